@@ -1,0 +1,136 @@
+// hexisle: the desktop program. Parses the command line, sets up the data folder, runs the launch
+// scene in a window (or headless for a fixed number of frames) until quit.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/DesktopPlatform.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+struct Options {
+    bool headless = false;
+    std::optional<int64_t> frames;
+    std::string dataDir;
+    std::string screenshot;
+    std::optional<int64_t> seed;
+    std::string lang;
+};
+
+void Usage() {
+    std::cout << "usage: hexisle [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] "
+                 "[--lang CODE]\n";
+}
+
+bool ParseInt(const std::string& text, int64_t& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(text, &used);
+        return used == text.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        int64_t n = 0;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames" && value(v) && ParseInt(v, n) && n >= 0) {
+            o.frames = n;
+        } else if (a == "--seed" && value(v) && ParseInt(v, n)) {
+            o.seed = n;
+        } else if (a == "--data-dir" && value(o.dataDir)) {
+        } else if (a == "--screenshot" && value(o.screenshot)) {
+        } else if (a == "--lang" && value(o.lang)) {
+        } else if (a == "--help" || a == "-h") {
+            Usage();
+            std::exit(0);
+        } else {
+            std::cerr << "hexisle: bad argument '" << a << "'\n";
+            Usage();
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/hexisle";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return std::string(home) + "/.local/share/hexisle";
+    return "./hexisle-data";
+}
+
+void BuildLaunchScene() {
+    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<engine::Camera>();
+}
+
+double Now() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) return 2;
+    const std::string dataDir = options->dataDir.empty() ? DefaultDataDir() : options->dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        std::cerr << "hexisle: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
+        return 1;
+    }
+    engine::Application::SetPersistentDataPath(dataDir);
+
+    engine::Player player;
+    player.world().ReplaceActiveScene("Launch");
+    BuildLaunchScene();
+
+    if (options->headless) {
+        const int64_t frames = options->frames.value_or(1);
+        for (int64_t i = 0; i < frames && !player.quitRequested(); ++i) player.Step(1.0 / 60.0);
+        player.Quit();
+        return 0;
+    }
+
+    DesktopPlatform platform;
+    std::string error;
+    if (!platform.Open("hexisle", 540, 960, error)) {
+        std::cerr << "hexisle: cannot open the window: " << error << "\n";
+        return 1;
+    }
+    double last = Now();
+    int64_t frame = 0;
+    while (!player.quitRequested() && (!options->frames || frame < *options->frames)) {
+        const double start = Now();
+        platform.Poll(player);
+        player.Step(start - last);
+        last = start;
+        platform.Present();
+        platform.Pace(start, Now());
+        ++frame;
+    }
+    player.Quit();
+    return 0;
+}

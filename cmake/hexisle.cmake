@@ -1,0 +1,43 @@
+# Helpers that give every folder of the tree the same shape: one library of its sources, one test
+# program of its *_test.cpp files, registered with CTest.
+include_guard(GLOBAL)
+include(GoogleTest)
+
+# hexisle_module(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+# Sources are the .cpp files of the calling folder (not its subfolders) that are not tests.
+function(hexisle_module)
+  cmake_parse_arguments(M "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(tests)
+    list(REMOVE_ITEM srcs ${tests})
+  endif()
+  if(srcs)
+    add_library(${M_NAME} STATIC ${srcs})
+    target_link_libraries(${M_NAME} PUBLIC ${M_DEPS} hexisle_options)
+  else()
+    add_library(${M_NAME} INTERFACE)
+    target_link_libraries(${M_NAME} INTERFACE ${M_DEPS} hexisle_options)
+  endif()
+  if(tests AND BUILD_TESTING)
+    add_executable(${M_NAME}_tests ${tests})
+    target_link_libraries(${M_NAME}_tests PRIVATE ${M_NAME} ${M_TEST_DEPS} hexisle_testmain)
+    target_compile_definitions(${M_NAME}_tests PRIVATE
+      HEXISLE_TESTDATA="${CMAKE_CURRENT_SOURCE_DIR}/testdata"
+      HEXISLE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+      HEXISLE_BINARY_DIR="${PROJECT_BINARY_DIR}")
+    gtest_discover_tests(${M_NAME}_tests DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES TIMEOUT 300)
+  endif()
+endfunction()
+
+# Adds every direct subfolder that has a CMakeLists.txt, so a new module needs no edit here.
+function(hexisle_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
