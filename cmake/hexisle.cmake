@@ -3,12 +3,18 @@
 include_guard(GLOBAL)
 include(GoogleTest)
 
-# hexisle_module(NAME <target> [DEPS <targets...>] [TEST_DEPS <targets...>])
-# Sources are the .cpp files of the calling folder (not its subfolders) that are not tests.
+# hexisle_module(NAME <target> [RECURSE] [DEPS <targets...>] [TEST_DEPS <targets...>])
+# Sources are the .cpp files of the calling folder (with RECURSE, of its subfolders too) that are
+# not tests; the *_test.cpp files make one test program.
 function(hexisle_module)
-  cmake_parse_arguments(M "" "NAME" "DEPS;TEST_DEPS" ${ARGN})
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  cmake_parse_arguments(M "RECURSE" "NAME" "DEPS;TEST_DEPS" ${ARGN})
+  if(M_RECURSE)
+    file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  else()
+    file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  endif()
   if(tests)
     list(REMOVE_ITEM srcs ${tests})
   endif()
