@@ -1,0 +1,35 @@
+#include "engine/assets/Asset.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <utility>
+
+namespace engine {
+
+std::string_view AssetKindForFile(std::string_view fileName) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kinds{{
+        {".png", "Texture2D"},
+        {".wav", "AudioClip"},
+        {".ogg", "AudioClip"},
+        {".ttf", "Font"},
+        {".otf", "Font"},
+        {".ttc", "Font"},
+        {".mesh", "Mesh"},
+        {".mat", "Material"},
+        {".anim", "AnimationClip"},
+        {".asset", "ScriptableSettings"},
+        {".prefab", "Prefab"},
+        {".manifest", "AssetBundleManifest"},
+        {".scene", "Prefab"},
+    }};
+    const size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos) return "TextAsset";
+    std::string ext(fileName.substr(dot));
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const auto& [e, kind] : kinds)
+        if (e == ext) return kind;
+    return "TextAsset";
+}
+
+} // namespace engine

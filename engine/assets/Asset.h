@@ -1,0 +1,41 @@
+// The base of every loaded asset (texts, textures, prefabs, settings, ...) and the kind names that
+// the bundle index and the built-in resources give each file by its extension.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+// A loaded asset. Assets are engine objects, so a Ref to one turns null when its bundle is
+// unloaded with its objects.
+class Asset : public Object {
+public:
+    explicit Asset(std::string name) : Object(std::move(name)) {}
+    // The kind name the bundle index uses for this type ("TextAsset", "Prefab", ...).
+    virtual const char* AssetType() const = 0;
+};
+
+using Bytes = std::vector<uint8_t>;
+
+// The kind of an asset file by its extension; "TextAsset" for anything not otherwise known, so a
+// bundle can carry arbitrary data files.
+std::string_view AssetKindForFile(std::string_view fileName);
+
+// Makes an asset of type T from a file's bytes when T can be made from files of that kind;
+// null with `error` set otherwise.
+template <class T>
+std::unique_ptr<T> MakeAsset(std::string_view kind, std::string name, Bytes bytes, std::string& error) {
+    if (!T::Accepts(kind)) {
+        error = "asset " + name + " is a " + std::string(kind) + ", not a " + T::kAssetType;
+        return nullptr;
+    }
+    return T::FromBytes(std::move(name), std::move(bytes), error);
+}
+
+} // namespace engine

@@ -1,0 +1,152 @@
+#include "engine/assets/Prefab.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/render/Camera.h"
+#include "tests/support/LogCapture.h"
+
+namespace {
+
+using engine::GameObject;
+using nlohmann::json;
+
+// Records what it saw at Awake, to prove references and fields are set before it runs.
+class Probe : public engine::Behaviour {
+public:
+    int32_t count = 0;
+    std::string label;
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<GameObject> target;
+    bool cameraSetAtAwake = false;
+    int32_t countAtAwake = -1;
+    void Awake() override {
+        cameraSetAtAwake = static_cast<bool>(camera);
+        countAtAwake = count;
+    }
+    const char* TypeName() const override { return "Probe"; }
+};
+
+class PrefabTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::TypeRegistry::ResetForTests();
+        engine::TypeRegistry::Register<engine::Camera>("Camera").Field("depth", &engine::Camera::SetDepth);
+        engine::TypeRegistry::Register<Probe>("Probe")
+            .Field("count", &Probe::count)
+            .Field("label", &Probe::label)
+            .Reference("camera", &Probe::camera)
+            .Reference("target", &Probe::target);
+    }
+    void TearDown() override { engine::TypeRegistry::ResetForTests(); }
+
+    static std::unique_ptr<engine::Prefab> Make(const json& j) {
+        const std::string text = j.dump();
+        std::string error;
+        return engine::Prefab::FromBytes("Test.prefab", engine::Bytes(text.begin(), text.end()), error);
+    }
+
+    engine::Player player_;
+};
+
+const json kScreen = json::parse(R"({
+  "name": "Screen",
+  "components": [
+    {"type": "Transform", "fields": {"localPosition": [1, 2, 3], "localScale": [2, 2, 2]}},
+    {"type": "Probe", "fields": {"count": 7, "label": "hi", "camera": "Eye", "target": "Panel/Button"}}
+  ],
+  "children": [
+    {"name": "Eye", "components": [{"type": "Camera", "fields": {"depth": 4.5}}]},
+    {"name": "Panel", "active": false, "tag": "Menu", "layer": 5,
+     "children": [{"name": "Button"}]}
+  ]
+})");
+
+TEST_F(PrefabTest, BuildsTheTreeWithFieldsAndReferencesBeforeAwake) {
+    auto prefab = Make(kScreen);
+    ASSERT_NE(prefab, nullptr);
+    GameObject* root = engine::Instantiate(prefab.get());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Screen");
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_EQ(root->transform()->localPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(root->transform()->localScale(), glm::vec3(2, 2, 2));
+
+    auto* probe = root->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->count, 7);
+    EXPECT_EQ(probe->label, "hi");
+    EXPECT_TRUE(probe->cameraSetAtAwake);
+    EXPECT_EQ(probe->countAtAwake, 7);
+    ASSERT_TRUE(probe->camera);
+    EXPECT_FLOAT_EQ(probe->camera->depth(), 4.5f);
+    ASSERT_TRUE(probe->target);
+    EXPECT_EQ(probe->target->name(), "Button");
+
+    GameObject* panel = root->transform()->Find("Panel")->gameObject();
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(panel->tag(), "Menu");
+    EXPECT_EQ(panel->layer(), 5);
+}
+
+TEST_F(PrefabTest, TwoInstancesAreIndependentAndParented) {
+    auto prefab = Make(kScreen);
+    GameObject* parent = GameObject::Create("Canvas");
+    GameObject* a = engine::Instantiate(prefab.get(), parent->transform());
+    GameObject* b = engine::Instantiate(prefab.get(), parent->transform());
+    EXPECT_EQ(parent->transform()->childCount(), 2);
+    EXPECT_EQ(a->transform()->parent(), parent->transform());
+    EXPECT_NE(a->GetComponent<Probe>()->camera.Get(), b->GetComponent<Probe>()->camera.Get());
+    EXPECT_EQ(a->GetComponent<Probe>()->camera->gameObject()->transform()->parent(), a->transform());
+}
+
+TEST_F(PrefabTest, BadPartsAreLoggedAndSkipped) {
+    const json broken = json::parse(R"({
+      "name": "Broken",
+      "components": [
+        {"type": "NoSuchType"},
+        {"type": "Probe", "fields": {"count": "seven", "label": "ok", "camera": "Missing", "extra": 1}}
+      ],
+      "children": [{"name": "Kid", "components": [{"fields": {}}]}]
+    })");
+    testsupport::LogCapture log;
+    auto prefab = Make(broken);
+    GameObject* root = engine::Instantiate(prefab.get());
+    ASSERT_NE(root, nullptr);
+    auto* probe = root->GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->count, 0);
+    EXPECT_EQ(probe->label, "ok");
+    EXPECT_FALSE(probe->camera);
+    EXPECT_TRUE(log.Contains("unknown component type NoSuchType"));
+    EXPECT_TRUE(log.Contains("cannot set field Broken.Probe.count"));
+    EXPECT_TRUE(log.Contains("cannot set field Broken.Probe.camera"));
+    EXPECT_TRUE(log.Contains("has no type"));
+    EXPECT_EQ(log.Errors(), 4);
+}
+
+TEST_F(PrefabTest, RefusesTextThatIsNotAnObject) {
+    for (const std::string text : {"", "[1,2]", "{\"name\": "}) {
+        std::string error;
+        EXPECT_EQ(engine::Prefab::FromBytes("X.prefab", engine::Bytes(text.begin(), text.end()), error),
+                  nullptr)
+            << text;
+        EXPECT_FALSE(error.empty());
+    }
+    testsupport::LogCapture log;
+    EXPECT_EQ(engine::Instantiate(nullptr), nullptr);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(PrefabTest, InactiveRootStaysAsleep) {
+    auto prefab = Make(json::parse(R"({"name": "Off", "active": false, "components": [{"type": "Probe"}]})"));
+    GameObject* root = engine::Instantiate(prefab.get());
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_EQ(root->GetComponent<Probe>()->countAtAwake, -1);
+    root->SetActive(true);
+    EXPECT_EQ(root->GetComponent<Probe>()->countAtAwake, 0);
+}
+
+} // namespace

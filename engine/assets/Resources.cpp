@@ -1,0 +1,98 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ResourcesState {
+    std::string root = HEXISLE_BUILT_RESOURCES_DIR;
+    std::map<std::string, std::unique_ptr<Asset>> loaded;
+};
+
+ResourcesState& State() {
+    static ResourcesState state;
+    return state;
+}
+
+bool SafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view seg = path.substr(start, end - start);
+        if (seg.empty() || seg == "." || seg == "..") return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::optional<Bytes> ReadAll(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+} // namespace
+
+const std::string& Resources::root() {
+    return State().root;
+}
+void Resources::SetRoot(std::string folder) {
+    State().root = std::move(folder);
+}
+
+void Resources::ResetForTests() {
+    State().loaded.clear();
+    State().root = HEXISLE_BUILT_RESOURCES_DIR;
+}
+
+std::string Resources::BuiltResourcesFolder() {
+    return HEXISLE_BUILT_RESOURCES_DIR;
+}
+std::string Resources::BuiltPackedDataFolder() {
+    return HEXISLE_BUILT_PACKED_DATA_DIR;
+}
+
+Asset* Resources::Cached(const std::string& key) {
+    auto it = State().loaded.find(key);
+    return it == State().loaded.end() ? nullptr : it->second.get();
+}
+
+void Resources::Keep(const std::string& key, std::unique_ptr<Asset> asset) {
+    State().loaded[key] = std::move(asset);
+}
+
+std::string Resources::LastSegment(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::optional<std::pair<std::string, Bytes>> Resources::FindFile(std::string_view path) {
+    if (!SafeRelative(path)) return std::nullopt;
+    const fs::path exact = fs::path(root()) / std::string(path);
+    std::error_code ec;
+    if (fs::is_regular_file(exact, ec)) {
+        if (auto bytes = ReadAll(exact)) return std::make_pair(exact.filename().string(), std::move(*bytes));
+    }
+    // Without an extension: the first file of that stem, in name order, so the choice is stable.
+    const fs::path folder = exact.parent_path();
+    const std::string stem = exact.filename().string();
+    std::vector<fs::path> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_regular_file() && it->path().stem().string() == stem) matches.push_back(it->path());
+    }
+    std::sort(matches.begin(), matches.end());
+    for (const fs::path& m : matches) {
+        if (auto bytes = ReadAll(m)) return std::make_pair(m.filename().string(), std::move(*bytes));
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

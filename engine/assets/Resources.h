@@ -1,0 +1,56 @@
+// Built-in resources: assets shipped with the program in its resources folder (the bundle and
+// font settings, build facts, the launch scene), loaded by path without extension and kept for the
+// run. Also where the build puts the packed bundles, for the program and the tests.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "engine/assets/Asset.h"
+#include "engine/log/Log.h"
+
+namespace engine {
+
+class Resources {
+public:
+    // The asset at `path` (relative to the resources folder, "/" separators, without extension; a
+    // path with an extension is taken as it is), or null when there is none or it is of another kind.
+    template <class T> static T* Load(std::string_view path) {
+        const std::string cacheKey = std::string(T::kAssetType) + ":" + std::string(path);
+        if (Asset* cached = Cached(cacheKey)) return dynamic_cast<T*>(cached);
+        auto file = FindFile(path);
+        if (!file) return nullptr;
+        std::string error;
+        std::unique_ptr<T> asset =
+            MakeAsset<T>(AssetKindForFile(file->first), LastSegment(path), std::move(file->second), error);
+        if (!asset) {
+            Log::Warning("Resources::Load " + std::string(path) + ": " + error);
+            return nullptr;
+        }
+        T* raw = asset.get();
+        Keep(cacheKey, std::move(asset));
+        return raw;
+    }
+
+    static const std::string& root();
+    static void SetRoot(std::string folder);
+    // Drops every loaded resource (they are destroyed) and goes back to the built folder.
+    static void ResetForTests();
+
+    // Where this build writes its resources folder and its packed-data folder.
+    static std::string BuiltResourcesFolder();
+    static std::string BuiltPackedDataFolder();
+
+private:
+    static Asset* Cached(const std::string& key);
+    static void Keep(const std::string& key, std::unique_ptr<Asset> asset);
+    // The file's name and bytes.
+    static std::optional<std::pair<std::string, Bytes>> FindFile(std::string_view path);
+    static std::string LastSegment(std::string_view path);
+};
+
+} // namespace engine
