@@ -1,0 +1,69 @@
+#include "game/framework/save/SecuritySettings.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/log/Log.h"
+#include "engine/settings/SettingsAsset.h"
+
+namespace game {
+
+namespace {
+
+struct Values {
+    std::string prefsScrambleKey;
+    std::string aesCbcKey;
+    std::string aesCbcIV;
+};
+
+// Exactly 16 ASCII characters, as every reader of earlier data expects.
+std::string Read16(const nlohmann::json& settings, const char* field, bool& ok) {
+    const auto value = engine::SettingsAsset::GetString(settings, field);
+    if (!value || value->size() != 16) {
+        ok = false;
+        return {};
+    }
+    for (const char c : *value) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
+            ok = false;
+            return {};
+        }
+    }
+    return *value;
+}
+
+std::unique_ptr<Values>& Slot() {
+    static std::unique_ptr<Values> values;
+    return values;
+}
+
+const Values& Get() {
+    auto& slot = Slot();
+    if (slot) return *slot;
+    slot = std::make_unique<Values>();
+    const auto settings = engine::SettingsAsset::Load("SecuritySettings");
+    if (!settings) return *slot;
+    bool ok = true;
+    slot->prefsScrambleKey = Read16(*settings, "PrefsScrambleKey", ok);
+    slot->aesCbcKey = Read16(*settings, "AesCbcKey", ok);
+    slot->aesCbcIV = Read16(*settings, "AesCbcIV", ok);
+    if (!ok) engine::Log::Error("SecuritySettings: a key is missing or is not 16 printable ASCII characters");
+    return *slot;
+}
+
+} // namespace
+
+const std::string& SecuritySettings::PrefsScrambleKey() {
+    return Get().prefsScrambleKey;
+}
+const std::string& SecuritySettings::AesCbcKey() {
+    return Get().aesCbcKey;
+}
+const std::string& SecuritySettings::AesCbcIV() {
+    return Get().aesCbcIV;
+}
+void SecuritySettings::ResetForTests() {
+    Slot().reset();
+}
+
+} // namespace game
