@@ -8,6 +8,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/render/GLBackend.h"
 
 DesktopPlatform::~DesktopPlatform() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
@@ -56,11 +57,17 @@ void DesktopPlatform::Poll(engine::Player& player) {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) {
         switch (e.type) {
-        case SDL_QUIT: player.ReportQuit(); break;
+        case SDL_QUIT:
+            player.ReportQuit();
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-            case SDL_WINDOWEVENT_FOCUS_GAINED: player.ReportFocus(true); break;
-            case SDL_WINDOWEVENT_FOCUS_LOST: player.ReportFocus(false); break;
+            case SDL_WINDOWEVENT_FOCUS_GAINED:
+                player.ReportFocus(true);
+                break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+                player.ReportFocus(false);
+                break;
             case SDL_WINDOWEVENT_MINIMIZED:
                 if (!minimised_) player.ReportPause(true);
                 minimised_ = true;
@@ -76,19 +83,26 @@ void DesktopPlatform::Poll(engine::Player& player) {
                 engine::Screen::SetSize(w, h);
                 break;
             }
-            default: break;
+            default:
+                break;
             }
             break;
-        default: break;
+        default:
+            break;
         }
     }
 }
 
-void DesktopPlatform::Present() {
+void DesktopPlatform::Present(engine::RenderBackend& backend) {
     SDL_GL_SetSwapInterval(engine::QualitySettings::vSyncCount() > 0 ? 1 : 0);
-    glViewport(0, 0, engine::Screen::width(), engine::Screen::height());
-    glClearColor(0.12f, 0.35f, 0.55f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    if (auto* gl = dynamic_cast<engine::GLBackend*>(&backend)) gl->SetWindowSize(w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, w, h);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    backend.Present();
     SDL_GL_SwapWindow(window_);
 }
 

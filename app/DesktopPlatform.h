@@ -9,7 +9,8 @@ struct SDL_Window;
 
 namespace engine {
 class Player;
-}
+class RenderBackend;
+} // namespace engine
 
 class DesktopPlatform {
 public:
@@ -21,7 +22,8 @@ public:
     bool Open(const std::string& title, int32_t width, int32_t height, std::string& error);
     // Reads the window's events into the player's reports.
     void Poll(engine::Player& player);
-    void Present();
+    // Shows the frame the backend drew last.
+    void Present(engine::RenderBackend& backend);
     // Sleeps what is left of the frame for the target frame rate (-1: vertical sync alone paces).
     void Pace(double frameStartSeconds, double nowSeconds) const;
 

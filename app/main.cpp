@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,10 @@
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GLBackend.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace {
 
@@ -73,8 +78,10 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return std::string(xdg) + "/hexisle";
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return std::string(home) + "/.local/share/hexisle";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+        return std::string(xdg) + "/hexisle";
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
+        return std::string(home) + "/.local/share/hexisle";
     return "./hexisle-data";
 }
 
@@ -107,11 +114,26 @@ int main(int argc, char** argv) {
     player.world().ReplaceActiveScene("Launch");
     BuildLaunchScene();
 
+    engine::RenderSystem& render = player.System<engine::RenderSystem>();
     if (options->headless) {
+        // The design size at half scale, as the window opens.
+        engine::Screen::SetSize(540, 960);
+        std::string error;
+        std::unique_ptr<engine::GLContext> context = engine::GLContext::CreateHeadless(error);
+        if (context) {
+            render.SetBackend(std::make_unique<engine::GLBackend>());
+        } else if (!options->screenshot.empty()) {
+            std::cerr << "hexisle: cannot draw headless: " << error << "\n";
+            return 1;
+        }
         const int64_t frames = options->frames.value_or(1);
-        for (int64_t i = 0; i < frames && !player.quitRequested(); ++i) player.Step(1.0 / 60.0);
+        for (int64_t i = 0; i < frames && !player.quitRequested(); ++i)
+            player.Step(1.0 / 60.0);
+        const bool shot =
+            options->screenshot.empty() || engine::ScreenCapture::CaptureScreenshot(options->screenshot);
         player.Quit();
-        return 0;
+        render.SetBackend(nullptr);
+        return shot ? 0 : 1;
     }
 
     DesktopPlatform platform;
@@ -120,6 +142,7 @@ int main(int argc, char** argv) {
         std::cerr << "hexisle: cannot open the window: " << error << "\n";
         return 1;
     }
+    render.SetBackend(std::make_unique<engine::GLBackend>());
     double last = Now();
     int64_t frame = 0;
     while (!player.quitRequested() && (!options->frames || frame < *options->frames)) {
@@ -127,10 +150,13 @@ int main(int argc, char** argv) {
         platform.Poll(player);
         player.Step(start - last);
         last = start;
-        platform.Present();
+        platform.Present(render.backend());
         platform.Pace(start, Now());
         ++frame;
     }
+    const bool shot =
+        options->screenshot.empty() || engine::ScreenCapture::CaptureScreenshot(options->screenshot);
     player.Quit();
-    return 0;
+    render.SetBackend(nullptr);
+    return shot ? 0 : 1;
 }

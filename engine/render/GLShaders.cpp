@@ -1,0 +1,168 @@
+#include "engine/render/GLShaders.h"
+
+namespace engine {
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 a_Position;
+layout(location = 1) in vec3 a_Normal;
+layout(location = 2) in vec2 a_UV;
+layout(location = 3) in vec4 a_Color;
+uniform mat4 u_Model;
+uniform mat4 u_View;
+uniform mat4 u_Proj;
+uniform mat3 u_NormalMatrix;
+uniform vec4 _MainTex_ST;
+out vec3 v_Normal;
+out vec2 v_UV;
+out vec4 v_Color;
+out vec3 v_Local;
+out vec4 v_Clip;
+void main() {
+    v_Local = a_Position;
+    v_Normal = normalize(u_NormalMatrix * a_Normal);
+    v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Color = a_Color;
+    gl_Position = u_Proj * u_View * u_Model * vec4(a_Position, 1.0);
+    v_Clip = gl_Position;
+}
+)";
+
+#define FRAGMENT_HEADER                                                                                      \
+    "#version 330 core\n"                                                                                    \
+    "in vec3 v_Normal; in vec2 v_UV; in vec4 v_Color; in vec3 v_Local; in vec4 v_Clip;\n"                    \
+    "uniform sampler2D _MainTex; uniform sampler2D _SoftMask; uniform sampler2D _CameraOpaqueTexture;\n"     \
+    "uniform vec4 _Color; uniform vec4 _Ambient; uniform vec4 _LightColor; uniform vec3 _LightDir;\n"        \
+    "uniform float _HasLight; uniform float _Blend; uniform vec4 _GreyColor;\n"                              \
+    "uniform float _UseClip; uniform vec4 _ClipRect; uniform vec2 _ClipSoftness;\n"                          \
+    "uniform float _UseSoftMask; uniform vec4 _SoftMaskRect;\n"                                              \
+    "out vec4 fragColor;\n"                                                                                  \
+    "vec3 Lighting(vec3 n) {\n"                                                                              \
+    "    float ndl = _HasLight > 0.5 ? max(dot(normalize(n), -normalize(_LightDir)), 0.0) : 0.0;\n"          \
+    "    return _Ambient.rgb + _LightColor.rgb * ndl;\n"                                                     \
+    "}\n"
+
+const char* kUnlitColor = FRAGMENT_HEADER R"(
+void main() { fragColor = _Color * v_Color; }
+)";
+
+const char* kUnlitTexture = FRAGMENT_HEADER R"(
+void main() { fragColor = texture(_MainTex, v_UV) * _Color * v_Color; }
+)";
+
+const char* kLit = FRAGMENT_HEADER R"(
+void main() {
+    vec4 base = texture(_MainTex, v_UV) * _Color * v_Color;
+    fragColor = vec4(base.rgb * Lighting(v_Normal), base.a);
+}
+)";
+
+const char* kUI = FRAGMENT_HEADER R"(
+float Edge(float p, float lo, float hi, float soft) {
+    if (soft <= 0.0) return step(lo, p) * step(p, hi);
+    return clamp((p - lo) / soft, 0.0, 1.0) * clamp((hi - p) / soft, 0.0, 1.0);
+}
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+    if (_UseClip > 0.5) {
+        c.a *= Edge(v_Local.x, _ClipRect.x, _ClipRect.z, _ClipSoftness.x) *
+               Edge(v_Local.y, _ClipRect.y, _ClipRect.w, _ClipSoftness.y);
+    }
+    if (_UseSoftMask > 0.5) {
+        vec2 uv = (v_Local.xy - _SoftMaskRect.xy) / max(_SoftMaskRect.zw, vec2(1e-5));
+        float inside = step(0.0, uv.x) * step(uv.x, 1.0) * step(0.0, uv.y) * step(uv.y, 1.0);
+        c.a *= texture(_SoftMask, clamp(uv, 0.0, 1.0)).a * inside;
+    }
+    if (c.a < 0.002) discard;
+    fragColor = c;
+}
+)";
+
+const char* kParticles = FRAGMENT_HEADER R"(
+void main() {
+    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color;
+    if (c.a < 0.002) discard;
+    fragColor = c;
+}
+)";
+
+const char* kGreyBlend = FRAGMENT_HEADER R"(
+void main() {
+    vec4 base = texture(_MainTex, v_UV) * _Color * v_Color;
+    float grey = dot(base.rgb, vec3(0.299, 0.587, 0.114));
+    vec3 tint = _GreyColor.a > 0.0 ? _GreyColor.rgb : vec3(1.0);
+    vec3 rgb = mix(vec3(grey) * tint, base.rgb, clamp(_Blend, 0.0, 1.0));
+    fragColor = vec4(rgb * Lighting(v_Normal), base.a);
+}
+)";
+
+const char* kBlitVertex = R"(#version 330 core
+out vec2 v_UV;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_UV = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kCopy = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(_MainTex, v_UV).rgb, 1.0); }
+)";
+
+// Edge-directed blur of the final image: finds the luma gradient and blends along the edge.
+const char* kFxaa = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+    vec2 px = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec3 rgbM = texture(_MainTex, v_UV).rgb;
+    float lNW = Luma(texture(_MainTex, v_UV + vec2(-1.0, -1.0) * px).rgb);
+    float lNE = Luma(texture(_MainTex, v_UV + vec2(1.0, -1.0) * px).rgb);
+    float lSW = Luma(texture(_MainTex, v_UV + vec2(-1.0, 1.0) * px).rgb);
+    float lSE = Luma(texture(_MainTex, v_UV + vec2(1.0, 1.0) * px).rgb);
+    float lM = Luma(rgbM);
+    float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+    float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+    if (lMax - lMin < max(0.0312, lMax * 0.125)) { fragColor = vec4(rgbM, 1.0); return; }
+    vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+    float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+    float rcp = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+    dir = clamp(dir * rcp, vec2(-8.0), vec2(8.0)) * px;
+    vec3 a = 0.5 * (texture(_MainTex, v_UV + dir * (1.0 / 3.0 - 0.5)).rgb +
+                    texture(_MainTex, v_UV + dir * (2.0 / 3.0 - 0.5)).rgb);
+    vec3 b = a * 0.5 + 0.25 * (texture(_MainTex, v_UV - dir * 0.5).rgb + texture(_MainTex, v_UV + dir * 0.5).rgb);
+    float lB = Luma(b);
+    fragColor = vec4((lB < lMin || lB > lMax) ? a : b, 1.0);
+}
+)";
+
+} // namespace
+
+GLShaderSource BuiltinShaderSource(BuiltinShader which) {
+    switch (which) {
+    case BuiltinShader::UnlitColor:
+        return {kVertex, kUnlitColor};
+    case BuiltinShader::UnlitTexture:
+        return {kVertex, kUnlitTexture};
+    case BuiltinShader::Lit:
+        return {kVertex, kLit};
+    case BuiltinShader::UI:
+        return {kVertex, kUI};
+    case BuiltinShader::Particles:
+        return {kVertex, kParticles};
+    case BuiltinShader::GreyBlend:
+        return {kVertex, kGreyBlend};
+    }
+    return {kVertex, kUnlitColor};
+}
+
+GLShaderSource BlitShaderSource(bool fxaa) {
+    return {kBlitVertex, fxaa ? kFxaa : kCopy};
+}
+
+} // namespace engine

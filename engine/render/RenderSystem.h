@@ -1,0 +1,89 @@
+// The renderer of a player: in the render phase it turns the cameras (by depth) and the UI into a
+// RenderFrame and has the backend draw it. Holds the backend (null until a GL context is given),
+// the pipeline settings, the ambient light, the enabled renderers and pending pixel readbacks.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Player.h"
+#include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/Color.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderPipelineAsset.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+
+// Adds drawing the render system does not know itself (the UI canvases).
+class RenderContributor {
+public:
+    virtual ~RenderContributor() = default;
+    // Draws that belong inside a camera's pass, after its scene (camera-space canvases).
+    virtual void ContributeToCamera(const Camera& camera, RenderPass& pass) = 0;
+    // Passes after every camera (overlay canvases).
+    virtual void ContributeOverlay(RenderFrame& frame) = 0;
+    // True for renderers this contributor draws itself (meshes inside canvases).
+    virtual bool ClaimsRenderer(const Renderer& renderer) const = 0;
+};
+
+class RenderSystem final : public PlayerSystem {
+public:
+    explicit RenderSystem(Player& player);
+    ~RenderSystem() override;
+
+    // The current player's render system, made on first use; null with no player.
+    static RenderSystem* Current();
+    // The current player's render system if it exists.
+    static RenderSystem* Find();
+
+    void SetBackend(std::unique_ptr<RenderBackend> backend);
+    RenderBackend& backend() { return *backend_; }
+    RenderPipelineAsset& pipeline() { return pipeline_; }
+    const Color& ambientLight() const { return ambient_; }
+    void SetAmbientLight(const Color& c) { ambient_ = c; }
+
+    // Builds and draws one frame; the render phase calls it.
+    void Render();
+    // The frame drawn last.
+    const RenderFrame& lastFrame() const { return last_; }
+    size_t lastDrawCallCount() const { return last_.DrawCallCount(); }
+    // The last frame's screen pixels.
+    bool ReadScreen(PixelData& out) { return backend_->ReadScreen(out); }
+
+    void Register(Renderer* renderer);
+    void Unregister(Renderer* renderer);
+    void AddContributor(RenderContributor* contributor);
+    void RemoveContributor(RenderContributor* contributor);
+
+    std::shared_ptr<AsyncGPUReadbackRequest> RequestReadback(const std::shared_ptr<RenderTexture>& texture,
+                                                             Action<AsyncGPUReadbackRequest&> callback);
+    size_t pendingReadbacks() const { return readbacks_.size(); }
+
+private:
+    RenderPass BuildCameraPass(Camera& camera);
+    void ServiceReadbacks();
+
+    Player& player_;
+    int32_t hook_ = 0;
+    std::unique_ptr<RenderBackend> backend_;
+    RenderPipelineAsset pipeline_;
+    Color ambient_{0.25f, 0.25f, 0.25f, 1.0f};
+    std::vector<Renderer*> renderers_;
+    std::vector<RenderContributor*> contributors_;
+    RenderFrame last_;
+    struct PendingReadback {
+        std::shared_ptr<RenderTexture> texture;
+        std::shared_ptr<AsyncGPUReadbackRequest> request;
+        Action<AsyncGPUReadbackRequest&> callback;
+        uint64_t ticket = 0;
+        int64_t issuedFrame = -1;
+    };
+    std::vector<PendingReadback> readbacks_;
+    int64_t frameIndex_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/render/Shader.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+const std::array<Shader, 6>& All() {
+    static const std::array<Shader, 6> shaders{
+        Shader("Unlit/Color", BuiltinShader::UnlitColor, BlendMode::Opaque),
+        Shader("Unlit/Texture", BuiltinShader::UnlitTexture, BlendMode::Opaque),
+        Shader("Lit", BuiltinShader::Lit, BlendMode::Opaque),
+        Shader("UI/Default", BuiltinShader::UI, BlendMode::Alpha),
+        Shader("Particles/Unlit", BuiltinShader::Particles, BlendMode::Alpha),
+        Shader("Custom/GreyBlend", BuiltinShader::GreyBlend, BlendMode::Opaque),
+    };
+    return shaders;
+}
+} // namespace
+
+const Shader* Shader::Find(std::string_view name) {
+    for (const Shader& s : All())
+        if (s.name() == name) return &s;
+    return nullptr;
+}
+
+const Shader& Shader::Get(BuiltinShader which) {
+    return All()[static_cast<size_t>(which)];
+}
+
+} // namespace engine

@@ -1,0 +1,43 @@
+// Shaders by name: the built-in programs and what the renderer needs to know of each (blending,
+// depth writing, lighting). The GL sources live with the GL backend.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class BlendMode { Opaque, Alpha, Additive };
+
+enum class BuiltinShader {
+    UnlitColor,   // "Unlit/Color": the colour alone
+    UnlitTexture, // "Unlit/Texture": texture times colour
+    Lit,          // "Lit": ambient plus one directional light
+    UI,           // "UI/Default": vertex colour, texture, clipping and masks
+    Particles,    // "Particles/Unlit": vertex colour times texture, blended
+    GreyBlend,    // "Custom/GreyBlend": blends the texture from grey to full colour by _Blend
+};
+
+class Shader {
+public:
+    // A built-in shader by its name; null for an unknown name.
+    static const Shader* Find(std::string_view name);
+    static const Shader& Get(BuiltinShader which);
+
+    const std::string& name() const { return name_; }
+    BuiltinShader builtin() const { return builtin_; }
+    BlendMode defaultBlend() const { return blend_; }
+    bool lit() const { return builtin_ == BuiltinShader::Lit || builtin_ == BuiltinShader::GreyBlend; }
+    // Render queue: 2000 geometry, 3000 transparent.
+    int32_t defaultQueue() const { return blend_ == BlendMode::Opaque ? 2000 : 3000; }
+
+    Shader(std::string name, BuiltinShader builtin, BlendMode blend)
+        : name_(std::move(name)), builtin_(builtin), blend_(blend) {}
+
+private:
+    std::string name_;
+    BuiltinShader builtin_;
+    BlendMode blend_;
+};
+
+} // namespace engine

@@ -1,0 +1,36 @@
+// The desktop program run headless: --screenshot writes a PNG of the last frame with no display.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/render/ScreenCapture.h"
+
+namespace {
+
+TEST(HexisleScreenshotTest, HeadlessRunWritesThePictureOfItsLastFrame) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hexisle_shot_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / "last.png").string();
+    const std::string cmd = std::string(HEXISLE_APP) + " --headless --frames 3 --data-dir " +
+                            (dir / "data").string() + " --screenshot " + shot;
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    engine::PixelData pixels;
+    ASSERT_TRUE(engine::ScreenCapture::LoadPng(shot, pixels));
+    EXPECT_EQ(pixels.width, 540);
+    EXPECT_EQ(pixels.height, 960);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(HexisleScreenshotTest, UnwritableScreenshotPathFails) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hexisle_shot_fail";
+    const std::string cmd = std::string(HEXISLE_APP) + " --headless --frames 1 --data-dir " +
+                            (dir / "data").string() +
+                            " --screenshot /nonexistent-folder/x.png > /dev/null 2>&1";
+    EXPECT_NE(std::system(cmd.c_str()), 0);
+    std::filesystem::remove_all(dir);
+}
+
+} // namespace
