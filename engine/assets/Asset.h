@@ -27,15 +27,30 @@ using Bytes = std::vector<uint8_t>;
 // bundle can carry arbitrary data files.
 std::string_view AssetKindForFile(std::string_view fileName);
 
+// A relative path of plain segments: not empty, no leading "/", no backslash, no empty, "." or
+// ".." segment. Paths that come from data must pass this before they touch the file system.
+bool IsPlainRelativePath(std::string_view path);
+
+// How a type is made from a file of a bundle or of the built-in resources. The asset types of this
+// folder carry the three members themselves; a type of another module (a texture, a mesh) gets a
+// specialisation of AssetTraits beside its own declaration.
+template <class T> struct AssetTraits {
+    static constexpr const char* kAssetType = T::kAssetType;
+    static bool Accepts(std::string_view kind) { return T::Accepts(kind); }
+    static std::shared_ptr<T> FromBytes(std::string name, Bytes bytes, std::string& error) {
+        return T::FromBytes(std::move(name), std::move(bytes), error);
+    }
+};
+
 // Makes an asset of type T from a file's bytes when T can be made from files of that kind;
 // null with `error` set otherwise.
 template <class T>
-std::unique_ptr<T> MakeAsset(std::string_view kind, std::string name, Bytes bytes, std::string& error) {
-    if (!T::Accepts(kind)) {
-        error = "asset " + name + " is a " + std::string(kind) + ", not a " + T::kAssetType;
+std::shared_ptr<T> MakeAsset(std::string_view kind, std::string name, Bytes bytes, std::string& error) {
+    if (!AssetTraits<T>::Accepts(kind)) {
+        error = "asset " + name + " is a " + std::string(kind) + ", not a " + AssetTraits<T>::kAssetType;
         return nullptr;
     }
-    return T::FromBytes(std::move(name), std::move(bytes), error);
+    return AssetTraits<T>::FromBytes(std::move(name), std::move(bytes), error);
 }
 
 } // namespace engine

@@ -13,24 +13,12 @@ namespace fs = std::filesystem;
 
 struct ResourcesState {
     std::string root = HEXISLE_BUILT_RESOURCES_DIR;
-    std::map<std::string, std::unique_ptr<Asset>> loaded;
+    std::map<std::string, std::shared_ptr<void>> loaded;
 };
 
 ResourcesState& State() {
     static ResourcesState state;
     return state;
-}
-
-bool SafeRelative(std::string_view path) {
-    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
-    size_t start = 0;
-    while (start <= path.size()) {
-        const size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view seg = path.substr(start, end - start);
-        if (seg.empty() || seg == "." || seg == "..") return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 std::optional<Bytes> ReadAll(const fs::path& file) {
@@ -60,12 +48,12 @@ std::string Resources::BuiltPackedDataFolder() {
     return HEXISLE_BUILT_PACKED_DATA_DIR;
 }
 
-Asset* Resources::Cached(const std::string& key) {
+std::shared_ptr<void> Resources::Cached(const std::string& key) {
     auto it = State().loaded.find(key);
-    return it == State().loaded.end() ? nullptr : it->second.get();
+    return it == State().loaded.end() ? nullptr : it->second;
 }
 
-void Resources::Keep(const std::string& key, std::unique_ptr<Asset> asset) {
+void Resources::Keep(const std::string& key, std::shared_ptr<void> asset) {
     State().loaded[key] = std::move(asset);
 }
 
@@ -75,7 +63,7 @@ std::string Resources::LastSegment(std::string_view path) {
 }
 
 std::optional<std::pair<std::string, Bytes>> Resources::FindFile(std::string_view path) {
-    if (!SafeRelative(path)) return std::nullopt;
+    if (!IsPlainRelativePath(path)) return std::nullopt;
     const fs::path exact = fs::path(root()) / std::string(path);
     std::error_code ec;
     if (fs::is_regular_file(exact, ec)) {

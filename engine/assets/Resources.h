@@ -20,19 +20,19 @@ public:
     // The asset at `path` (relative to the resources folder, "/" separators, without extension; a
     // path with an extension is taken as it is), or null when there is none or it is of another kind.
     template <class T> static T* Load(std::string_view path) {
-        const std::string cacheKey = std::string(T::kAssetType) + ":" + std::string(path);
-        if (Asset* cached = Cached(cacheKey)) return dynamic_cast<T*>(cached);
+        const std::string cacheKey = std::string(AssetTraits<T>::kAssetType) + ":" + std::string(path);
+        if (auto cached = Cached(cacheKey)) return static_cast<T*>(cached.get());
         auto file = FindFile(path);
         if (!file) return nullptr;
         std::string error;
-        std::unique_ptr<T> asset =
+        std::shared_ptr<T> asset =
             MakeAsset<T>(AssetKindForFile(file->first), LastSegment(path), std::move(file->second), error);
         if (!asset) {
             Log::Warning("Resources::Load " + std::string(path) + ": " + error);
             return nullptr;
         }
         T* raw = asset.get();
-        Keep(cacheKey, std::move(asset));
+        Keep(cacheKey, std::static_pointer_cast<void>(std::move(asset)));
         return raw;
     }
 
@@ -46,8 +46,9 @@ public:
     static std::string BuiltPackedDataFolder();
 
 private:
-    static Asset* Cached(const std::string& key);
-    static void Keep(const std::string& key, std::unique_ptr<Asset> asset);
+    // Kept under the type's kind and the path, so one file may be loaded as two types.
+    static std::shared_ptr<void> Cached(const std::string& key);
+    static void Keep(const std::string& key, std::shared_ptr<void> asset);
     // The file's name and bytes.
     static std::optional<std::pair<std::string, Bytes>> FindFile(std::string_view path);
     static std::string LastSegment(std::string_view path);
