@@ -13,6 +13,14 @@
 
 namespace game {
 
+// The error line of a pool that made more objects than its capacity.
+inline void LogPoolExceeded(int32_t countAll, int32_t capacity) {
+    LogUtil::LogErrorFormat(
+        "The size of the object pool({0}) exceeds the initial size({1}). Please check the logic "
+        "or modify the initial size of the object pool.",
+        LogModule::PoolModule, countAll, capacity);
+}
+
 template <class T> class ObjectPool {
 public:
     using CreateFunc = std::function<T()>;
