@@ -1,0 +1,48 @@
+// The process-wide server-certificate check of the file-transfer client, and the extra trust
+// anchors of the process. The TLS library's own verification always runs; an installed check
+// sees its result and decides (it is how a pinned key can be accepted where the chain fails).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/TlsCertificate.h"
+
+typedef void CURL;
+
+namespace engine {
+
+// sender is the transfer that asks; certificate is invalid when the server sent none.
+using ServerCertificateValidationCallback = std::function<bool(
+    const void* sender, const X509Certificate& certificate, const X509Chain& chain, SslPolicyErrors errors)>;
+
+// What a checked transfer needs during its handshakes; made when the transfer starts.
+struct CertificateCheckContext {
+    std::shared_ptr<const ServerCertificateValidationCallback> callback;
+    std::string host;
+    const void* sender = nullptr;
+};
+
+class CertificatePolicy {
+public:
+    // Replaces the check installed before; an empty callback removes it. Transfers already
+    // started keep the check they started with.
+    static void SetServerCertificateValidationCallback(ServerCertificateValidationCallback callback);
+    static bool HasServerCertificateValidationCallback();
+
+    // Trusts a root certificate (PEM text) beside the system's, for every transfer of the process.
+    // False when the text holds no certificate.
+    static bool AddTrustedRoot(const std::string& pem);
+
+    // For transfers: the trust anchors on every handle, and with checked = true the installed
+    // check (the context must outlive the transfer). Returns false when nothing was installed.
+    static void ApplyTrust(CURL* easy);
+    static bool ApplyCheck(CURL* easy, CertificateCheckContext& context);
+
+    // No check, no extra roots.
+    static void ResetForTests();
+};
+
+} // namespace engine

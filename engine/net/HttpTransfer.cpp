@@ -1,0 +1,208 @@
+#include "engine/net/HttpTransfer.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+// How much of an answer a stream keeps before the transfer waits for its reader.
+constexpr size_t kStreamWindow = 1 << 20;
+
+bool IsFollowedRedirect(int64_t status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+} // namespace
+
+bool HttpTransfer::CheckUrl(const std::string& url, std::string& error, std::string* host) {
+    CURLU* handle = curl_url();
+    const CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0);
+    bool ok = rc == CURLUE_OK;
+    if (!ok) {
+        error = std::string("Invalid address: ") + curl_url_strerror(rc);
+    } else {
+        char* scheme = nullptr;
+        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0);
+        const std::string s = scheme != nullptr ? scheme : "";
+        curl_free(scheme);
+        if (s != "http" && s != "https") {
+            ok = false;
+            error = "Invalid address: unsupported scheme '" + s + "'";
+        } else if (host != nullptr) {
+            char* h = nullptr;
+            curl_url_get(handle, CURLUPART_HOST, &h, 0);
+            *host = h != nullptr ? h : "";
+            curl_free(h);
+            if (host->size() > 2 && host->front() == '[' && host->back() == ']') {
+                *host = host->substr(1, host->size() - 2);
+            }
+        }
+    }
+    curl_url_cleanup(handle);
+    return ok;
+}
+
+HttpTransfer::HttpTransfer(HttpRequestSpec spec, Sink sink, Finished finished)
+    : spec_(std::move(spec)), sink_(sink), finished_(std::move(finished)) {}
+
+HttpTransfer::~HttpTransfer() {
+    curl_slist_free_all(headerList_);
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+bool HttpTransfer::Start(std::string& error) {
+    if (!CheckUrl(spec_.url, error, &checkContext_.host)) return false;
+    CURL* e = easy();
+    curl_easy_setopt(e, CURLOPT_URL, spec_.url.c_str());
+    if (spec_.method == "POST" || spec_.method == "PUT") {
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec_.body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, spec_.body.data());
+        if (spec_.method == "PUT") curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "PUT");
+        uploadTotal_ = static_cast<int64_t>(spec_.body.size());
+    } else if (spec_.method != "GET") {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, spec_.method.c_str());
+    }
+    // The body goes at once: no interim answer is awaited before it.
+    headerList_ = curl_slist_append(headerList_, "Expect:");
+    for (const auto& [name, value] : spec_.headers) {
+        headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList_);
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, spec_.followRedirects ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_FAILONERROR, spec_.failOnHttpError ? 1L : 0L);
+    if (spec_.timeoutSeconds > 0)
+        curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(spec_.timeoutSeconds));
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::WriteThunk);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpTransfer::HeaderThunk);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &HttpTransfer::ProgressThunk);
+    curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
+    if (spec_.useCertificateCheck) {
+        checkContext_.sender = this;
+        CertificatePolicy::ApplyCheck(e, checkContext_);
+    } else {
+        CertificatePolicy::ApplyTrust(e);
+    }
+    NetworkThread::Shared().Start(shared_from_this());
+    return true;
+}
+
+void HttpTransfer::Cancel() {
+    NetworkThread::Shared().Cancel(shared_from_this());
+}
+
+size_t HttpTransfer::WriteThunk(char* data, size_t size, size_t n, void* self) {
+    return static_cast<HttpTransfer*>(self)->OnWrite(data, size * n);
+}
+
+size_t HttpTransfer::HeaderThunk(char* data, size_t size, size_t n, void* self) {
+    static_cast<HttpTransfer*>(self)->OnHeaderLine(data, size * n);
+    return size * n;
+}
+
+int HttpTransfer::ProgressThunk(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t ulNow) {
+    static_cast<HttpTransfer*>(self)->uploaded_ = static_cast<int64_t>(ulNow);
+    return 0;
+}
+
+void HttpTransfer::OnHeaderLine(const char* data, size_t size) {
+    const bool blank = (size == 2 && data[0] == '\r' && data[1] == '\n') || (size == 1 && data[0] == '\n');
+    if (!blank) return;
+    long status = 0;
+    curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
+    if (status < 200 || (spec_.followRedirects && IsFollowedRedirect(status))) return;
+    curl_off_t length = -1;
+    curl_easy_getinfo(easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    responseCode_ = status;
+    downloadTotal_ = static_cast<int64_t>(length);
+    if (sink_ == Sink::Stream) {
+        std::lock_guard lock(streamMutex_);
+        headersDone_ = true;
+        streamLength_ = static_cast<int64_t>(length);
+        streamWake_.notify_all();
+    }
+}
+
+size_t HttpTransfer::OnWrite(const char* data, size_t size) {
+    switch (sink_) {
+    case Sink::Memory:
+        body_.insert(body_.end(), data, data + size);
+        break;
+    case Sink::File:
+        if (file_ == nullptr || std::fwrite(data, 1, size, file_) != size) return 0;
+        break;
+    case Sink::Stream: {
+        std::lock_guard lock(streamMutex_);
+        if (!pending_.empty() && pending_.size() + size > kStreamWindow) {
+            paused_ = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
+        pending_.insert(pending_.end(), data, data + size);
+        streamWake_.notify_all();
+        break;
+    }
+    }
+    const int64_t received = downloaded_ += static_cast<int64_t>(size);
+    if (progress_) progress_(received, downloadTotal_.load());
+    return size;
+}
+
+void HttpTransfer::OnFinished(CURLcode code, bool cancelled) {
+    if (file_ != nullptr) {
+        if (std::fclose(file_) != 0 && code == CURLE_OK) code = CURLE_WRITE_ERROR;
+        file_ = nullptr;
+    }
+    HttpOutcome outcome;
+    outcome.code = code;
+    outcome.cancelled = cancelled;
+    long status = 0;
+    curl_easy_getinfo(easy(), CURLINFO_RESPONSE_CODE, &status);
+    outcome.responseCode = status;
+    responseCode_ = status;
+    outcome.error = cancelled ? std::string("Request aborted") : ErrorText(code);
+    if (sink_ == Sink::Stream) {
+        std::lock_guard lock(streamMutex_);
+        streamEnded_ = true;
+        if (code != CURLE_OK || cancelled)
+            streamError_ = outcome.error.empty() ? "Transfer failed" : outcome.error;
+        streamWake_.notify_all();
+    }
+    ended_ = true;
+    if (finished_) finished_(*this, outcome);
+}
+
+bool HttpTransfer::WaitForHeaders(int64_t& status, int64_t& contentLength) {
+    std::unique_lock lock(streamMutex_);
+    streamWake_.wait(lock, [this] { return headersDone_ || streamEnded_; });
+    status = responseCode_.load();
+    contentLength = streamLength_;
+    return headersDone_;
+}
+
+int64_t HttpTransfer::Read(uint8_t* buffer, size_t size, std::string& error) {
+    bool resume = false;
+    size_t n = 0;
+    {
+        std::unique_lock lock(streamMutex_);
+        streamWake_.wait(lock, [this] { return !pending_.empty() || streamEnded_; });
+        if (pending_.empty()) {
+            if (!streamError_.empty()) {
+                error = streamError_;
+                return -1;
+            }
+            return 0;
+        }
+        n = std::min(size, pending_.size());
+        std::copy_n(pending_.begin(), n, buffer);
+        pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(n));
+        if (paused_ && pending_.size() < kStreamWindow / 2) {
+            paused_ = false;
+            resume = true;
+        }
+    }
+    if (resume) NetworkThread::Shared().Resume(shared_from_this());
+    return static_cast<int64_t>(n);
+}
+
+} // namespace engine
