@@ -1,0 +1,18 @@
+#include "game/coreplay/level/PlayingLevelData.h"
+
+namespace game {
+
+void PlayingLevelData::Clear() {
+    *this = PlayingLevelData{};
+}
+
+PlayingLevelData& PlayingLevelData::Shared() {
+    static PlayingLevelData shared;
+    return shared;
+}
+
+void PlayingLevelData::ResetForTests() {
+    Shared().Clear();
+}
+
+} // namespace game

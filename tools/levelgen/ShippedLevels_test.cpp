@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/coreplay/level/LevelConst.h"
+#include "game/coreplay/level/LevelLineParser.h"
+#include "tools/levelgen/LevelGenerator.h"
+#include "tools/levelgen/LevelSolver.h"
+
+namespace game {
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::filesystem::path ListFolder(LevelListKind kind) {
+    return std::filesystem::path(HEXISLE_SOURCE_DIR) / "content" / LevelGenerator::BundleFolder(kind);
+}
+
+// The shipped lines of one list, in level order, as the game splits them (line feeds only).
+std::vector<std::string> ShippedLines(LevelListKind kind, int32_t total) {
+    std::vector<std::string> lines;
+    for (int32_t first = 1; first <= total; first += LevelConst::LEVEL_COUNT_PER_CONFIG_I) {
+        const std::string text = ReadFile(ListFolder(kind) / (std::to_string(first) + ".bytes"));
+        EXPECT_FALSE(text.empty()) << first << ".bytes";
+        std::stringstream in(text);
+        std::string line;
+        int32_t n = 0;
+        while (std::getline(in, line, '\n') && n < LevelConst::LEVEL_COUNT_PER_CONFIG_I) {
+            lines.push_back(line);
+            ++n;
+        }
+        EXPECT_EQ(n, std::min(LevelConst::LEVEL_COUNT_PER_CONFIG_I, total - first + 1)) << first << ".bytes";
+    }
+    return lines;
+}
+
+int32_t TotalCount(LevelListKind kind) {
+    const auto config = nlohmann::json::parse(ReadFile(ListFolder(kind) / LevelConst::LOOP_CONFIG_NAME_S));
+    const int32_t total = config.at("TotalCount").get<int32_t>();
+    const int32_t noLoop = config.at("NoLoopCount").get<int32_t>();
+    EXPECT_GE(noLoop, 0);
+    EXPECT_LT(noLoop, total);
+    return total;
+}
+
+void ExpectEveryLineSolvable(LevelListKind kind, int32_t atLeast) {
+    const int32_t total = TotalCount(kind);
+    EXPECT_GE(total, atLeast);
+    const std::vector<std::string> lines = ShippedLines(kind, total);
+    ASSERT_EQ(static_cast<int32_t>(lines.size()), total);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        PlayingLevelData level;
+        std::string error;
+        ASSERT_TRUE(LevelLineParser::Parse(lines[i], level, error)) << "level " << i + 1 << ": " << error;
+        const LevelSolver::Result r =
+            LevelSolver::Solve(level, LevelSolver::Mode::Prove, LevelGenerator::PROVE_BUDGET);
+        ASSERT_TRUE(r.Solved) << "level " << i + 1 << " is not proven solvable: " << lines[i];
+        ASSERT_TRUE(LevelSolver::Verify(level, r.Moves)) << "level " << i + 1;
+    }
+}
+
+TEST(ShippedLevelsProof, EveryMainLineParsesAndIsSolvable) {
+    ExpectEveryLineSolvable(LevelListKind::Main, 1000);
+}
+
+TEST(ShippedLevelsProof, EverySpecialLineParsesAndIsSolvable) {
+    ExpectEveryLineSolvable(LevelListKind::Special, 200);
+}
+
+TEST(ShippedLevelsProof, SpecialBoardsMatchTheSpecialLayouts) {
+    // Largest capacity and level containers; the board adds the extra container.
+    const std::vector<std::pair<int32_t, size_t>> layouts = {{6, 6}, {8, 6},  {3, 7},  {3, 11},
+                                                             {3, 9}, {3, 14}, {4, 17}, {3, 23}};
+    const std::vector<std::string> lines =
+        ShippedLines(LevelListKind::Special, TotalCount(LevelListKind::Special));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        PlayingLevelData level;
+        std::string error;
+        ASSERT_TRUE(LevelLineParser::Parse(lines[i], level, error));
+        EXPECT_EQ(level.MaxCapacity, layouts[i % 8].first) << "special level " << i + 1;
+        EXPECT_EQ(level.Containers.size(), layouts[i % 8].second) << "special level " << i + 1;
+    }
+}
+
+TEST(ShippedLevelsProof, TheGeneratorRemakesTheShippedFilesByteForByte) {
+    std::vector<GeneratedLevel> main;
+    for (int32_t l = 1; l <= 100; ++l)
+        main.push_back(LevelGenerator::Generate(LevelListKind::Main, l, LevelGenerator::SHIPPED_SEED));
+    EXPECT_EQ(LevelGenerator::FileText(main), ReadFile(ListFolder(LevelListKind::Main) / "1.bytes"));
+    // A sample of the special list: one round of every layout.
+    const std::vector<std::string> shipped =
+        ShippedLines(LevelListKind::Special, TotalCount(LevelListKind::Special));
+    for (int32_t l = 1; l <= 16; ++l)
+        EXPECT_EQ(LevelGenerator::Generate(LevelListKind::Special, l, LevelGenerator::SHIPPED_SEED).Line,
+                  shipped[static_cast<size_t>(l - 1)]);
+    for (const LevelListKind kind : {LevelListKind::Main, LevelListKind::Special})
+        EXPECT_EQ(LevelGenerator::LoopConfigText(kind),
+                  ReadFile(ListFolder(kind) / LevelConst::LOOP_CONFIG_NAME_S));
+}
+
+} // namespace
+} // namespace game
