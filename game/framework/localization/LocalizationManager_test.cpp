@@ -1,0 +1,206 @@
+#include "game/framework/localization/LocalizationManager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/prefs/PrefsTestFolder.h"
+#include "game/framework/core/AppEventHub.h"
+#include "game/framework/localization/ILocalizationHandle.h"
+#include "game/framework/localization/LocalizationBind.h"
+#include "game/framework/save/PrefsUtil.h"
+#include "tests/support/LogCapture.h"
+
+namespace game {
+namespace {
+
+using T = LocalizationType;
+
+class LocalizationManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LocalizationManager::ResetForTests();
+        AppEventHub::ResetForTests();
+    }
+    void TearDown() override {
+        LocalizationManager::ResetForTests();
+        AppEventHub::ResetForTests();
+    }
+    // A new run: the manager made again and started on a device set to `system`.
+    LocalizationManager& Start(SystemLanguage system) {
+        LocalizationManager::ResetForTests();
+        LocalizationManager& mgr = LocalizationManager::Instance();
+        mgr.SetSystemLanguage(system);
+        mgr.Initialize();
+        return mgr;
+    }
+    engine::PrefsTestFolder store;
+    engine::Player player;
+};
+
+class ScreenHandle : public ILocalizationHandle {
+public:
+    explicit ScreenHandle(engine::GameObject* go) : go_(go) {}
+    engine::GameObject* GameObj() const override { return go_.Get(); }
+    LocalizationType Localization() const override { return shown; }
+    void OnLocalizationUpdated(LocalizationManager& InMgr) override {
+        shown = InMgr.Localization();
+        ++updates;
+    }
+    LocalizationType shown = LocalizationType::None;
+    int updates = 0;
+
+private:
+    engine::Ref<engine::GameObject> go_;
+};
+
+TEST_F(LocalizationManagerTest, FirstStartFollowsTheSystemLanguage) {
+    EXPECT_EQ(Start(SystemLanguage::Catalan).Localization(), T::en);
+    EXPECT_EQ(LocalizationManager::Instance().GetText("setting_title"), "Settings");
+    EXPECT_EQ(Start(SystemLanguage::ChineseSimplified).Localization(), T::zh_cn);
+    EXPECT_EQ(LocalizationManager::Instance().GetText("setting_title"), "设置");
+    EXPECT_EQ(LocalizationManager::Instance().GetText("9"), "日本語");
+    EXPECT_FALSE(PrefsUtil::HasKey(LocalizationManager::LOCALIZATION_TYPE_KEY_S));
+}
+
+TEST_F(LocalizationManagerTest, TheStoredChoiceSurvivesARestartWhateverTheSystemSays) {
+    Start(SystemLanguage::German).ChangeLocalization(T::fil);
+    ASSERT_TRUE(PrefsUtil::Save());
+    engine::PrefsTestFolder::Restart();
+    LocalizationManager& mgr = Start(SystemLanguage::Japanese);
+    EXPECT_EQ(mgr.Localization(), T::fil);
+    EXPECT_EQ(mgr.GetText("common_close"), "Isara");
+}
+
+TEST_F(LocalizationManagerTest, AStoredValueOutsideTheTableGivesTheSystemLanguageWithOneWarning) {
+    for (const int32_t bad : {0, 33, -4, 1000}) {
+        PrefsUtil::SetInt(LocalizationManager::LOCALIZATION_TYPE_KEY_S, bad);
+        testsupport::LogCapture log;
+        EXPECT_EQ(Start(SystemLanguage::Korean).Localization(), T::ko) << bad;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) - log.Errors(), 1) << bad;
+        EXPECT_TRUE(log.Contains("[LocalizationModule]: Stored language " + std::to_string(bad))) << bad;
+    }
+    // A stored text that is no number at all reads as English.
+    PrefsUtil::SetString(LocalizationManager::LOCALIZATION_TYPE_KEY_S, "fr");
+    EXPECT_EQ(Start(SystemLanguage::Korean).Localization(), T::en);
+}
+
+TEST_F(LocalizationManagerTest, TheRunLanguageComesFirstAndIsNotStored) {
+    Start(SystemLanguage::German).ChangeLocalization(T::es);
+    LocalizationManager::ResetForTests();
+    LocalizationManager& mgr = LocalizationManager::Instance();
+    mgr.SetSystemLanguage(SystemLanguage::German);
+    EXPECT_TRUE(mgr.SetRunLanguage("th"));
+    mgr.Initialize();
+    EXPECT_EQ(mgr.Localization(), T::th);
+    EXPECT_EQ(PrefsUtil::GetInt(LocalizationManager::LOCALIZATION_TYPE_KEY_S, 0),
+              static_cast<int32_t>(T::es));
+    EXPECT_TRUE(mgr.SetRunLanguage("pt_BR.UTF-8"));
+    EXPECT_EQ(mgr.CurrLocalizationType(), T::pt);
+    testsupport::LogCapture log;
+    EXPECT_FALSE(mgr.SetRunLanguage("xx"));
+    EXPECT_EQ(mgr.CurrLocalizationType(), T::pt);
+    EXPECT_TRUE(log.Contains("Unknown language code: xx"));
+}
+
+TEST_F(LocalizationManagerTest, AnUnknownKeyComesBackAsItselfWithAnErrorLine) {
+    LocalizationManager& mgr = Start(SystemLanguage::French);
+    testsupport::LogCapture log;
+    EXPECT_EQ(mgr.GetText("no_such_key"), "no_such_key");
+    EXPECT_TRUE(log.Contains("[LocalizationModule]: TextConfig Key is not exist: no_such_key"));
+}
+
+TEST_F(LocalizationManagerTest, BeforeInitializeEveryKeyComesBackAsItself) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(LocalizationManager::Instance().GetText("common_ok"), "common_ok");
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(LocalizationManagerTest, ChangingTellsLiveHandlesStoresAndRaisesTheEvent) {
+    LocalizationManager& mgr = Start(SystemLanguage::English);
+    engine::GameObject* screenGo = engine::GameObject::Create("Screen");
+    ScreenHandle screen(screenGo);
+    mgr.RegisterHandle(&screen);
+    EXPECT_EQ(screen.shown, T::en); // told at once: it had shown no language yet
+    engine::GameObject* goneGo = engine::GameObject::Create("Gone");
+    ScreenHandle gone(goneGo);
+    mgr.RegisterHandle(&gone);
+    engine::DestroyImmediate(goneGo);
+
+    std::vector<LocalizationType> raised;
+    int plainRaised = 0;
+    const engine::Action<LocalizationType> onTyped = [&raised](LocalizationType t) { raised.push_back(t); };
+    const engine::Action<> onPlain = [&plainRaised] { ++plainRaised; };
+    AppEventHub::Instance().Register(AppEvent::OnLocalizationUpdated, onTyped);
+    AppEventHub::Instance().Register(AppEvent::OnLocalizationUpdated, onPlain);
+
+    mgr.ChangeLocalization(T::de);
+    EXPECT_EQ(screen.shown, T::de);
+    EXPECT_EQ(gone.updates, 1);
+    EXPECT_EQ(raised, std::vector<LocalizationType>{T::de});
+    EXPECT_EQ(plainRaised, 1);
+    EXPECT_EQ(PrefsUtil::GetInt(LocalizationManager::LOCALIZATION_TYPE_KEY_S, 0),
+              static_cast<int32_t>(T::de));
+    EXPECT_EQ(mgr.GetText("common_close"), "Schließen");
+
+    mgr.ChangeLocalization(T::None);
+    EXPECT_EQ(mgr.Localization(), T::de);
+    EXPECT_EQ(raised.size(), 1u);
+
+    mgr.ChangeLocalization(T::en);
+    EXPECT_EQ(mgr.GetText("common_close"), "Close");
+    EXPECT_EQ(screen.updates, 3);
+}
+
+TEST_F(LocalizationManagerTest, HandlesRegisterOnceAndUnregisterWithTheirErrors) {
+    LocalizationManager& mgr = Start(SystemLanguage::English);
+    engine::GameObject* go = engine::GameObject::Create("Screen");
+    ScreenHandle screen(go);
+    screen.shown = T::en;
+    testsupport::LogCapture log;
+    mgr.RegisterHandle(&screen);
+    mgr.RegisterHandle(&screen);
+    EXPECT_EQ(log.CountContaining("The listener: Screen to be registered has been registered"), 1);
+    EXPECT_EQ(screen.updates, 0);
+    EXPECT_TRUE(mgr.IsHandleRegistered(&screen));
+    mgr.RegisterHandle(nullptr);
+    EXPECT_TRUE(log.Contains("Can not register a null handle."));
+    mgr.UnregisterHandle(&screen);
+    EXPECT_FALSE(mgr.IsHandleRegistered(&screen));
+    mgr.UnregisterHandle(&screen);
+    EXPECT_TRUE(log.Contains("The handle to be removed has not been registered yet"));
+    mgr.UnregisterHandle(nullptr);
+    EXPECT_TRUE(log.Contains("Can not unregister a null handle."));
+}
+
+TEST_F(LocalizationManagerTest, ABinderShowsItsFormattedText) {
+    LocalizationManager& mgr = Start(SystemLanguage::Japanese);
+    engine::GameObject* go = engine::GameObject::Create("Label");
+    auto* bind = go->AddComponent<LocalizationBind>();
+    bind->IsNeedFormat = true;
+    bind->FormatValues = {"12"};
+    bind->ChangeKey("common_level");
+    EXPECT_EQ(bind->shownText(), "レベル 12");
+    bind->ChangeFormatValue({"13"});
+    EXPECT_EQ(bind->shownText(), "レベル 13");
+    bind->IsNeedFormat = false;
+    bind->ChangeFormatValue({"14"});
+    EXPECT_EQ(bind->shownText(), "レベル 13");
+    mgr.SetText(nullptr);
+}
+
+TEST_F(LocalizationManagerTest, AFormatThatDoesNotFitItsValuesShowsWhatItCanWithOneErrorLine) {
+    Start(SystemLanguage::English);
+    engine::GameObject* go = engine::GameObject::Create("Label");
+    auto* bind = go->AddComponent<LocalizationBind>();
+    bind->IsNeedFormat = true;
+    bind->FormatValues = {"5"};
+    testsupport::LogCapture log;
+    bind->ChangeKey("goldbox_progress");
+    EXPECT_EQ(bind->shownText(), "Gold box: 5/{1}");
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_TRUE(log.Contains("goldbox_progress"));
+}
+
+} // namespace
+} // namespace game
