@@ -1,0 +1,33 @@
+#include "engine/anim/AnimatableProperties.h"
+
+#include <map>
+
+namespace engine {
+
+namespace {
+std::map<std::string, AnimatableProperties::Property, std::less<>>& Table() {
+    static std::map<std::string, AnimatableProperties::Property, std::less<>> table;
+    return table;
+}
+std::string Key(std::string_view typeName, std::string_view property) {
+    return std::string(typeName) + "\n" + std::string(property);
+}
+} // namespace
+
+void AnimatableProperties::Register(const std::string& typeName, const std::string& property, Getter get,
+                                    Setter set) {
+    Table()[Key(typeName, property)] = Property{std::move(get), std::move(set)};
+}
+
+const AnimatableProperties::Property* AnimatableProperties::Find(std::string_view typeName,
+                                                                 std::string_view property) {
+    auto& table = Table();
+    auto it = table.find(Key(typeName, property));
+    return it == table.end() ? nullptr : &it->second;
+}
+
+void AnimatableProperties::ResetForTests() {
+    Table().clear();
+}
+
+} // namespace engine
