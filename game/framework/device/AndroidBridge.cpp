@@ -1,0 +1,57 @@
+#include "game/framework/device/AndroidBridge.h"
+
+#include <memory>
+#include <optional>
+
+#include "game/framework/device/AdvertisingIdListener.h"
+#include "sdk/android/AdvertisingIdFetcher.h"
+#include "sdk/android/AndroidPluginUtil.h"
+#include "sdk/android/NotificationPermission.h"
+
+namespace game {
+namespace {
+
+std::optional<bool>& Bound() {
+    static std::optional<bool> bound;
+    return bound;
+}
+
+// Binds the plugin class at the first use.
+bool HasPlugin() {
+    auto& bound = Bound();
+    if (!bound) bound = sdk::AndroidPluginUtil::Bind();
+    return *bound;
+}
+
+} // namespace
+
+std::string AndroidBridge::GetMcc() {
+    return HasPlugin() ? sdk::AndroidPluginUtil::GetMcc() : std::string();
+}
+
+void AndroidBridge::DoVibrator(int32_t interval, int32_t strength) {
+    if (HasPlugin()) sdk::AndroidPluginUtil::setVibrator(interval, strength);
+}
+
+bool AndroidBridge::IsAndroid13OrNewer() {
+    return HasPlugin() && sdk::AndroidPluginUtil::IsAndroid13OrNewer();
+}
+
+bool AndroidBridge::CheckNotifyIsAllowed() {
+    return sdk::NotificationPermission::Status() == sdk::PermissionStatus::Allowed;
+}
+
+bool AndroidBridge::CheckHasNotificationPermission() {
+    return IsAndroid13OrNewer() ? CheckNotifyIsAllowed() : true;
+}
+
+void AndroidBridge::DoRequestAdvertisingId(std::function<void(const std::string&)> callback) {
+    sdk::AdvertisingIdFetcher fetcher;
+    fetcher.requestAdvertisingId(std::make_shared<AdvertisingIdListener>(std::move(callback)));
+}
+
+void AndroidBridge::ResetForTests() {
+    Bound().reset();
+}
+
+} // namespace game

@@ -1,0 +1,50 @@
+// For the device tests: an empty store on disk, a player for main-thread answers, a stand-in phone
+// configured by the test, and every device record forgotten before and after.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Player.h"
+#include "engine/prefs/PrefsTestFolder.h"
+#include "game/framework/core/AppEventHub.h"
+#include "game/framework/device/AndroidBridge.h"
+#include "game/framework/device/DeviceInfo.h"
+#include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/device/UserIdInfo.h"
+#include "sdk/android/AndroidPluginUtil.h"
+
+namespace game {
+
+class DeviceTestFixture : public ::testing::Test {
+protected:
+    DeviceTestFixture() { ResetAll(); }
+    ~DeviceTestFixture() override {
+        ResetAll();
+        engine::Application::ResetForTests();
+        engine::Screen::ResetForTests();
+    }
+    static void ResetAll() {
+        sdk::AndroidPluginUtil::ResetForTests();
+        AndroidBridge::ResetForTests();
+        DeviceInfo::ResetForTests();
+        UserIdInfo::ResetForTests();
+        PrivacyPolicyMgr::ResetForTests();
+        AppEventHub::ResetForTests();
+    }
+    // The stand-in phone answers as configured; forgets what the bridge bound before.
+    static void Phone(sdk::AndroidPluginConfig config) {
+        sdk::AndroidPluginUtil::SetConfig(std::move(config));
+        AndroidBridge::ResetForTests();
+    }
+    // A new process on the same store: nothing held in memory survives, the store is reopened.
+    static void Restart() {
+        ResetAll();
+        engine::PrefsTestFolder::Restart();
+    }
+
+    engine::PrefsTestFolder folder_;
+    engine::Player player_;
+};
+
+} // namespace game

@@ -1,0 +1,130 @@
+#include "game/framework/device/PrivacyPolicyMgr.h"
+
+#include "engine/core/Action.h"
+#include "engine/core/Application.h"
+#include "game/framework/core/AppEventHub.h"
+#include "game/framework/device/AndroidBridge.h"
+#include "game/framework/device/DeviceInfo.h"
+#include "game/framework/device/UserIdInfo.h"
+#include "game/framework/save/PrefsUtil.h"
+
+namespace game {
+namespace {
+
+struct PolicyState {
+    std::string installVersion;
+    PrivacyPolicyData data;
+    std::unique_ptr<BasicInfo> allInfo;
+    std::unique_ptr<BasicInfo> disagreePolicyInfo;
+    std::unique_ptr<BasicInfo> disagreeCollectInfo;
+};
+
+PolicyState& State() {
+    static PolicyState state;
+    return state;
+}
+
+std::unique_ptr<BasicInfo> MakeRecord(bool reduced, bool withGuid, int32_t notifOn) {
+    const std::string screen =
+        std::to_string(DeviceInfo::Resolution_W()) + "*" + std::to_string(DeviceInfo::Resolution_H());
+    return std::make_unique<BasicInfo>(
+        reduced, UserIdInfo::UserAdvertisingTrackState(),
+        reduced ? std::string() : UserIdInfo::UserAdvertisingId(), DeviceInfo::SystemLang(),
+        DeviceInfo::MCC(), State().installVersion, DeviceInfo::ApplicationVersion(),
+        DeviceInfo::EngineVersion(), DeviceInfo::PackageName(), DeviceInfo::OS(), DeviceInfo::OSVersion(),
+        DeviceInfo::DeviceModel(), reduced ? std::string() : DeviceInfo::DeviceName(),
+        DeviceInfo::GraphicsMemory(), DeviceInfo::Memory(),
+        reduced ? std::string() : DeviceInfo::DeviceIdentifier(),
+        withGuid ? UserIdInfo::UserGuid() : std::string(), DeviceInfo::DPI(), screen, notifOn);
+}
+
+} // namespace
+
+void PrivacyPolicyMgr::Initialize() {
+    PolicyState& s = State();
+    UserIdInfo::Init();
+    DeviceInfo::Init();
+    const std::string& current = engine::Application::version();
+    if (PrefsUtil::HasKey(KEY_INSTALL_VERSION_S)) {
+        s.installVersion = PrefsUtil::GetString(KEY_INSTALL_VERSION_S, current);
+    } else {
+        PrefsUtil::SetString(KEY_INSTALL_VERSION_S, current);
+        s.installVersion = current;
+    }
+    s.data = PrivacyPolicyData::FromJson(PrefsUtil::GetString(KEY_PRIVACY_POLICY_S, ""))
+                 .value_or(PrivacyPolicyData{});
+    const int32_t notifOn = CheckNotification() ? 1 : 0;
+    s.allInfo = MakeRecord(false, true, notifOn);
+    s.disagreePolicyInfo = MakeRecord(true, true, notifOn);
+    s.disagreeCollectInfo = MakeRecord(true, false, notifOn);
+    AppEventHub::Instance().Register(AppEvent::OnAppResume,
+                                     engine::Action<>::Bind<&PrivacyPolicyMgr::UpdateNotifInfo>(), 0);
+}
+
+bool PrivacyPolicyMgr::IsAgreePrivacyPolicy() {
+    return State().data.AgreePP;
+}
+bool PrivacyPolicyMgr::IsAgreeCollectData() {
+    return State().data.AgreeCD;
+}
+const std::string& PrivacyPolicyMgr::InstallVersion() {
+    return State().installVersion;
+}
+
+void PrivacyPolicyMgr::AgreePrivacyPolicy() {
+    State().data.AgreePP = true;
+    SaveData();
+}
+
+void PrivacyPolicyMgr::AgreeCollectData() {
+    State().data.AgreeCD = true;
+    SaveData();
+}
+
+void PrivacyPolicyMgr::DisagreeCollectData() {
+    State().data.AgreeCD = false;
+    SaveData();
+}
+
+void PrivacyPolicyMgr::SaveData() {
+    PrefsUtil::SetString(KEY_PRIVACY_POLICY_S, State().data.ToJson());
+}
+
+BasicInfo& PrivacyPolicyMgr::GetBasicInfo() {
+    PolicyState& s = State();
+    if (!s.allInfo) Initialize(); // a request made before start-up still carries a record
+    BasicInfo& chosen = !s.data.AgreePP  ? *s.disagreePolicyInfo
+                        : s.data.AgreeCD ? *s.allInfo
+                                         : *s.disagreeCollectInfo;
+    chosen.SetAdvertisingTrackState(UserIdInfo::UserAdvertisingTrackState());
+    return chosen;
+}
+
+bool PrivacyPolicyMgr::CheckNotification() {
+    return AndroidBridge::CheckHasNotificationPermission();
+}
+
+void PrivacyPolicyMgr::UpdateNotifInfo() {
+    PolicyState& s = State();
+    if (!s.allInfo) return;
+    const int32_t notifOn = CheckNotification() ? 1 : 0;
+    s.allInfo->UpdateNotifState(notifOn);
+    s.disagreeCollectInfo->UpdateNotifState(notifOn);
+    s.disagreePolicyInfo->UpdateNotifState(notifOn);
+}
+
+BasicInfo* PrivacyPolicyMgr::allInfo() {
+    return State().allInfo.get();
+}
+BasicInfo* PrivacyPolicyMgr::disagreePolicyInfo() {
+    return State().disagreePolicyInfo.get();
+}
+BasicInfo* PrivacyPolicyMgr::disagreeCollectInfo() {
+    return State().disagreeCollectInfo.get();
+}
+
+void PrivacyPolicyMgr::ResetForTests() {
+    State() = PolicyState{};
+}
+
+} // namespace game

@@ -1,0 +1,41 @@
+// The desktop stand-in of the application's own Android plugin class "my.android.AndroidPluginUtil":
+// the mobile country code, vibration and the Android version check, with answers from the
+// settings asset "Sdk/AndroidPlugin" (or a test's configuration) and a log of every call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sdk {
+
+// What the stand-in phone answers.
+struct AndroidPluginConfig {
+    bool available = true; // the plugin classes can be bound
+    std::string mcc;       // mobile country code
+    bool android13OrNewer = true;
+    bool answersAdvertisingId = true;               // an advertising-id request is answered at all
+    std::string advertisingId;                      // the answer; empty when tracking is limited
+    std::string notificationPermission = "Allowed"; // Allowed, Denied or NotDetermined
+};
+
+class AndroidPluginUtil {
+public:
+    static constexpr const char* kClassName = "my.android.AndroidPluginUtil";
+
+    // Whether the plugin class can be bound; the calls below do nothing without it.
+    static bool Bind();
+    static std::string GetMcc();
+    static void setVibrator(int32_t interval, int32_t strength);
+    static bool IsAndroid13OrNewer();
+
+    // The configuration: the settings asset on first use, unless a test set its own.
+    static const AndroidPluginConfig& Config();
+    static void SetConfig(AndroidPluginConfig config);
+    // Every call made to the plugin classes, as "name(arguments)".
+    static std::vector<std::string> Calls();
+    static void RecordCall(std::string call);
+    static void ResetForTests();
+};
+
+} // namespace sdk
