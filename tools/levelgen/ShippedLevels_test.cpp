@@ -10,6 +10,7 @@
 
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelLineParser.h"
+#include "game/coreplay/model/ContainerData.h"
 #include "tools/levelgen/LevelGenerator.h"
 #include "tools/levelgen/LevelSolver.h"
 
@@ -54,6 +55,34 @@ int32_t TotalCount(LevelListKind kind) {
     return total;
 }
 
+// Plays the solver's moves on the game's own board model: every pour moves nuts and only the last
+// one wins.
+void PlayOnTheModel(const PlayingLevelData& level, const std::vector<LevelSolver::Move>& moves,
+                    size_t number) {
+    PlayingLevelData::Shared() = level;
+    std::vector<ContainerData*> board;
+    for (size_t i = 0; i < level.Containers.size(); ++i) {
+        board.push_back(ContainerData::Get(level.Capacities[i], level.Capacities[i], &level.Containers[i]));
+        board.back()->Init(static_cast<int32_t>(i));
+        board.back()->SetLock(level.LockLayerCounts[i]);
+    }
+    const auto won = [&] {
+        for (const ContainerData* c : board)
+            if (!c->IsComplete && !c->IsEmpty()) return false;
+        return true;
+    };
+    for (size_t k = 0; k < moves.size(); ++k) {
+        EXPECT_FALSE(won()) << "level " << number << " move " << k;
+        EXPECT_GT(
+            board[static_cast<size_t>(moves[k].Target)]->PourIn(board[static_cast<size_t>(moves[k].Source)]),
+            0)
+            << "level " << number << " move " << k;
+    }
+    EXPECT_TRUE(won()) << "level " << number;
+    for (ContainerData* c : board)
+        c->Release();
+}
+
 void ExpectEveryLineSolvable(LevelListKind kind, int32_t atLeast) {
     const int32_t total = TotalCount(kind);
     EXPECT_GE(total, atLeast);
@@ -67,6 +96,7 @@ void ExpectEveryLineSolvable(LevelListKind kind, int32_t atLeast) {
             LevelSolver::Solve(level, LevelSolver::Mode::Prove, LevelGenerator::PROVE_BUDGET);
         ASSERT_TRUE(r.Solved) << "level " << i + 1 << " is not proven solvable: " << lines[i];
         ASSERT_TRUE(LevelSolver::Verify(level, r.Moves)) << "level " << i + 1;
+        PlayOnTheModel(level, r.Moves, i + 1);
     }
 }
 
