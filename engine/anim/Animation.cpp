@@ -126,12 +126,11 @@ void Animation::Sample() {
 
 void Animation::WritePose() {
     if (gameObject() == nullptr) return;
-    AnimationPose pose;
     for (const AnimationState& s : states_) {
         if (!s.enabled || !s.clip) continue;
-        pose.AddClip(*s.clip, s.clip->TimeAt(s.time, s.EffectiveWrapMode(wrapMode)), 1.0f, *gameObject());
+        pose_.AddClip(*s.clip, s.clip->TimeAt(s.time, s.EffectiveWrapMode(wrapMode)), 1.0f, *gameObject());
     }
-    pose.Apply();
+    pose_.Apply();
 }
 
 void Animation::Update(float deltaTime) {

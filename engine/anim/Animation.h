@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPose.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 
@@ -88,6 +89,7 @@ private:
     std::string pendingDefault_;
     bool autoPlayed_ = false;
     Event<const AnimationEvent&> clipEvents_;
+    AnimationPose pose_; // scratch, kept to reuse its storage
 };
 
 } // namespace engine

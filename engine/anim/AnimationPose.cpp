@@ -32,7 +32,10 @@ Component* FindComponent(GameObject& go, std::string_view type) {
 } // namespace
 
 AnimationPose::Channels& AnimationPose::Slot(const void* target, Group group, const void* custom) {
-    return channels_[Key{target, group, custom}];
+    const Key key{target, group, custom};
+    for (auto& [k, c] : channels_)
+        if (k == key) return c;
+    return channels_.emplace_back(key, Channels{}).second;
 }
 
 void AnimationPose::Add(Channels& c, int axis, float value, float weight) {

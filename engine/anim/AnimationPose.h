@@ -4,8 +4,9 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 
@@ -49,7 +50,8 @@ private:
     static float Blend(const Channels& c, int axis, float current);
     void AddBinding(const CurveBinding& binding, float value, float weight, GameObject& object);
 
-    std::map<Key, Channels> channels_;
+    // Few channels per pose: a flat list searched in order beats a tree, and keeps its storage.
+    std::vector<std::pair<Key, Channels>> channels_;
 };
 
 } // namespace engine

@@ -138,13 +138,12 @@ void Animator::Update(float deltaTime) {
         fadeElapsed_ += std::abs(dt);
         w = TransitionWeight();
     }
-    AnimationPose pose;
     if (AnimationClip* clip = ClipOf(current_)) {
-        pose.AddClip(*clip, clip->TimeAt(current_.time, clip->wrapMode()), 1.0f - w, *gameObject());
+        pose_.AddClip(*clip, clip->TimeAt(current_.time, clip->wrapMode()), 1.0f - w, *gameObject());
     }
     if (inTransition_) {
         if (AnimationClip* clip = ClipOf(next_)) {
-            pose.AddClip(*clip, clip->TimeAt(next_.time, clip->wrapMode()), w, *gameObject());
+            pose_.AddClip(*clip, clip->TimeAt(next_.time, clip->wrapMode()), w, *gameObject());
         }
         if (w >= 1.0f) {
             current_ = next_;
@@ -152,7 +151,7 @@ void Animator::Update(float deltaTime) {
             inTransition_ = false;
         }
     }
-    pose.Apply();
+    pose_.Apply();
     for (const AnimationEvent& e : events)
         clipEvents_.Invoke(e);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/AnimationPose.h"
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 
@@ -111,6 +112,7 @@ private:
     bool defaultPlayed_ = false;
     float speed_ = 1.0f;
     Event<const AnimationEvent&> clipEvents_;
+    AnimationPose pose_; // scratch, kept to reuse its storage
 };
 
 } // namespace engine
