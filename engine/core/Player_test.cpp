@@ -57,9 +57,37 @@ TEST_F(PlayerTest, FramePhasesRunInOrder) {
     trace.clear();
     player.Step(0.02);
     player.Step(0.02);
+    const std::vector<std::string> expected = {"p.FixedUpdate", "p.Update", "routine.frame", "animate",
+                                               "p.LateUpdate",  "render",   "routine.end",   "p.FixedUpdate",
+                                               "p.Update",      "animate",  "p.LateUpdate",  "render"};
+    EXPECT_EQ(trace, expected);
+}
+
+TEST_F(PlayerTest, OneFrameRunsEveryPhaseInOrder) {
+    GameObject* go = GameObject::Create("probe");
+    auto* probe = go->AddComponent<Probe>("p");
+    GameObject* doomed = GameObject::Create("doomed");
+    player.Step(0.02);
+    doomed->AddComponent<Probe>("d");
+    probe->StartCoroutine([]() -> Routine {
+        co_await FixedStep{};
+        Trace("routine.fixed");
+        co_await EndOfFrame{};
+        Trace("routine.end");
+    }());
+    player.AddPhaseHook(FramePhase::Platform, [] { Trace("platform"); });
+    player.AddPhaseHook(FramePhase::Animate, [] { Trace("animate"); });
+    player.AddPhaseHook(FramePhase::Render, [] { Trace("render"); });
+    player.AddPhaseHook(FramePhase::Destroy, [] { Trace("destroyed"); });
+    player.ReportFocus(false);
+    Destroy(doomed);
+    trace.clear();
+    player.Step(0.02);
+    // A component that has not started starts before its first fixed step.
     const std::vector<std::string> expected = {
-        "p.FixedUpdate", "p.Update", "routine.frame", "animate", "p.LateUpdate", "render", "routine.end",
-        "p.FixedUpdate", "p.Update", "animate", "p.LateUpdate", "render"};
+        "p.Blur",        "d.Blur",      "platform",    "d.Start",     "p.FixedUpdate", "d.FixedUpdate",
+        "routine.fixed", "p.Update",    "d.Update",    "animate",     "p.LateUpdate",  "d.LateUpdate",
+        "render",        "routine.end", "d.OnDisable", "d.OnDestroy", "destroyed"};
     EXPECT_EQ(trace, expected);
 }
 
@@ -80,7 +108,7 @@ TEST_F(PlayerTest, LifeCycleOnAddActivateAndDestroy) {
     Ref<GameObject> parentRef = parent;
     Ref<Probe> bRef = b;
     Destroy(parent);
-    EXPECT_TRUE(parentRef);  // alive until the end of the frame
+    EXPECT_TRUE(parentRef); // alive until the end of the frame
     player.Step(0.016);
     EXPECT_FALSE(parentRef);
     EXPECT_TRUE(parentRef == nullptr);
@@ -106,7 +134,7 @@ TEST_F(PlayerTest, DeadRefDereferenceThrowsAndLogs) {
     EXPECT_FALSE(ref);
     EXPECT_THROW((void)ref->name(), DeadRefError);
     EXPECT_EQ(log.Errors(), 1);
-    Destroy(ref);  // safe on a dead handle
+    Destroy(ref); // safe on a dead handle
     DestroyImmediate(ref);
 }
 
@@ -154,7 +182,7 @@ TEST_F(PlayerTest, LifeCycleReportsReachComponents) {
 }
 
 TEST_F(PlayerTest, TimeScaleAndDeltaCap) {
-    player.Step(1.0);  // a long stall is capped at a third of a second of game time
+    player.Step(1.0); // a long stall is capped at a third of a second of game time
     EXPECT_FLOAT_EQ(Time::deltaTime(), 1.0f / 3.0f);
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 1.0f);
     Time::SetTimeScale(0.5f);
@@ -189,6 +217,25 @@ TEST_F(PlayerTest, RoutineWaitsUnderTimeScaleZeroAndRealTime) {
     EXPECT_EQ(scaled, 1);
 }
 
+TEST_F(PlayerTest, WhileAndEndOfFrameWaitsResumeOnTheirFrames) {
+    auto* host = GameObject::Create("host")->AddComponent<RoutineHost>();
+    bool hold = true;
+    std::vector<int64_t> frames;
+    host->StartCoroutine([](bool& h, std::vector<int64_t>& f) -> Routine {
+        co_await While([&h] { return h; });
+        f.push_back(Time::frameCount());
+        co_await EndOfFrame{};
+        f.push_back(Time::frameCount());
+        co_await EndOfFrame{}; // asked for inside the end-of-frame pass: the next frame's end
+        f.push_back(Time::frameCount());
+    }(hold, frames));
+    player.StepFrames(3);
+    EXPECT_TRUE(frames.empty());
+    hold = false;
+    player.StepFrames(3);
+    EXPECT_EQ(frames, (std::vector<int64_t>{4, 4, 5}));
+}
+
 TEST_F(PlayerTest, RoutineStartsAtOnceAndAwaitsChild) {
     auto* host = GameObject::Create("host")->AddComponent<RoutineHost>();
     std::vector<int> steps;
@@ -207,7 +254,7 @@ TEST_F(PlayerTest, RoutineStartsAtOnceAndAwaitsChild) {
     player.Step(0.016);
     EXPECT_EQ(steps, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(player.world().RoutineCount(), 1u);
-    host->gameObject()->SetActive(false);  // a disabled host ends its routines
+    host->gameObject()->SetActive(false); // a disabled host ends its routines
     EXPECT_EQ(player.world().RoutineCount(), 0u);
 }
 
