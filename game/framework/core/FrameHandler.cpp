@@ -1,5 +1,7 @@
 #include "game/framework/core/FrameHandler.h"
 
+#include <utility>
+
 #include "game/framework/core/MonoUtil.h"
 
 namespace game {
@@ -14,48 +16,56 @@ void FrameHandler::Release() {
     curTime_ = 0.0f;
     curFrame_ = 0;
     if (registed_) loop_->AskToLeave(this);
-    updateAction = {};
-    frameIntervalAction = {};
-    timeIntervalAction = {};
-    laterUpdateAction = {};
+    Set(updateAction, kUpdate, {});
+    Set(frameIntervalAction, kFrameInterval, {});
+    Set(timeIntervalAction, kTimeInterval, {});
+    Set(laterUpdateAction, kLaterUpdate, {});
     registed_ = false;
     ++releases_;
     loop_->pool().Release(this);
 }
 
 void FrameHandler::RegisterUpdateAction(const engine::Action<>& InAction) {
-    updateAction = InAction;
+    Set(updateAction, kUpdate, InAction);
     Join();
 }
 void FrameHandler::UnregisterUpdateAction() {
-    updateAction = {};
+    Set(updateAction, kUpdate, {});
     LeaveIfIdle();
 }
 void FrameHandler::RegisterUpdateFrameIntervalAction(int32_t InDeltaFrame, const engine::Action<>& InAction) {
     deltaFrame_ = InDeltaFrame;
-    frameIntervalAction = InAction;
+    Set(frameIntervalAction, kFrameInterval, InAction);
     Join();
 }
 void FrameHandler::UnregisterUpdateFrameIntervalAction() {
-    frameIntervalAction = {};
+    Set(frameIntervalAction, kFrameInterval, {});
     LeaveIfIdle();
 }
 void FrameHandler::RegisterUpdateTimeIntervalAction(float InDeltaSeconds, const engine::Action<>& InAction) {
     deltaTime_ = InDeltaSeconds;
-    timeIntervalAction = InAction;
+    Set(timeIntervalAction, kTimeInterval, InAction);
     Join();
 }
 void FrameHandler::UnregisterUpdateTimeIntervalAction() {
-    timeIntervalAction = {};
+    Set(timeIntervalAction, kTimeInterval, {});
     LeaveIfIdle();
 }
 void FrameHandler::RegisterLaterUpdateAction(const engine::Action<>& InAction) {
-    laterUpdateAction = InAction;
+    Set(laterUpdateAction, kLaterUpdate, InAction);
     Join();
 }
 void FrameHandler::UnregisterLaterUpdateAction() {
-    laterUpdateAction = {};
+    Set(laterUpdateAction, kLaterUpdate, {});
     LeaveIfIdle();
+}
+
+void FrameHandler::Set(engine::Action<>& slot, Kind kind, const engine::Action<>& action) {
+    loop_->Assign(slot, action);
+    if (action)
+        kinds_ |= kind;
+    else
+        kinds_ &= static_cast<uint8_t>(~kind);
 }
 
 void FrameHandler::Join() {
@@ -65,33 +75,29 @@ void FrameHandler::Join() {
 }
 
 void FrameHandler::LeaveIfIdle() {
-    if (!registed_ || DoUpdate() || DoFrameIntervalUpdate() || DoTimeIntervalUpdate() || DoLaterUpdate())
-        return;
+    if (!registed_ || kinds_ != 0) return;
     loop_->AskToLeave(this);
     registed_ = false;
 }
 
-// Each step reads the hook as it is when the step begins, and calls a copy of the callback, so a
-// callback may replace or clear any callback of its own hook.
+// Each step reads the hook as it is when the step begins, so a callback may replace or clear any
+// callback of its own hook and a later step sees it.
 void FrameHandler::RunFrame(float deltaSeconds) {
-    if (updateAction) {
-        const engine::Action<> action = updateAction;
-        action();
+    if (DoUpdate()) {
+        loop_->Call(updateAction);
     }
-    if (frameIntervalAction) {
+    if (DoFrameIntervalUpdate()) {
         ++curFrame_;
         if (curFrame_ >= deltaFrame_) {
-            const engine::Action<> action = frameIntervalAction;
-            action();
+            loop_->Call(frameIntervalAction);
             curFrame_ = 0;
         }
     }
-    if (timeIntervalAction) {
+    if (DoTimeIntervalUpdate()) {
         curTime_ += deltaSeconds;
         if (curTime_ >= deltaTime_) {
             const uint32_t releasesBefore = releases_;
-            const engine::Action<> action = timeIntervalAction;
-            action();
+            loop_->Call(timeIntervalAction);
             // A hook released by its own action keeps the zero that Release set.
             if (releases_ == releasesBefore) curTime_ -= deltaTime_;
         }
@@ -99,16 +105,15 @@ void FrameHandler::RunFrame(float deltaSeconds) {
 }
 
 void FrameHandler::RunLate() {
-    if (laterUpdateAction) {
-        const engine::Action<> action = laterUpdateAction;
-        action();
+    if (DoLaterUpdate()) {
+        loop_->Call(laterUpdateAction);
     }
 }
 
 FrameHandlerLoop::FrameHandlerLoop(engine::Player& /*player*/)
     : pool_(FrameHandler::POOL_CAPACITY, [this] {
-          all_.push_back(std::unique_ptr<FrameHandler>(new FrameHandler(*this)));
-          return all_.back().get();
+          hooks_.emplace_back(FrameHandler::Made{}, *this);
+          return &hooks_.back();
       }) {}
 
 FrameHandlerLoop::~FrameHandlerLoop() = default;
@@ -141,31 +146,52 @@ void FrameHandlerLoop::AskToLeave(FrameHandler* hook) {
     removeList_.push_back(hook);
 }
 
+void FrameHandlerLoop::Call(engine::Action<>& slot) {
+    struct Running {
+        FrameHandlerLoop& loop;
+        ~Running() {
+            engine::Action<>* slot = std::exchange(loop.runningSlot_, nullptr);
+            if (!loop.hasPending_) return;
+            *slot = std::move(loop.pending_);
+            loop.pending_ = {};
+            loop.hasPending_ = false;
+        }
+    } running{*this};
+    runningSlot_ = &slot;
+    slot();
+}
+
+void FrameHandlerLoop::Assign(engine::Action<>& slot, const engine::Action<>& action) {
+    if (&slot == runningSlot_) {
+        pending_ = action;
+        hasPending_ = true;
+    } else {
+        slot = action;
+    }
+}
+
 void FrameHandlerLoop::Append(FrameHandler* hook) {
-    hook->inLoop_ = true;
-    hook->prev_ = tail_;
-    hook->next_ = nullptr;
-    if (tail_ != nullptr)
-        tail_->next_ = hook;
-    else
-        head_ = hook;
-    tail_ = hook;
+    hook->loopIndex_ = static_cast<int32_t>(loop_.size());
+    loop_.push_back(hook);
     ++loopCount_;
 }
 
 void FrameHandlerLoop::Unlink(FrameHandler* hook) {
-    if (!hook->inLoop_) return;
-    if (hook->prev_ != nullptr)
-        hook->prev_->next_ = hook->next_;
-    else
-        head_ = hook->next_;
-    if (hook->next_ != nullptr)
-        hook->next_->prev_ = hook->prev_;
-    else
-        tail_ = hook->prev_;
-    hook->prev_ = hook->next_ = nullptr;
-    hook->inLoop_ = false;
+    if (hook->loopIndex_ < 0) return;
+    loop_[static_cast<size_t>(hook->loopIndex_)] = nullptr;
+    hook->loopIndex_ = -1;
     --loopCount_;
+}
+
+// Closes the holes, keeping the joining order.
+void FrameHandlerLoop::Compact() {
+    size_t kept = 0;
+    for (FrameHandler* hook : loop_) {
+        if (hook == nullptr) continue;
+        hook->loopIndex_ = static_cast<int32_t>(kept);
+        loop_[kept++] = hook;
+    }
+    loop_.resize(kept);
 }
 
 void FrameHandlerLoop::Update() {
@@ -173,7 +199,7 @@ void FrameHandlerLoop::Update() {
         for (FrameHandler* hook : addList_) {
             if (!hook->inAddList_) continue;
             hook->inAddList_ = false;
-            if (!hook->inLoop_) Append(hook);
+            if (hook->loopIndex_ < 0) Append(hook);
         }
         addList_.clear();
     }
@@ -184,15 +210,19 @@ void FrameHandlerLoop::Update() {
             Unlink(hook);
         }
         removeList_.clear();
+        if (static_cast<size_t>(loopCount_) * 2 < loop_.size()) Compact();
     }
     const float deltaSeconds = host_ ? host_->DeltaTime() : 0.0f;
-    for (FrameHandler* hook = head_; hook != nullptr; hook = hook->next_)
-        hook->RunFrame(deltaSeconds);
+    // Indexed, not iterated: the loop does not change while it is walked.
+    for (size_t i = 0; i < loop_.size(); ++i) {
+        if (FrameHandler* hook = loop_[i]) hook->RunFrame(deltaSeconds);
+    }
 }
 
 void FrameHandlerLoop::LateUpdate() {
-    for (FrameHandler* hook = head_; hook != nullptr; hook = hook->next_)
-        hook->RunLate();
+    for (size_t i = 0; i < loop_.size(); ++i) {
+        if (FrameHandler* hook = loop_[i]) hook->RunLate();
+    }
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -34,10 +35,10 @@ public:
     void RegisterLaterUpdateAction(const engine::Action<>& InAction);
     void UnregisterLaterUpdateAction();
 
-    bool DoUpdate() const { return static_cast<bool>(updateAction); }
-    bool DoFrameIntervalUpdate() const { return static_cast<bool>(frameIntervalAction); }
-    bool DoTimeIntervalUpdate() const { return static_cast<bool>(timeIntervalAction); }
-    bool DoLaterUpdate() const { return static_cast<bool>(laterUpdateAction); }
+    bool DoUpdate() const { return (kinds_ & kUpdate) != 0; }
+    bool DoFrameIntervalUpdate() const { return (kinds_ & kFrameInterval) != 0; }
+    bool DoTimeIntervalUpdate() const { return (kinds_ & kTimeInterval) != 0; }
+    bool DoLaterUpdate() const { return (kinds_ & kLaterUpdate) != 0; }
 
     float deltaTime() const { return deltaTime_; }
     float curTime() const { return curTime_; }
@@ -49,29 +50,39 @@ public:
 
 private:
     friend class FrameHandlerLoop;
-    explicit FrameHandler(FrameHandlerLoop& loop) : loop_(&loop) {}
+    struct Made {};
+
+public:
+    // Hooks are made by their loop only (the key type is private).
+    FrameHandler(Made, FrameHandlerLoop& loop) : loop_(&loop) {}
+    FrameHandler(const FrameHandler&) = delete;
+    FrameHandler& operator=(const FrameHandler&) = delete;
+
+private:
     void Join();
     void LeaveIfIdle();
     void RunFrame(float deltaSeconds);
     void RunLate();
 
-    FrameHandlerLoop* loop_;
-    float deltaTime_ = 0.1f;
-    float curTime_ = 0.0f;
+    enum Kind : uint8_t { kUpdate = 1, kFrameInterval = 2, kTimeInterval = 4, kLaterUpdate = 8 };
+    void Set(engine::Action<>& slot, Kind kind, const engine::Action<>& action);
+
+    // What a pass reads of every hook comes first, so a pass over many hooks touches little memory.
+    uint8_t kinds_ = 0; // which callbacks are set
+    bool registed_ = false;
+    bool inAddList_ = false;
+    bool inRemoveList_ = false;
     int32_t deltaFrame_ = 1;
     int32_t curFrame_ = 0;
+    float deltaTime_ = 0.1f;
+    float curTime_ = 0.0f;
+    uint32_t releases_ = 0;
+    int32_t loopIndex_ = -1; // the hook's place in the loop, -1 when out of it
+    FrameHandlerLoop* loop_;
     engine::Action<> updateAction;
     engine::Action<> frameIntervalAction;
     engine::Action<> timeIntervalAction;
     engine::Action<> laterUpdateAction;
-    bool registed_ = false;
-    // Loop bookkeeping: the hook's place in the loop and in the two waiting sets.
-    FrameHandler* prev_ = nullptr;
-    FrameHandler* next_ = nullptr;
-    bool inLoop_ = false;
-    bool inAddList_ = false;
-    bool inRemoveList_ = false;
-    uint32_t releases_ = 0;
 };
 
 // The shared state of all hooks of one player: the loop in joining order, the hooks waiting to
@@ -96,12 +107,22 @@ private:
     void Append(FrameHandler* hook);
     void Unlink(FrameHandler* hook);
 
-    std::vector<std::unique_ptr<FrameHandler>> all_;
+    void Compact();
+    // Calls a hook's callback in place. The callback may replace its own slot: the new value is
+    // kept aside and put in once the call has returned, so the running callback stays intact.
+    void Call(engine::Action<>& slot);
+    void Assign(engine::Action<>& slot, const engine::Action<>& action);
+
+    // Hooks live in chunks, so walking the loop reads memory mostly in order.
+    std::deque<FrameHandler> hooks_;
     ObjectPool<FrameHandler*> pool_;
     engine::Ref<MonoUtil> host_;
-    FrameHandler* head_ = nullptr;
-    FrameHandler* tail_ = nullptr;
+    // The loop in joining order; a hook that left leaves a hole until the next compaction.
+    std::vector<FrameHandler*> loop_;
     int32_t loopCount_ = 0;
+    engine::Action<>* runningSlot_ = nullptr;
+    engine::Action<> pending_;
+    bool hasPending_ = false;
     std::vector<FrameHandler*> addList_;
     std::vector<FrameHandler*> removeList_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Player.h"
@@ -123,6 +124,24 @@ TEST_F(FrameHandlerTest, SecondRegistrationOfAKindReplacesTheFirst) {
     player.StepFrames(2);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 2);
+}
+
+TEST_F(FrameHandlerTest, CallbackMayReplaceOrReleaseItselfWhileRunning) {
+    FrameHandler* hook = FrameHandler::Get();
+    std::vector<std::string> seen;
+    // Captures big enough to live on the heap, used after the hook's slot was replaced.
+    const std::string first(64, 'a'), second(64, 'b');
+    hook->RegisterUpdateAction(engine::Action<>([&, first] {
+        hook->RegisterUpdateAction(engine::Action<>([&, second] {
+            hook->Release();
+            seen.push_back(second);
+        }));
+        seen.push_back(first);
+    }));
+    player.StepFrames(3, 0.02);
+    EXPECT_EQ(seen, (std::vector<std::string>{first, second}));
+    EXPECT_FALSE(hook->DoUpdate());
+    EXPECT_EQ(FrameHandlerLoop::Current().LoopCount(), 0);
 }
 
 TEST_F(FrameHandlerTest, RegisteredFromACallbackJoinsNextFrameInJoiningOrder) {
