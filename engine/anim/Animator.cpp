@@ -43,6 +43,15 @@ bool Animator::CheckLayer(int32_t layer, const char* operation) const {
     return false;
 }
 
+int32_t Animator::StateFor(int32_t layer, std::string_view stateName, const char* operation) const {
+    if (!CheckLayer(layer, operation)) return -1;
+    const int32_t index = FindState(stateName);
+    if (index < 0)
+        Log::Warning(std::string("Animator.") + operation + ": " + name() + " has no state " +
+                     std::string(stateName));
+    return index;
+}
+
 bool Animator::HasState(int32_t layer, std::string_view stateName) const {
     return layer == 0 && FindState(stateName) >= 0;
 }
@@ -53,12 +62,8 @@ AnimationClip* Animator::ClipOf(const Playing& p) const {
 }
 
 void Animator::Play(std::string_view stateName, int32_t layer, float normalizedTime) {
-    if (!CheckLayer(layer, "Play")) return;
-    const int32_t index = FindState(stateName);
-    if (index < 0) {
-        Log::Warning("Animator.Play: " + name() + " has no state " + std::string(stateName));
-        return;
-    }
+    const int32_t index = StateFor(layer, stateName, "Play");
+    if (index < 0) return;
     AnimationClip* clip = states_[index].clip.Get();
     current_ =
         Playing{index, clip != nullptr ? static_cast<double>(normalizedTime) * clip->length() : 0.0, false};
@@ -89,12 +94,8 @@ void Animator::StartFade(int32_t state, double seconds, double offsetSeconds) {
 
 void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int32_t layer,
                          float normalizedTimeOffset) {
-    if (!CheckLayer(layer, "CrossFade")) return;
-    const int32_t index = FindState(stateName);
-    if (index < 0) {
-        Log::Warning("Animator.CrossFade: " + name() + " has no state " + std::string(stateName));
-        return;
-    }
+    const int32_t index = StateFor(layer, stateName, "CrossFade");
+    if (index < 0) return;
     AnimationClip* clip = states_[index].clip.Get();
     const double len = clip != nullptr ? clip->length() : 0.0;
     const double speed = std::abs(states_[index].speed) > 0.0f ? std::abs(states_[index].speed) : 1.0;
@@ -103,12 +104,8 @@ void Animator::CrossFade(std::string_view stateName, float normalizedTransitionD
 
 void Animator::CrossFadeInFixedTime(std::string_view stateName, float seconds, int32_t layer,
                                     float fixedTimeOffset) {
-    if (!CheckLayer(layer, "CrossFadeInFixedTime")) return;
-    const int32_t index = FindState(stateName);
-    if (index < 0) {
-        Log::Warning("Animator.CrossFadeInFixedTime: " + name() + " has no state " + std::string(stateName));
-        return;
-    }
+    const int32_t index = StateFor(layer, stateName, "CrossFadeInFixedTime");
+    if (index < 0) return;
     StartFade(index, seconds, fixedTimeOffset);
 }
 

@@ -95,6 +95,8 @@ private:
 
     int32_t FindState(std::string_view stateName) const;
     bool CheckLayer(int32_t layer, const char* operation) const;
+    // The state's index for an operation on it, or -1 after a warning.
+    int32_t StateFor(int32_t layer, std::string_view stateName, const char* operation) const;
     void PutState(State state);
     void Advance(Playing& p, double dt, std::vector<AnimationEvent>& events) const;
     AnimatorStateInfo Info(const Playing& p) const;

@@ -1,5 +1,7 @@
 #include "engine/tween/RotationTween.h"
 
+#include <glm/gtx/euler_angles.hpp>
+
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -8,8 +10,7 @@ namespace {
 // The engine's Euler order: Z, then X, then Y.
 glm::quat EulerToQuat(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
-    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
-           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+    return glm::quat_cast(glm::eulerAngleYXZ(r.y, r.x, r.z));
 }
 } // namespace
 
