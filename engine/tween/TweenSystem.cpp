@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/anim/AnimationSystem.h"
+
 namespace engine {
 
 TweenSystem::TweenSystem(Player& player) : player_(player) {
+    // Animators come first in the Animate phase, so a tween can work on top of a clip's pose.
+    player_.System<AnimationSystem>();
     hook_ = player_.AddPhaseHook(FramePhase::Animate, [this] {
         const TimeState& t = player_.time();
         Tick(t.deltaTime, t.unscaledDeltaTime);

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/anim/IAlphaTarget.h"
 #include "engine/anim/IColorTarget.h"
 #include "engine/core/GameObject.h"
@@ -217,6 +218,19 @@ TEST_F(TweensTest, TweensMadeInCallbacksStartNextFrameAndFailingCallbacksAreLogg
     EXPECT_EQ(Tweens::ActiveCount(), 1);
     player.Step(0.25);
     EXPECT_EQ(t->position().y, 1.0f);
+}
+
+TEST_F(TweensTest, TweensRunAfterAnimatorsInTheFrame) {
+    // Made before any animator: the animators still pose first, and the tween reads and moves
+    // the posed value.
+    Tweens::LocalMoveX(t, 10.0f, 1.0f)->SetEase(Ease::Linear);
+    auto clip = std::make_shared<AnimationClip>("hold");
+    clip->SetCurve("", "Transform", "localPosition.x", AnimationCurve::Constant(0, 1, 5));
+    auto* animator = go->AddComponent<Animator>();
+    animator->AddState("Hold", clip);
+    animator->Play("Hold");
+    player.Step(0.25);
+    EXPECT_NEAR(t->localPosition().x, 6.25f, 1e-4f);
 }
 
 TEST_F(TweensTest, MissingTargetsAndZeroDurations) {
