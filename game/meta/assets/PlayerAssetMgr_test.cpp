@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Player.h"
+#include "engine/prefs/PrefsTestFolder.h"
+#include "game/framework/core/AppEventHub.h"
+#include "game/framework/save/PrefsUtil.h"
+#include "game/framework/save/SaveKeys.h"
+#include "game/framework/save/SaveLoadMgr.h"
+#include "game/meta/assets/PlayerAssetMgr.h"
+#include "tests/support/LogCapture.h"
+
+namespace game {
+namespace {
+
+class PlayerAssetMgrTest : public ::testing::Test {
+protected:
+    PlayerAssetMgrTest() { StartApp(); }
+    ~PlayerAssetMgrTest() override { StopApp(); }
+
+    void StartApp() {
+        AppEventHub::ResetForTests();
+        player_ = std::make_unique<engine::Player>();
+        SaveLoadMgr::Instance()->Initialize();
+        PlayerAssetMgr::Instance().Initialize();
+    }
+    void StopApp() {
+        PlayerAssetMgr::ResetForTests();
+        player_.reset();
+        AppEventHub::ResetForTests();
+        folder_.Restart();
+    }
+    void RestartAfterPause() {
+        AppEventHub::Instance().Trigger(AppEvent::OnAppPause);
+        StopApp();
+        StartApp();
+    }
+    static PlayerAssetMgr& Assets() { return PlayerAssetMgr::Instance(); }
+
+    engine::PrefsTestFolder folder_;
+    std::unique_ptr<engine::Player> player_;
+};
+
+TEST_F(PlayerAssetMgrTest, NewPlayerHoldsTheDefaultBoosters) {
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::Undo), 5);
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::ExtraContainer), 2);
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::GoldCoin), 0);
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::BuildingCoin), 0);
+    // Reading made entries, but nothing to write.
+    EXPECT_FALSE(Assets().dataCtrl().IsNeedSave);
+}
+
+TEST_F(PlayerAssetMgrTest, SpendingAndAddingFollowTheHeldCount) {
+    testsupport::LogCapture log;
+    EXPECT_TRUE(Assets().UseAsset(AssetType::Undo, 5));
+    EXPECT_FALSE(Assets().UseAsset(AssetType::Undo, 1));
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::Undo), 0);
+    EXPECT_FALSE(Assets().UseAsset(AssetType::GoldCoin, 1)); // no entry yet: made with 0
+    Assets().AddAsset(AssetType::BuildingCoin, 40);
+    Assets().AddAsset(AssetType::BuildingCoin, -3);
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::BuildingCoin), 40);
+    EXPECT_FALSE(Assets().UseAsset(AssetType::BuildingCoin, -1));
+    EXPECT_EQ(log.CountContaining("[PlayerAsset]: Error In ChangeAssetCount < 0"), 2);
+    EXPECT_TRUE(Assets().UseAsset(AssetType::BuildingCoin, 40));
+    EXPECT_TRUE(Assets().UseAsset(AssetType::BuildingCoin, 0));
+}
+
+TEST_F(PlayerAssetMgrTest, CountsAreSavedInEntryOrderAndRestored) {
+    Assets().AddAsset(AssetType::GoldCoin, 100);
+    EXPECT_TRUE(Assets().UseAsset(AssetType::ExtraContainer, 1));
+    EXPECT_TRUE(Assets().dataCtrl().IsNeedSave);
+    EXPECT_EQ(Assets().dataCtrl().GetSaveProfile(), "{\"keys\":[2,3,0],\"values\":[5,1,100]}");
+    RestartAfterPause();
+    EXPECT_EQ(PrefsUtil::GetString(SaveKeys::PLAYER_ASSET_DATA_KEY),
+              "{\"keys\":[2,3,0],\"values\":[5,1,100]}");
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::GoldCoin), 100);
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::ExtraContainer), 1);
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::Undo), 5);
+}
+
+TEST_F(PlayerAssetMgrTest, StoredRecordsPairOnlyUpToTheShorterList) {
+    const std::vector<std::pair<const char*, std::vector<std::pair<AssetType, int32_t>>>> cases = {
+        {"{\"keys\":[0,1,2],\"values\":[7,8]}", {{AssetType::GoldCoin, 7}, {AssetType::BuildingCoin, 8}}},
+        {"{\"keys\":[3],\"values\":[4,9]}", {{AssetType::ExtraContainer, 4}}},
+        {"not json", {{AssetType::Undo, 5}, {AssetType::ExtraContainer, 2}}},
+    };
+    for (const auto& [text, expected] : cases) {
+        StopApp();
+        PrefsUtil::SetString(SaveKeys::PLAYER_ASSET_DATA_KEY, text);
+        PrefsUtil::Save();
+        engine::PrefsTestFolder::Restart();
+        StartApp();
+        EXPECT_EQ(Assets().dataCtrl().playerAssetData, expected) << text;
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/meta/assets/AssetType.h"
+#include "game/shell/events/GameEventHub.h"
+
+namespace game {
+namespace {
+
+TEST(GameEventHubTrigger, RunsHandlersByPriorityWithTheirPayload) {
+    GameEventHub::ResetForTests();
+    std::vector<std::string> calls;
+    GameEventHub::Instance().Register(GameEvent::UpdateAssetText, engine::Action<AssetType>([&](AssetType t) {
+                                          calls.push_back("low " + std::to_string(static_cast<int>(t)));
+                                      }),
+                                      0);
+    GameEventHub::Instance().Register(GameEvent::UpdateAssetText, engine::Action<AssetType>([&](AssetType t) {
+                                          calls.push_back("high " + std::to_string(static_cast<int>(t)));
+                                      }),
+                                      5);
+    GameEventHub::Instance().Register(GameEvent::CoinFlyHit,
+                                      engine::Action<int32_t, int32_t>([&](int32_t a, int32_t b) {
+                                          calls.push_back(std::to_string(a + b));
+                                      }),
+                                      0);
+    GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::Undo);
+    GameEventHub::Instance().Trigger<int32_t, int32_t>(GameEvent::CoinFlyHit, 3, 4);
+    GameEventHub::Instance().Trigger(GameEvent::OnAdRemoved); // no handlers: nothing happens
+    EXPECT_EQ(calls, (std::vector<std::string>{"high 2", "low 2", "7"}));
+    GameEventHub::ResetForTests();
+    EXPECT_EQ(GameEventHub::Instance().KeyCount(), 0u);
+}
+
+TEST(GameEventHubTrigger, ComparerUsesTheValue) {
+    const GameEventComparer comparer;
+    for (int32_t v = 0; v <= 11; ++v) {
+        const auto e = static_cast<GameEvent>(v);
+        EXPECT_TRUE(comparer.Equals(e, e));
+        EXPECT_EQ(comparer.GetHashCode(e), static_cast<size_t>(v));
+    }
+    EXPECT_EQ(EventKeyName(GameEvent::ExtraContainerADRewarded), "ExtraContainerADRewarded");
+    EXPECT_EQ(EventKeyName(static_cast<GameEvent>(10)), "10");
+}
+
+} // namespace
+} // namespace game
