@@ -43,7 +43,7 @@ std::string Fixed(double v, int digits) {
     double magnitude = std::fabs(v);
     if (tie) magnitude += std::pow(10.0, -digits) / 2;
     std::string text = fmt::format("{:.{}f}", magnitude, digits);
-    if (std::signbit(v) && text.find_first_not_of("0.") != std::string::npos) text.insert(0, "-");
+    if (std::signbit(v) && text.find_first_not_of("0.") != std::string::npos) text = "-" + text;
     return text;
 }
 
@@ -111,8 +111,8 @@ std::string CustomNumber(double v, std::string_view pattern, const CultureInfo& 
     while (static_cast<int>(frac.size()) > minFrac && !frac.empty() && frac.back() == '0')
         frac.pop_back();
     if (whole == "0" && minInt == 0) whole.clear();
-    while (static_cast<int>(whole.size()) < minInt)
-        whole.insert(0, "0");
+    if (static_cast<int>(whole.size()) < minInt)
+        whole = std::string(static_cast<size_t>(minInt) - whole.size(), '0') + whole;
     std::string number = grouping ? Group(whole, culture) : whole;
     if (!frac.empty()) number += culture.numberDecimalSeparator + frac;
     return std::string(pattern.substr(0, first)) + (negative ? "-" : "") + number +
