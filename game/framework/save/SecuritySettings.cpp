@@ -3,8 +3,9 @@
 #include <memory>
 #include <optional>
 
+#include "engine/assets/Resources.h"
+#include "engine/assets/ScriptableSettings.h"
 #include "engine/log/Log.h"
-#include "engine/settings/SettingsAsset.h"
 
 namespace game {
 
@@ -18,18 +19,19 @@ struct Values {
 
 // Exactly 16 ASCII characters, as every reader of earlier data expects.
 std::string Read16(const nlohmann::json& settings, const char* field, bool& ok) {
-    const auto value = engine::SettingsAsset::GetString(settings, field);
-    if (!value || value->size() != 16) {
+    const auto it = settings.find(field);
+    if (it == settings.end() || !it->is_string() || it->get_ref<const std::string&>().size() != 16) {
         ok = false;
         return {};
     }
-    for (const char c : *value) {
+    const std::string& value = it->get_ref<const std::string&>();
+    for (const char c : value) {
         if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) {
             ok = false;
             return {};
         }
     }
-    return *value;
+    return value;
 }
 
 std::unique_ptr<Values>& Slot() {
@@ -41,12 +43,15 @@ const Values& Get() {
     auto& slot = Slot();
     if (slot) return *slot;
     slot = std::make_unique<Values>();
-    const auto settings = engine::SettingsAsset::Load("SecuritySettings");
-    if (!settings) return *slot;
+    const auto* asset = engine::Resources::Load<engine::ScriptableSettings>("SecuritySettings");
+    if (asset == nullptr || !asset->data().is_object()) {
+        engine::Log::Error("SecuritySettings: the settings asset is missing or is not a JSON object");
+        return *slot;
+    }
     bool ok = true;
-    slot->prefsScrambleKey = Read16(*settings, "PrefsScrambleKey", ok);
-    slot->aesCbcKey = Read16(*settings, "AesCbcKey", ok);
-    slot->aesCbcIV = Read16(*settings, "AesCbcIV", ok);
+    slot->prefsScrambleKey = Read16(asset->data(), "PrefsScrambleKey", ok);
+    slot->aesCbcKey = Read16(asset->data(), "AesCbcKey", ok);
+    slot->aesCbcIV = Read16(asset->data(), "AesCbcIV", ok);
     if (!ok) engine::Log::Error("SecuritySettings: a key is missing or is not 16 printable ASCII characters");
     return *slot;
 }
