@@ -204,11 +204,14 @@ bool Animator::isPlaying() const {
 }
 
 void Animator::OnEnable() {
-    if (current_.state < 0 && !defaultPlayed_ && FindState(defaultState_) >= 0) Play(defaultState_);
+    // Enabled again, an animator with a default state starts over from it.
+    if ((current_.state < 0 || wasDisabled_) && FindState(defaultState_) >= 0) Play(defaultState_);
+    wasDisabled_ = false;
     if (AnimationSystem* system = AnimationSystem::Current()) system->Add(this);
 }
 
 void Animator::OnDisable() {
+    wasDisabled_ = true;
     if (AnimationSystem* system = AnimationSystem::Existing()) system->Remove(this);
 }
 

@@ -43,7 +43,7 @@ public:
     void AddState(std::string stateName, AnimationClip* clip, float speed = 1.0f);
     void AddState(std::string stateName, std::shared_ptr<AnimationClip> clip, float speed = 1.0f);
     bool HasState(int32_t layer, std::string_view stateName) const;
-    // The state played when the animator is first enabled.
+    // The state played when the animator is enabled (again).
     const std::string& defaultState() const { return defaultState_; }
     void SetDefaultState(std::string stateName) { defaultState_ = std::move(stateName); }
 
@@ -112,6 +112,7 @@ private:
     double fadeElapsed_ = 0.0;
     bool inTransition_ = false;
     bool defaultPlayed_ = false;
+    bool wasDisabled_ = false;
     float speed_ = 1.0f;
     Event<const AnimationEvent&> clipEvents_;
     AnimationPose pose_; // scratch, kept to reuse its storage

@@ -158,6 +158,13 @@ TEST_F(AnimatorTest, DefaultStateColourActiveEnabledAndRegisteredProperties) {
     Quarters(2);
     EXPECT_FALSE(badge->activeSelf());
     EXPECT_EQ(swatch->color.r, 1.0f);
+
+    // Switched off and on, it starts over from its default state.
+    other->SetActive(false);
+    other->SetActive(true);
+    EXPECT_FLOAT_EQ(second->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+    Quarters(1);
+    EXPECT_FLOAT_EQ(swatch->color.a, 0.25f);
 }
 
 TEST_F(AnimatorTest, UnknownStatesAndLayersWarn) {
