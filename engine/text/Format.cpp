@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -242,7 +243,12 @@ std::string FormatWith(const CultureInfo& culture, std::string_view format, std:
             if (!parsed || *parsed > 10000 || *parsed < -10000) return malformed("a bad width");
             width = *parsed;
         }
-        std::string text = args[static_cast<size_t>(*index)].ToString(spec, culture);
+        std::string text;
+        try {
+            text = args[static_cast<size_t>(*index)].ToString(spec, culture);
+        } catch (const std::exception& e) {
+            return malformed(std::string("an argument that could not be written (") + e.what() + ")");
+        }
         const size_t pad = static_cast<size_t>(std::abs(width));
         if (text.size() < pad) {
             if (width > 0)

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,12 @@
 #include "tests/support/LogCapture.h"
 
 namespace {
+
+struct Broken {
+    std::string ToString(std::string_view, const engine::CultureInfo&) const {
+        throw std::runtime_error("broken");
+    }
+};
 
 struct Stamp {
     std::string ToString(std::string_view spec, const engine::CultureInfo& culture) const {
@@ -73,6 +80,11 @@ TEST_F(FormatTest, CurrentCultureReachesCustomValues) {
 }
 
 TEST_F(FormatTest, MalformedFormatsComeBackAsTheyAreWithOneErrorLine) {
+    {
+        testsupport::LogCapture log;
+        EXPECT_EQ(engine::Format("v={0}", Broken{}), "v={0}");
+        EXPECT_EQ(log.Errors(), 1);
+    }
     for (const char* bad : {"{0", "a}b", "{1}", "{x}", "{-1}", "{0,abc}", "{ 0}"}) {
         testsupport::LogCapture log;
         EXPECT_EQ(engine::Format(bad, 1), bad);
