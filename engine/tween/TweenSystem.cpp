@@ -24,6 +24,11 @@ TweenSystem* TweenSystem::Current() {
     return player != nullptr ? &player->System<TweenSystem>() : nullptr;
 }
 
+TweenSystem* TweenSystem::Existing() {
+    Player* player = Player::Current();
+    return player != nullptr ? player->FindSystem<TweenSystem>() : nullptr;
+}
+
 void TweenSystem::Add(const TweenPtr& tween) {
     if (tween == nullptr) return;
     // Tweens made while the frame's tweens run start with the next frame.

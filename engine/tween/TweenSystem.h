@@ -17,6 +17,8 @@ public:
 
     // The running player's system (made on first use), or null when no player runs.
     static TweenSystem* Current();
+    // The running player's system when it has one; never makes one (lookups and kills need none).
+    static TweenSystem* Existing();
 
     void Add(const TweenPtr& tween);
     // Advances every playing tween; the frame hook calls it with the player's frame times.

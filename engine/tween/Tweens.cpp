@@ -174,23 +174,23 @@ SequencePtr Tweens::CreateSequence() {
 }
 
 int32_t Tweens::Kill(const Object* target, bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Existing();
     return system != nullptr ? system->Kill(target, complete) : 0;
 }
 int32_t Tweens::Complete(const Object* target) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Existing();
     return system != nullptr ? system->Complete(target) : 0;
 }
 bool Tweens::IsTweening(const Object* target) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Existing();
     return system != nullptr && system->IsTweening(target);
 }
 int32_t Tweens::KillAll(bool complete) {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Existing();
     return system != nullptr ? system->KillAll(complete) : 0;
 }
 int32_t Tweens::ActiveCount() {
-    TweenSystem* system = TweenSystem::Current();
+    TweenSystem* system = TweenSystem::Existing();
     return system != nullptr ? system->ActiveCount() : 0;
 }
 

@@ -32,6 +32,29 @@ void ExpectVec(const glm::vec3& actual, const glm::vec3& expected, float eps = 1
         EXPECT_NEAR(actual[i], expected[i], eps) << "axis " << i;
 }
 
+// Stops its object's tweens when it goes, as views do when they are released.
+class KillsOnDestroy : public Behaviour {
+public:
+    int32_t* killed = nullptr;
+    void OnDestroy() override { *killed = Tweens::Kill(transform()); }
+};
+
+TEST(TweensTeardownTest, PlayerTeardownWithRunningTweensAndKillsFromOnDestroy) {
+    int32_t killed = -1;
+    {
+        Player player;
+        GameObject* go = GameObject::Create("view");
+        go->AddComponent<KillsOnDestroy>()->killed = &killed;
+        Tweens::Move(go->transform(), glm::vec3(1), 1.0f);
+        auto seq = Tweens::CreateSequence();
+        seq->Append(Tweens::Scale(go->transform(), 2.0f, 1.0f));
+        player.Step(0.1);
+    }
+    // The world goes before the systems, so the kill still found the running move.
+    EXPECT_EQ(killed, 1);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
+}
+
 class TweensTest : public ::testing::Test {
 protected:
     Player player;
