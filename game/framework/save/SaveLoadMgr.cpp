@@ -39,9 +39,7 @@ void SaveLoadMgr::UnregistAutoSave(ISaveInterface* InSaveInterface) {
     if (InSaveInterface == nullptr) return;
     const std::string key = InSaveInterface->SaveContentKey();
     if (key.empty()) return;
-    // Only the controller that holds the key leaves: one replaced earlier has no entry any more.
-    std::erase_if(allSaveInterfaces_,
-                  [&](const auto& entry) { return entry.first == key && entry.second == InSaveInterface; });
+    std::erase_if(allSaveInterfaces_, [&](const auto& entry) { return entry.first == key; });
 }
 
 void SaveLoadMgr::UnregistAllSaveDelegate() {

@@ -227,6 +227,12 @@ TEST_F(SaveLoadMgrTest, ASecondControllerWithTheSameKeyReplacesTheFirstInItsPlac
     AppEventHub::Instance().Trigger(AppEvent::OnAppPause);
     EXPECT_EQ(PrefsUtil::GetString("K", ""), "{\"count\":2,\"note\":\"\"}");
     EXPECT_TRUE(first.IsNeedSave);
+    // Unregistering by either controller removes the key; a controller that goes away leaves no entry.
+    SaveLoadMgr::Instance()->UnregistAutoSave(&first);
+    ASSERT_EQ(SaveLoadMgr::Instance()->allSaveInterfaces().size(), 1u);
+    EXPECT_EQ(SaveLoadMgr::Instance()->allSaveInterfaces()[0].first, "L");
+    controllers_.erase(controllers_.begin() + 1);
+    EXPECT_TRUE(SaveLoadMgr::Instance()->allSaveInterfaces().empty());
 }
 
 TEST_F(SaveLoadMgrTest, ARecordThatCannotBeMadeKeepsTheStoredOneAndStaysDirty) {
