@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "game/framework/util/ReadOnlyList.h"
 
 namespace game {
 
@@ -24,6 +25,8 @@ public:
     bool IsSingleColor = false;
     bool IsComplete = false;
     std::vector<int32_t> fillers;
+    // What other modules read: Count, the indexer and LastItem (the top nut).
+    const ReadOnlyList<int32_t> RoFillers{fillers};
     engine::Event<int32_t> OnCapacityChanged;
     engine::Event<ContainerData*> OnDataDirty;
 
@@ -35,7 +38,6 @@ public:
     // From a record text "capacity,colour_colour_...".
     static ContainerData* Get(int32_t InMaxCapacity, std::string_view InRecordData);
 
-    const std::vector<int32_t>& RoFillers() const { return fillers; }
     bool IsEmpty() const { return fillers.empty(); }
     bool IsFull() const { return static_cast<int32_t>(fillers.size()) == Capacity; }
     bool CanAddCapacity() const { return Capacity < MaxCapacity; }
@@ -58,6 +60,9 @@ public:
     static void SetPourRecorder(PourRecorder recorder);
     static int32_t PoolCountActive();
     static void ResetForTests();
+
+    ContainerData(const ContainerData&) = delete;
+    ContainerData& operator=(const ContainerData&) = delete;
 
 private:
     ContainerData();

@@ -227,6 +227,8 @@ TEST_F(ContainerDataTest, CloneCopiesStateWithoutHandlers) {
     ContainerData* copy = c->Clone();
     made.push_back(copy);
     EXPECT_EQ(copy->fillers, c->fillers);
+    EXPECT_EQ(copy->RoFillers.Count(), 2);
+    EXPECT_EQ(copy->RoFillers.LastItem(), 2);
     EXPECT_EQ(copy->LockLayerCount, 1);
     EXPECT_EQ(copy->Index, c->Index);
     EXPECT_EQ(copy->IsSingleColor, c->IsSingleColor);

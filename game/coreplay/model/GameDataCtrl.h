@@ -15,6 +15,7 @@
 #include "game/coreplay/model/LevelKind.h"
 #include "game/coreplay/model/UndoInfo.h"
 #include "game/framework/save/BaseSaveCtrl.h"
+#include "game/framework/util/ReadOnlyList.h"
 #include "game/meta/assets/AssetType.h"
 
 namespace game {
@@ -33,6 +34,7 @@ public:
     std::string playingLevelInfo;
     PlayingLevelData* playingLevelData = nullptr;
     std::vector<ContainerData*> containers;
+    const ReadOnlyList<ContainerData*> RoContainers{containers};
     std::vector<UndoInfo*> undoInfos;
     // Start of the running time slice (seconds of real time since start-up); none while no time runs.
     std::optional<double> gameStartTime;
@@ -43,7 +45,6 @@ public:
     GameDataCtrl();
     ~GameDataCtrl() override;
 
-    const std::vector<ContainerData*>& RoContainers() const { return containers; }
     int32_t CurLevelIndex() const { return playedLevelCount + 1; }
     int32_t CurSpecialLevelIndex() const { return (playedLevelCount - 8) / 5 + 1; }
     ContainerData* ExtraContainer() const;

@@ -105,7 +105,8 @@ TEST_F(GameDataCtrlTest, LevelInProgressIsResumedAfterARestart) {
     ASSERT_TRUE(data->CheckSaveData());
     EXPECT_EQ(data->playedLevelCount, 5);
     EXPECT_EQ(data->curLevelStep, 4);
-    ASSERT_EQ(data->containers.size(), 5u);
+    ASSERT_EQ(data->RoContainers.Count(), 5);
+    EXPECT_EQ(data->RoContainers[4]->RoFillers.LastItem(), 3);
     EXPECT_EQ(NutsOf(0), Nuts{});
     EXPECT_EQ(NutsOf(1), Nuts{});
     EXPECT_EQ(NutsOf(3), (Nuts{1, 1}));
