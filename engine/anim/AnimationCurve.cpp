@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
@@ -207,6 +209,17 @@ nlohmann::json AnimationCurve::ToJson() const {
     return {{"keys", std::move(keys)},
             {"preWrapMode", WrapModeName(preWrapMode_)},
             {"postWrapMode", WrapModeName(postWrapMode_)}};
+}
+
+bool ReadSerialized(const nlohmann::json& json, AnimationCurve& out) {
+    std::string error;
+    auto curve = AnimationCurve::FromJson(json, error);
+    if (!curve) {
+        Log::Error("AnimationCurve field: " + error);
+        return false;
+    }
+    out = std::move(*curve);
+    return true;
 }
 
 } // namespace engine

@@ -78,4 +78,8 @@ private:
 // The time t mapped into [start, end] by a wrap mode (Loop repeats, PingPong reflects, others clamp).
 float WrapTime(float t, float start, float end, WrapMode mode);
 
+// A prefab field of this type (through TypeRegistry's Field): the JSON form above; false when the
+// value does not read, with the reason in the log.
+bool ReadSerialized(const nlohmann::json& json, AnimationCurve& out);
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Gradient.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
@@ -12,6 +13,14 @@
 
 namespace engine {
 namespace {
+
+// A component with authored curve and gradient fields, as effects and trails have.
+class Flyer : public Behaviour {
+public:
+    AnimationCurve speedCurve;
+    Gradient trail;
+    const char* TypeName() const override { return "Flyer"; }
+};
 
 class AnimationTypesTest : public ::testing::Test {
 protected:
@@ -70,6 +79,28 @@ TEST_F(AnimationTypesTest, PrefabsCarryAnimatorsAndAnimations) {
     EXPECT_FLOAT_EQ(root->transform()->localScale().x, 2.0f);
     player.StepFrames(1, 0.25);
     EXPECT_FALSE(badge->activeSelf());
+}
+
+TEST_F(AnimationTypesTest, CurveAndGradientFieldsReadFromPrefabs) {
+    testsupport::LogCapture log;
+    TypeRegistry::Register<Flyer>("Flyer")
+        .Field("speedCurve", &Flyer::speedCurve)
+        .Field("trail", &Flyer::trail);
+    const auto json = nlohmann::json::parse(R"({"name": "Fx", "components": [{"type": "Flyer", "fields": {
+        "speedCurve": {"keys": [{"time": 0, "value": 0, "outTangent": 1}, {"time": 1, "value": 1, "inTangent": 1}]},
+        "trail": {"colorKeys": [{"time": 0, "color": [1, 0, 0]}, {"time": 1, "color": [0, 0, 1]}],
+                  "alphaKeys": [{"time": 0, "alpha": 1}, {"time": 1, "alpha": 0}]}}}],
+      "children": [{"name": "Bad", "components": [{"type": "Flyer", "fields": {"speedCurve": {"keys": 7}}}]}]})");
+    Prefab prefab("Fx", json);
+    GameObject* root = Instantiate(&prefab);
+    ASSERT_NE(root, nullptr);
+    const auto* flyer = root->GetComponent<Flyer>();
+    ASSERT_NE(flyer, nullptr);
+    EXPECT_FLOAT_EQ(flyer->speedCurve.Evaluate(0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(flyer->trail.Evaluate(0.5f).b, 0.5f);
+    EXPECT_FLOAT_EQ(flyer->trail.Evaluate(0.5f).a, 0.5f);
+    EXPECT_TRUE(log.Contains("AnimationCurve field: \"keys\" must be an array"));
+    EXPECT_EQ(root->transform()->Find("Bad")->gameObject()->GetComponent<Flyer>()->speedCurve.length(), 0);
 }
 
 TEST_F(AnimationTypesTest, BadStatesAreSkippedWithAnError) {

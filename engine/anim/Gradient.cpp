@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/log/Log.h"
+
 namespace engine {
 
 namespace {
@@ -140,6 +142,17 @@ nlohmann::json Gradient::ToJson() const {
     return {{"mode", mode_ == GradientMode::Fixed ? "Fixed" : "Blend"},
             {"colorKeys", std::move(colors)},
             {"alphaKeys", std::move(alphas)}};
+}
+
+bool ReadSerialized(const nlohmann::json& json, Gradient& out) {
+    std::string error;
+    auto gradient = Gradient::FromJson(json, error);
+    if (!gradient) {
+        Log::Error("Gradient field: " + error);
+        return false;
+    }
+    out = std::move(*gradient);
+    return true;
 }
 
 } // namespace engine

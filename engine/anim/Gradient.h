@@ -61,4 +61,8 @@ private:
     GradientMode mode_ = GradientMode::Blend;
 };
 
+// A prefab field of this type (through TypeRegistry's Field): the JSON form above; false when the
+// value does not read, with the reason in the log.
+bool ReadSerialized(const nlohmann::json& json, Gradient& out);
+
 } // namespace engine

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <numbers>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 namespace {
@@ -137,6 +139,19 @@ std::optional<Ease> ParseEase(const std::string& name) {
     for (size_t i = 0; i < std::size(kNames); ++i)
         if (name == kNames[i]) return static_cast<Ease>(i);
     return std::nullopt;
+}
+
+bool ReadSerialized(const nlohmann::json& json, Ease& out) {
+    if (json.is_string()) {
+        const auto ease = ParseEase(json.get<std::string>());
+        if (ease) out = *ease;
+        return ease.has_value();
+    }
+    if (!json.is_number_integer()) return false;
+    const auto n = json.get<int64_t>();
+    if (n < 0 || n >= static_cast<int64_t>(Ease::Count)) return false;
+    out = static_cast<Ease>(n);
+    return true;
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 
 enum class Ease : int32_t {
@@ -47,5 +49,8 @@ enum class Ease : int32_t {
 double EaseValue(Ease ease, double t);
 const char* EaseName(Ease ease);
 std::optional<Ease> ParseEase(const std::string& name);
+
+// A prefab field holding an ease: its name ("OutBack") or its number.
+bool ReadSerialized(const nlohmann::json& json, Ease& out);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/tween/Ease.h"
 
 namespace engine {
@@ -41,6 +43,18 @@ TEST(EaseTest, MidpointsOfKnownCurves) {
     // Back and elastic overshoot; the rest stay inside 0..1.
     EXPECT_LT(EaseValue(Ease::InBack, 0.3), 0.0);
     EXPECT_GT(EaseValue(Ease::OutElastic, 0.1), 1.0);
+}
+
+TEST(EaseTest, ReadsAsAFieldByNameOrNumber) {
+    Ease ease = Ease::Linear;
+    EXPECT_TRUE(ReadSerialized(nlohmann::json("OutBack"), ease));
+    EXPECT_EQ(ease, Ease::OutBack);
+    EXPECT_TRUE(ReadSerialized(nlohmann::json(4), ease));
+    EXPECT_EQ(ease, Ease::InQuad);
+    for (const char* bad : {R"("Sideways")", "-1", "31", "1.5", "null"}) {
+        EXPECT_FALSE(ReadSerialized(nlohmann::json::parse(bad), ease)) << bad;
+        EXPECT_EQ(ease, Ease::InQuad) << bad;
+    }
 }
 
 } // namespace
