@@ -478,6 +478,9 @@ void GLBackend::Draw(const DrawCall& dc, const RenderPass& pass) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(dc.model)));
     glUniformMatrix3fv(p.Location("u_NormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glUniform4f(p.Location("_MainTex_ST"), 1, 1, 0, 0);
+    glUniform4fv(p.Location("u_Tint"), 1, glm::value_ptr(dc.tint));
+    glUniformMatrix4fv(p.Location("u_ClipFromWorld"), 1, GL_FALSE, glm::value_ptr(dc.clipFromWorld));
+    glUniformMatrix4fv(p.Location("u_MaskFromWorld"), 1, GL_FALSE, glm::value_ptr(dc.maskFromWorld));
     glUniform4f(p.Location("_GreyColor"), 0, 0, 0, 0);
     glUniform1f(p.Location("_Blend"), 0.0f);
     auto applyBlock = [&](const MaterialPropertyBlock& block) {

@@ -13,24 +13,30 @@ uniform mat4 u_View;
 uniform mat4 u_Proj;
 uniform mat3 u_NormalMatrix;
 uniform vec4 _MainTex_ST;
+uniform vec4 u_Tint;
+uniform mat4 u_ClipFromWorld;
+uniform mat4 u_MaskFromWorld;
 out vec3 v_Normal;
 out vec2 v_UV;
 out vec4 v_Color;
 out vec3 v_Local;
 out vec4 v_Clip;
+out vec2 v_MaskPos;
 void main() {
-    v_Local = a_Position;
+    vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_Local = (u_ClipFromWorld * world).xyz;
+    v_MaskPos = (u_MaskFromWorld * world).xy;
     v_Normal = normalize(u_NormalMatrix * a_Normal);
     v_UV = a_UV * _MainTex_ST.xy + _MainTex_ST.zw;
-    v_Color = a_Color;
-    gl_Position = u_Proj * u_View * u_Model * vec4(a_Position, 1.0);
+    v_Color = a_Color * u_Tint;
+    gl_Position = u_Proj * u_View * world;
     v_Clip = gl_Position;
 }
 )";
 
 #define FRAGMENT_HEADER                                                                                      \
     "#version 330 core\n"                                                                                    \
-    "in vec3 v_Normal; in vec2 v_UV; in vec4 v_Color; in vec3 v_Local; in vec4 v_Clip;\n"                    \
+    "in vec3 v_Normal; in vec2 v_UV; in vec4 v_Color; in vec3 v_Local; in vec4 v_Clip; in vec2 v_MaskPos;\n" \
     "uniform sampler2D _MainTex; uniform sampler2D _SoftMask; uniform sampler2D _CameraOpaqueTexture;\n"     \
     "uniform vec4 _Color; uniform vec4 _Ambient; uniform vec4 _LightColor; uniform vec3 _LightDir;\n"        \
     "uniform float _HasLight; uniform float _Blend; uniform vec4 _GreyColor;\n"                              \
@@ -69,7 +75,7 @@ void main() {
                Edge(v_Local.y, _ClipRect.y, _ClipRect.w, _ClipSoftness.y);
     }
     if (_UseSoftMask > 0.5) {
-        vec2 uv = (v_Local.xy - _SoftMaskRect.xy) / max(_SoftMaskRect.zw, vec2(1e-5));
+        vec2 uv = (v_MaskPos - _SoftMaskRect.xy) / max(_SoftMaskRect.zw, vec2(1e-5));
         float inside = step(0.0, uv.x) * step(uv.x, 1.0) * step(0.0, uv.y) * step(uv.y, 1.0);
         c.a *= texture(_SoftMask, clamp(uv, 0.0, 1.0)).a * inside;
     }

@@ -30,18 +30,23 @@ struct DrawCall {
     // Overrides the material's "_MainTex" (UI graphics, sprites, text).
     std::shared_ptr<const Texture> texture;
     glm::mat4 model{1.0f};
+    // Multiplies the vertex colours (a graphic's colour times its canvas groups' alpha).
+    glm::vec4 tint{1.0f};
     std::string objectName;
     bool ui = false;
     bool depthTest = true;
     bool depthWrite = true;
     bool colorWrite = true;
-    // UI clipping in the canvas's space (x min, y min, x max, y max), with soft edges in units.
+    // UI clipping: a rect (x min, y min, x max, y max) in the space clipFromWorld maps to, with
+    // soft edges in units.
     bool clip = false;
+    glm::mat4 clipFromWorld{1.0f};
     glm::vec4 clipRect{0.0f};
     glm::vec2 clipSoftness{0.0f};
-    // A soft mask: its texture's alpha over its rect (canvas space, like clipRect).
+    // A soft mask: its texture's alpha over its rect (x, y, width, height in maskFromWorld's space).
     std::shared_ptr<const Texture> softMask;
     glm::vec4 softMaskRect{0.0f};
+    glm::mat4 maskFromWorld{1.0f};
     StencilMode stencil = StencilMode::Off;
     int32_t stencilRef = 0;
     // Distance from the camera for sorting transparent draws.

@@ -129,6 +129,8 @@ void RenderSystem::Render() {
     RenderFrame frame;
     frame.width = Screen::width();
     frame.height = Screen::height();
+    for (RenderContributor* c : std::vector<RenderContributor*>(contributors_))
+        c->Prepare();
     for (Camera* camera : Camera::allCameras()) {
         if (camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) continue;
         frame.passes.push_back(BuildCameraPass(*camera));

@@ -22,6 +22,8 @@ class Renderer;
 class RenderContributor {
 public:
     virtual ~RenderContributor() = default;
+    // Runs first in every frame's render (layout, canvas sizes, meshes).
+    virtual void Prepare() {}
     // Draws that belong inside a camera's pass, after its scene (camera-space canvases).
     virtual void ContributeToCamera(const Camera& camera, RenderPass& pass) = 0;
     // Passes after every camera (overlay canvases).

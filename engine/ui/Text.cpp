@@ -1,0 +1,132 @@
+#include "engine/ui/Text.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+bool HasColorTags(const std::string& t) {
+    return t.find("<color=") != std::string::npos;
+}
+} // namespace
+
+Text::Text() : font_(Font::Default()) {
+    SetColor({0.196f, 0.196f, 0.196f, 1.0f});
+}
+
+void Text::SetText(std::string t) {
+    if (t == text_) return;
+    text_ = std::move(t);
+    Changed();
+}
+void Text::SetFont(std::shared_ptr<Font> f) {
+    font_ = f ? std::move(f) : Font::Default();
+    Changed();
+}
+void Text::SetFontSize(int32_t s) {
+    settings_.fontSize = std::max(1, s);
+    Changed();
+}
+void Text::SetFontStyle(FontStyle s) {
+    settings_.fontStyle = s;
+    Changed();
+}
+void Text::SetAlignment(TextAnchor a) {
+    settings_.alignment = a;
+    Changed();
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
+    settings_.horizontalOverflow = m;
+    Changed();
+}
+void Text::SetVerticalOverflow(VerticalWrapMode m) {
+    settings_.verticalOverflow = m;
+    Changed();
+}
+void Text::SetResizeTextForBestFit(bool on) {
+    settings_.bestFit = on;
+    Changed();
+}
+void Text::SetResizeTextMinSize(int32_t s) {
+    settings_.minSize = std::max(1, s);
+    Changed();
+}
+void Text::SetResizeTextMaxSize(int32_t s) {
+    settings_.maxSize = std::max(1, s);
+    Changed();
+}
+void Text::SetLineSpacing(float s) {
+    settings_.lineSpacing = s;
+    Changed();
+}
+void Text::SetSupportRichText(bool on) {
+    settings_.richText = on;
+    Changed();
+}
+
+TextSettings Text::Settings() const {
+    TextSettings s = settings_;
+    const Canvas* c = canvas();
+    float scale = c != nullptr ? c->scaleFactor() : 1.0f;
+    if (c != nullptr && c->transform()->lossyScale().x != 0.0f) {
+        // Scaled below the canvas: draw at the size it shows.
+        scale *= transform()->lossyScale().x / c->transform()->lossyScale().x;
+    }
+    s.pixelsPerUnit = std::clamp(scale, 0.05f, 8.0f);
+    // Colour tags draw their own colours; other text draws white and takes its colour as a tint.
+    s.color = HasColorTags(text_) ? Color(color().r, color().g, color().b, 1.0f) : Color::white();
+    return s;
+}
+
+Color Text::tintColor() const {
+    if (!HasColorTags(text_)) return drawColor();
+    return Color(1, 1, 1, drawColor().a) *
+           Color(crossFadeColor().r, crossFadeColor().g, crossFadeColor().b, 1.0f);
+}
+
+float Text::preferredWidth() const {
+    TextSettings s = Settings();
+    return TextLayout::Measure(*font_, text_, s, 0.0f).x;
+}
+
+float Text::preferredHeight() const {
+    TextSettings s = Settings();
+    const RectTransform* rt = rectTransform();
+    const float limit =
+        s.horizontalOverflow == HorizontalWrapMode::Wrap && rt != nullptr ? rt->rect().width : 0.0f;
+    return TextLayout::Measure(*font_, text_, s, limit).y;
+}
+
+bool Text::NeedsRebuild() {
+    const TextSettings s = Settings();
+    const bool tinted = HasColorTags(text_);
+    if (s.pixelsPerUnit != builtScale_ || (tinted && !(color() == builtColor_))) changed_ = true;
+    return changed_;
+}
+
+void Text::OnPopulateMesh(UIMesh& mesh) {
+    const RectTransform* rt = rectTransform();
+    if (rt == nullptr) return;
+    const Rect r = rt->rect();
+    const TextSettings s = Settings();
+    image_ = TextLayout::Render(*font_, text_, s, r.size());
+    builtScale_ = s.pixelsPerUnit;
+    builtColor_ = color();
+    changed_ = false;
+    if (!texture_) texture_ = std::make_shared<Texture2D>(1, 1, "Text");
+    // The image comes top down; textures go bottom up.
+    std::vector<uint8_t> flipped(image_.rgba.size());
+    const size_t row = static_cast<size_t>(image_.width) * 4;
+    for (int32_t y = 0; y < image_.height; ++y)
+        std::memcpy(&flipped[static_cast<size_t>(image_.height - 1 - y) * row],
+                    &image_.rgba[static_cast<size_t>(y) * row], row);
+    texture_->SetPixels(std::move(flipped), image_.width, image_.height);
+    if (text_.empty()) return;
+    const glm::vec2 min = r.min() + image_.offset / s.pixelsPerUnit;
+    const glm::vec2 max = min + glm::vec2(image_.width, image_.height) / s.pixelsPerUnit;
+    mesh.AddRect(min, max, {0, 0}, {1, 1});
+}
+
+} // namespace engine

@@ -1,0 +1,88 @@
+// The UI of a player: keeps the enabled canvases, sizes the root canvases each frame (scalers,
+// screen, cameras), runs the layout, turns each canvas tree into draw calls in hierarchy order
+// (canvas groups' alpha, masks by stencil, rect masks by clipping, soft masks by texture), and
+// answers which graphic the pointer hits, top canvas first.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Player.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class RectTransform;
+
+class UISystem final : public PlayerSystem, public RenderContributor {
+public:
+    explicit UISystem(Player& player);
+    ~UISystem() override;
+
+    static UISystem* Current();
+    static UISystem* Find();
+
+    void Register(Canvas* canvas);
+    void Unregister(Canvas* canvas);
+    const std::vector<Canvas*>& canvases() const { return canvases_; }
+
+    struct Hit {
+        Graphic* graphic = nullptr;
+        Canvas* canvas = nullptr;
+        // Distance along the camera ray for camera canvases; 0 for overlay.
+        float distance = 0.0f;
+        int32_t sortingOrder = 0;
+        bool overlay = true;
+    };
+    // Every graphic under the screen point that takes raycasts, the one drawn on top first.
+    std::vector<Hit> RaycastAll(const glm::vec2& screenPoint) const;
+
+    // Layout and sizes now (the render phase does it every frame; tests call it after changes).
+    void UpdateLayout();
+
+    void Prepare() override;
+    void ContributeToCamera(const Camera& camera, RenderPass& pass) override;
+    void ContributeOverlay(RenderFrame& frame) override;
+    bool ClaimsRenderer(const Renderer& renderer) const override;
+
+private:
+    struct Clip {
+        const RectTransform* rect = nullptr;
+        float softness = 0.0f;
+    };
+    struct State {
+        float alpha = 1.0f;
+        bool blocks = true;
+        std::vector<Clip> clips;
+        const class SoftMask* softMask = nullptr;
+        int32_t stencil = 0;
+    };
+    struct Candidate {
+        Graphic* graphic;
+        std::vector<Clip> clips;
+        int32_t stencilMasks;
+        std::vector<const RectTransform*> masks;
+    };
+    struct CanvasDraws {
+        Canvas* canvas = nullptr;
+        std::vector<Candidate> candidates;
+    };
+    // The canvases that draw in their own slot, by sorting order.
+    std::vector<Canvas*> SortingCanvases() const;
+    void CollectCanvas(Canvas& canvas, bool overlay, const DrawContext& ctx, std::vector<DrawCall>& out);
+    void Visit(Transform* t, Canvas& canvas, State state, bool overlay, const DrawContext& ctx,
+               std::vector<const RectTransform*>& maskStack, std::vector<DrawCall>& out, CanvasDraws& hits);
+    static void ApplyClip(const std::vector<Clip>& clips, DrawCall& dc);
+
+    Player& player_;
+    std::vector<Canvas*> canvases_;
+    std::vector<CanvasDraws> lastHits_;
+    int64_t hitsFrame_ = -1;
+};
+
+} // namespace engine
