@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/ScreenCapture.h"
@@ -10,7 +12,7 @@
 namespace {
 
 TEST(HexisleScreenshotTest, HeadlessRunWritesThePictureOfItsLastFrame) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hexisle_shot_test";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hexisle_shot_test_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string shot = (dir / "last.png").string();
@@ -25,7 +27,7 @@ TEST(HexisleScreenshotTest, HeadlessRunWritesThePictureOfItsLastFrame) {
 }
 
 TEST(HexisleScreenshotTest, UnwritableScreenshotPathFails) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "hexisle_shot_fail";
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("hexisle_shot_fail_" + std::to_string(getpid()));
     const std::string cmd = std::string(HEXISLE_APP) + " --headless --frames 1 --data-dir " +
                             (dir / "data").string() +
                             " --screenshot /nonexistent-folder/x.png > /dev/null 2>&1";
