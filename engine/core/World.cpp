@@ -291,32 +291,27 @@ void World::RunPendingStarts() {
 void World::RunStartAndUpdate() {
     CompactBehaviours();
     RunPendingStarts();
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || !b->started_ || !b->isActiveAndEnabled()) continue;
-        Guard(b, [b] { b->Update(); });
-    }
+    ForStartedBehaviours(&Behaviour::Update);
 }
 
 void World::RunFixedUpdate() {
     CompactBehaviours();
     RunPendingStarts();
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b == nullptr || !b->started_ || !b->isActiveAndEnabled()) continue;
-        Guard(b, [b] { b->FixedUpdate(); });
-    }
+    ForStartedBehaviours(&Behaviour::FixedUpdate);
 }
 
 void World::RunLateUpdate() {
     CompactBehaviours();
+    ForStartedBehaviours(&Behaviour::LateUpdate);
+}
+
+void World::ForStartedBehaviours(void (Behaviour::*callback)()) {
+    // Behaviours added during the pass wait for the next one.
     const size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b == nullptr || !b->started_ || !b->isActiveAndEnabled()) continue;
-        Guard(b, [b] { b->LateUpdate(); });
+        Guard(b, [b, callback] { (b->*callback)(); });
     }
 }
 

@@ -106,6 +106,7 @@ private:
     void FinishTask(RoutineTask& task);
     void CompactBehaviours();
     void RunPendingStarts();
+    void ForStartedBehaviours(void (Behaviour::*callback)());
     void CompactTasks();
 
     std::unique_ptr<Scene> active_;
