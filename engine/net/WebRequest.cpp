@@ -5,6 +5,12 @@
 #include "engine/core/MainThread.h"
 
 namespace engine {
+namespace {
+// Progress of a transfer whose total may not be known yet (0 until it is).
+float Fraction(int64_t done, int64_t total) {
+    return total <= 0 ? 0.0f : static_cast<float>(static_cast<double>(done) / static_cast<double>(total));
+}
+} // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url), {}));
@@ -102,10 +108,7 @@ int64_t WebRequest::responseCode() const {
 
 float WebRequest::downloadProgress() const {
     if (isDone()) return 1.0f;
-    if (!transfer_) return 0.0f;
-    const int64_t total = transfer_->downloadTotal();
-    if (total <= 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(transfer_->downloadedBytes()) / static_cast<double>(total));
+    return transfer_ ? Fraction(transfer_->downloadedBytes(), transfer_->downloadTotal()) : 0.0f;
 }
 
 uint64_t WebRequest::downloadedBytes() const {
@@ -115,10 +118,7 @@ uint64_t WebRequest::downloadedBytes() const {
 
 float WebRequest::uploadProgress() const {
     if (isDone()) return 1.0f;
-    if (!transfer_) return 0.0f;
-    const int64_t total = transfer_->uploadTotal();
-    if (total <= 0) return 0.0f;
-    return static_cast<float>(static_cast<double>(transfer_->uploadedBytes()) / static_cast<double>(total));
+    return transfer_ ? Fraction(transfer_->uploadedBytes(), transfer_->uploadTotal()) : 0.0f;
 }
 
 uint64_t WebRequest::uploadedBytes() const {

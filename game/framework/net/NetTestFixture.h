@@ -1,51 +1,38 @@
-// For the network tests: a loopback server the test fills with routes, an empty store, a player
-// to step, known backend settings and a stand-in phone, all forgotten afterwards.
+// For the network tests: the device fixture, plus a loopback server the test fills with routes
+// and known backend and network settings, all forgotten afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Player.h"
 #include "engine/net/CertificatePolicy.h"
 #include "engine/net/testing/TestFrames.h"
 #include "engine/net/testing/TestHttpServer.h"
-#include "engine/prefs/PrefsTestFolder.h"
 #include "engine/system/Base64.h"
-#include "game/framework/core/AppEventHub.h"
-#include "game/framework/device/AndroidBridge.h"
-#include "game/framework/device/DeviceInfo.h"
-#include "game/framework/device/PrivacyPolicyMgr.h"
-#include "game/framework/device/UserIdInfo.h"
+#include "game/framework/device/DeviceTestFixture.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/FileDownloader.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/net/NetWorkSettings.h"
-#include "sdk/android/AndroidPluginUtil.h"
 
 namespace game {
 
-class NetTestFixture : public ::testing::Test {
+class NetTestFixture : public DeviceTestFixture {
 protected:
     static constexpr const char* kBodyKey = "K3yOfTwentyChars0123";
 
     NetTestFixture() {
-        ResetAll();
+        ResetNet();
         BackendEndpoints::SetForTests(BackendEndpoints::Values{"http://127.0.0.1:1", kBodyKey});
         NetWorkSettings::SetForTests(NetWorkSettings{});
         sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
     }
     ~NetTestFixture() override {
         server_.Stop();
-        ResetAll();
+        ResetNet();
     }
-    static void ResetAll() {
-        sdk::AndroidPluginUtil::ResetForTests();
-        AndroidBridge::ResetForTests();
-        DeviceInfo::ResetForTests();
-        UserIdInfo::ResetForTests();
-        PrivacyPolicyMgr::ResetForTests();
-        AppEventHub::ResetForTests();
+    static void ResetNet() {
         BackendEndpoints::ResetForTests();
         NetWorkSettings::ResetForTests();
         HttpUtil::ResetForTests();
@@ -65,8 +52,6 @@ protected:
         return out;
     }
 
-    engine::PrefsTestFolder folder_;
-    engine::Player player_;
     engine::TestHttpServer server_;
 };
 
