@@ -1,6 +1,11 @@
 #include "game/framework/localization/LocalizationManager.h"
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -8,8 +13,10 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/ILocalizationHandle.h"
 #include "game/framework/localization/LocalizationBind.h"
+#include "game/framework/localization/LocalizationTextSource.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "tests/support/LogCapture.h"
+#include "tools/bundler/BundleBuilder.h"
 
 namespace game {
 namespace {
@@ -200,6 +207,98 @@ TEST_F(LocalizationManagerTest, AFormatThatDoesNotFitItsValuesShowsWhatItCanWith
     EXPECT_EQ(bind->shownText(), "Gold box: 5/{1}");
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_TRUE(log.Contains("goldbox_progress"));
+}
+
+// The shipped text tables with one language file changed, built into bundles by the real bundler.
+class LocalizationManagerDamagedFileTest : public LocalizationManagerTest {
+protected:
+    void SetUp() override {
+        LocalizationManagerTest::SetUp();
+        namespace fs = std::filesystem;
+        root = fs::path(store.path()) / "content-copy";
+        const fs::path texts = root / "content" / "common" / "localization";
+        fs::create_directories(texts);
+        fs::create_directories(root / "content" / "_resources");
+        for (const auto& entry :
+             fs::directory_iterator(fs::path(HEXISLE_SOURCE_DIR) / "content/common/localization"))
+            fs::copy_file(entry.path(), texts / entry.path().filename());
+        fs::copy_file(fs::path(HEXISLE_SOURCE_DIR) / "content/_resources/AssetBundleSettings.asset",
+                      root / "content" / "_resources" / "AssetBundleSettings.asset");
+        std::ofstream(root / "content" / "bundles.json")
+            << R"({"headUrl": "http://127.0.0.1:9/x", "bundles": {}})";
+    }
+    void TearDown() override {
+        LocalizationTextSource::ResetForTests();
+        LocalizationManagerTest::TearDown();
+    }
+    void Rewrite(const std::string& name, const std::function<void(nlohmann::json&)>& change) {
+        const std::filesystem::path file = root / "content" / "common" / "localization" / (name + ".json");
+        std::ifstream in(file);
+        nlohmann::json j = nlohmann::json::parse(in);
+        change(j);
+        std::ofstream(file, std::ios::trunc) << j.dump();
+    }
+    void Build() {
+        tools::BundleBuilder builder({(root / "content").string(), (root / "data").string(),
+                                      (root / "resources").string(), (root / "server").string()});
+        ASSERT_TRUE(builder.Build()) << builder.error();
+        LocalizationTextSource::SetPackedDataFolder((root / "data").string());
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(LocalizationManagerDamagedFileTest, AFileOneEntryShortFallsBackToEnglishWithItsErrorLine) {
+    Rewrite("de", [](nlohmann::json& j) { j["list"].erase(j["list"].size() - 1); });
+    Build();
+    testsupport::LogCapture log;
+    LocalizationManager& mgr = Start(SystemLanguage::German);
+    EXPECT_EQ(mgr.Localization(), T::de);
+    EXPECT_EQ(
+        log.CountContaining("[LocalizationModule]: Error in LoadTextByLocalizationType, Error Code : 0"), 1);
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_EQ(mgr.GetText("common_close"), "Close");
+    EXPECT_EQ(mgr.GetText("notice_tips_5"), "Wind down with a calm sorting puzzle.");
+    // Another language still loads in full.
+    mgr.ChangeLocalization(T::fr);
+    EXPECT_EQ(mgr.GetText("common_close"), "Fermer");
+}
+
+TEST_F(LocalizationManagerDamagedFileTest, AnEmptyTextShowsTheEnglishOne) {
+    Rewrite("it", [](nlohmann::json& j) { j["list"][40] = ""; });
+    Build();
+    LocalizationManager& mgr = Start(SystemLanguage::Italian);
+    const std::string key = mgr.keyListForTests().at(40);
+    Start(SystemLanguage::English);
+    const std::string english = LocalizationManager::Instance().GetText(key);
+    EXPECT_EQ(Start(SystemLanguage::Italian).GetText(key), english);
+    EXPECT_EQ(LocalizationManager::Instance().GetText("common_close"), "Chiudi");
+}
+
+TEST_F(LocalizationManagerDamagedFileTest, MissingOrBrokenFilesGiveTheirCodes) {
+    std::filesystem::remove(root / "content" / "common" / "localization" / "ko.json");
+    Rewrite("ja", [](nlohmann::json& j) { j["list"] = nlohmann::json::array(); });
+    Build();
+    {
+        testsupport::LogCapture log;
+        LocalizationManager& mgr = Start(SystemLanguage::Korean);
+        EXPECT_TRUE(log.Contains("[LocalizationModule]: Error in LoadTextConfigWithErrorCode"));
+        EXPECT_TRUE(log.Contains("Error in LoadTextByLocalizationType, Error Code : 1"));
+        EXPECT_EQ(mgr.GetText("common_ok"), "OK");
+    }
+    {
+        testsupport::LogCapture log;
+        Start(SystemLanguage::Japanese);
+        EXPECT_TRUE(log.Contains("Error in LoadTextByLocalizationType, Error Code : 2"));
+    }
+}
+
+TEST_F(LocalizationManagerDamagedFileTest, WithoutTheKeyFileEveryTextIsItsKey) {
+    std::filesystem::remove(root / "content" / "common" / "localization" / "key.json");
+    Build();
+    testsupport::LogCapture log;
+    LocalizationManager& mgr = Start(SystemLanguage::English);
+    EXPECT_TRUE(log.Contains("[LocalizationModule]: Error in LoadTextKey, Error Code : 1"));
+    EXPECT_EQ(mgr.GetText("common_ok"), "common_ok");
 }
 
 } // namespace
