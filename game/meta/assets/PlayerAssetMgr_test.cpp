@@ -2,13 +2,17 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/prefs/PrefsTestFolder.h"
+#include "engine/ui/UIObjects.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/meta/assets/AssetLabCtr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/shell/events/GameEventHub.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
@@ -93,6 +97,37 @@ TEST_F(PlayerAssetMgrTest, StoredRecordsPairOnlyUpToTheShorterList) {
         StartApp();
         EXPECT_EQ(Assets().dataCtrl().playerAssetData, expected) << text;
     }
+}
+
+TEST_F(PlayerAssetMgrTest, LabelFollowsItsOwnAssetWhileEnabled) {
+    GameEventHub::ResetForTests();
+    engine::GameObject* go = engine::UIObjects::Create("CoinLabel");
+    auto* text = go->AddComponent<engine::Text>();
+    auto* label = go->AddComponent<AssetLabCtr>();
+    label->m_AssetType = AssetType::BuildingCoin;
+    label->m_CountText = text;
+    player_->Step(0.016);
+    label->UpdateAssetText();
+    EXPECT_EQ(text->text(), "0");
+
+    Assets().AddAsset(AssetType::BuildingCoin, 12);
+    Assets().AddAsset(AssetType::GoldCoin, 3);
+    GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::GoldCoin);
+    EXPECT_EQ(text->text(), "0"); // another asset: ignored
+    GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::BuildingCoin);
+    EXPECT_EQ(text->text(), "12");
+    label->UpdateAssetText(7);
+    EXPECT_EQ(text->text(), "7");
+
+    label->SetEnabled(false);
+    EXPECT_FALSE(GameEventHub::Instance().HasKey(GameEvent::UpdateAssetText));
+    GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::BuildingCoin);
+    EXPECT_EQ(text->text(), "7");
+    label->SetEnabled(true);
+    GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::BuildingCoin);
+    EXPECT_EQ(text->text(), "12");
+    engine::DestroyImmediate(go);
+    EXPECT_FALSE(GameEventHub::Instance().HasKey(GameEvent::UpdateAssetText));
 }
 
 } // namespace

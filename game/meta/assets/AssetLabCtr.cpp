@@ -1,0 +1,33 @@
+#include "game/meta/assets/AssetLabCtr.h"
+
+#include <string>
+
+#include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/shell/events/GameEventHub.h"
+
+namespace game {
+
+void AssetLabCtr::OnEnable() {
+    GameEventHub::Instance().Register(GameEvent::UpdateAssetText,
+                                      engine::Action<AssetType>::Bind<&AssetLabCtr::OnUpdateAssetText>(this),
+                                      0);
+}
+
+void AssetLabCtr::OnDisable() {
+    GameEventHub::Instance().UnRegister(
+        GameEvent::UpdateAssetText, engine::Action<AssetType>::Bind<&AssetLabCtr::OnUpdateAssetText>(this));
+}
+
+void AssetLabCtr::OnUpdateAssetText(AssetType InType) {
+    if (InType == m_AssetType) UpdateAssetText();
+}
+
+void AssetLabCtr::UpdateAssetText() {
+    UpdateAssetText(PlayerAssetMgr::Instance().GetAssetCount(m_AssetType));
+}
+
+void AssetLabCtr::UpdateAssetText(int32_t assetNum) {
+    if (engine::Text* text = m_CountText.Get()) text->SetText(std::to_string(assetNum));
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+// A label that shows the count of one of the player's assets and keeps it current: while enabled
+// it follows GameEvent UpdateAssetText for its own asset type.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/meta/assets/AssetType.h"
+
+namespace game {
+
+class AssetLabCtr : public engine::Behaviour {
+public:
+    AssetType m_AssetType = AssetType::GoldCoin;
+    engine::Ref<engine::Text> m_CountText;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // Shows the stored count of the label's asset.
+    void UpdateAssetText();
+    // Shows the given number instead (a count that is being animated up).
+    void UpdateAssetText(int32_t assetNum);
+
+    const char* TypeName() const override { return "AssetLabCtr"; }
+
+private:
+    void OnUpdateAssetText(AssetType InType);
+};
+
+} // namespace game
