@@ -1,6 +1,7 @@
 // Animation clips: curves bound to properties of an object tree (transform position, Euler angles
-// and scale, colour and alpha of components, active and enabled flags, and any property registered
-// with AnimatableProperties), events at times, a length and a wrap mode. Authored as JSON (.anim).
+// and scale; a rect transform's anchored position, size delta, anchors and pivot; colour and alpha
+// of components; active and enabled flags; any property registered with AnimatableProperties),
+// events at times, a length and a wrap mode. Authored as JSON (.anim).
 //
 // {"name": "Open", "wrapMode": "Once", "length": 0.5,
 //  "curves": [{"path": "Panel", "type": "Transform", "property": "localScale.x", "curve": {...}}],

@@ -6,6 +6,7 @@
 #include "engine/anim/IAlphaTarget.h"
 #include "engine/anim/IColorTarget.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 
@@ -92,6 +93,15 @@ void AnimationPose::AddBinding(const CurveBinding& b, float value, float weight,
             return;
         }
     }
+    if (auto* rect = dynamic_cast<RectTransform*>(component); rect != nullptr && axis >= 0 && axis < 2) {
+        Group group;
+        if (RectGroup(name, group)) {
+            Channels& c = Slot(rect, group);
+            c.rect = rect;
+            Add(c, axis, value, weight);
+            return;
+        }
+    }
     if (name == "color" && axis >= 0) {
         if (auto* target = dynamic_cast<IColorTarget*>(component)) {
             Channels& c = Slot(component, Group::Color);
@@ -124,6 +134,62 @@ void AnimationPose::AddBinding(const CurveBinding& b, float value, float weight,
     }
 }
 
+bool AnimationPose::RectGroup(std::string_view name, Group& group) {
+    constexpr std::pair<std::string_view, Group> kGroups[] = {{"anchoredPosition", Group::AnchoredPosition},
+                                                              {"sizeDelta", Group::SizeDelta},
+                                                              {"anchorMin", Group::AnchorMin},
+                                                              {"anchorMax", Group::AnchorMax},
+                                                              {"pivot", Group::Pivot}};
+    for (const auto& [n, g] : kGroups) {
+        if (n == name) {
+            group = g;
+            return true;
+        }
+    }
+    return false;
+}
+
+void AnimationPose::ApplyRect(Group group, Channels& c) {
+    RectTransform& r = *c.rect;
+    glm::vec2 v;
+    switch (group) {
+    case Group::AnchoredPosition:
+        v = r.anchoredPosition();
+        break;
+    case Group::SizeDelta:
+        v = r.sizeDelta();
+        break;
+    case Group::AnchorMin:
+        v = r.anchorMin();
+        break;
+    case Group::AnchorMax:
+        v = r.anchorMax();
+        break;
+    default:
+        v = r.pivot();
+        break;
+    }
+    for (int i = 0; i < 2; ++i)
+        v[i] = Blend(c, i, v[i]);
+    switch (group) {
+    case Group::AnchoredPosition:
+        r.SetAnchoredPosition(v);
+        break;
+    case Group::SizeDelta:
+        r.SetSizeDelta(v);
+        break;
+    case Group::AnchorMin:
+        r.SetAnchorMin(v);
+        break;
+    case Group::AnchorMax:
+        r.SetAnchorMax(v);
+        break;
+    default:
+        r.SetPivot(v);
+        break;
+    }
+}
+
 void AnimationPose::Apply() {
     for (auto& [key, c] : channels_) {
         switch (std::get<1>(key)) {
@@ -150,6 +216,13 @@ void AnimationPose::Apply() {
             c.transform->SetLocalEulerAngles(v);
             break;
         }
+        case Group::AnchoredPosition:
+        case Group::SizeDelta:
+        case Group::AnchorMin:
+        case Group::AnchorMax:
+        case Group::Pivot:
+            ApplyRect(std::get<1>(key), c);
+            break;
         case Group::Color: {
             glm::vec4 v = c.color->AnimatedColor();
             for (int i = 0; i < 4; ++i)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@ class Component;
 class GameObject;
 class IAlphaTarget;
 class IColorTarget;
+class RectTransform;
 class Transform;
 
 class AnimationPose {
@@ -29,13 +31,28 @@ public:
     bool empty() const { return channels_.empty(); }
 
 private:
-    enum class Group { Position, Euler, Scale, Color, Alpha, Active, Enabled, Custom };
+    enum class Group {
+        Position,
+        Euler,
+        Scale,
+        AnchoredPosition,
+        SizeDelta,
+        AnchorMin,
+        AnchorMax,
+        Pivot,
+        Color,
+        Alpha,
+        Active,
+        Enabled,
+        Custom
+    };
     struct Channels {
         std::array<double, 4> sum{};
         std::array<double, 4> weight{};
         std::array<float, 4> heaviest{};
         std::array<float, 4> heaviestWeight{-1.0f, -1.0f, -1.0f, -1.0f};
         Transform* transform = nullptr;
+        RectTransform* rect = nullptr;
         IColorTarget* color = nullptr;
         IAlphaTarget* alpha = nullptr;
         GameObject* object = nullptr;
@@ -49,6 +66,8 @@ private:
     static void Add(Channels& c, int axis, float value, float weight);
     static float Blend(const Channels& c, int axis, float current);
     void AddBinding(const CurveBinding& binding, float value, float weight, GameObject& object);
+    static bool RectGroup(std::string_view name, Group& group);
+    void ApplyRect(Group group, Channels& c);
 
     // Few channels per pose: a flat list searched in order beats a tree, and keeps its storage.
     std::vector<std::pair<Key, Channels>> channels_;

@@ -2,6 +2,7 @@
 
 #include "engine/anim/IAlphaTarget.h"
 #include "engine/anim/IColorTarget.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenSystem.h"
@@ -35,6 +36,16 @@ std::shared_ptr<FloatTween> MakeMoveAxis(Transform* t, Space s, int axis, float 
                                             glm::vec3 p = ReadPosition(t, s);
                                             p[axis] = v;
                                             WritePosition(t, s, p);
+                                        },
+                                        to, duration);
+}
+
+std::shared_ptr<FloatTween> MakeAnchorAxis(RectTransform* t, int axis, float to, float duration) {
+    return std::make_shared<FloatTween>([t, axis] { return t->anchoredPosition()[axis]; },
+                                        [t, axis](const float& v) {
+                                            glm::vec2 p = t->anchoredPosition();
+                                            p[axis] = v;
+                                            t->SetAnchoredPosition(p);
                                         },
                                         to, duration);
 }
@@ -96,6 +107,24 @@ std::shared_ptr<FloatTween> Tweens::LocalMoveY(Transform* t, float to, float dur
 }
 std::shared_ptr<FloatTween> Tweens::LocalMoveZ(Transform* t, float to, float duration) {
     return StartOn(MakeMoveAxis(t, Space::Local, 2, to, duration), t, "LocalMoveZ");
+}
+
+std::shared_ptr<Vector2Tween> Tweens::AnchorPos(RectTransform* t, const glm::vec2& to, float duration) {
+    auto tween =
+        std::make_shared<Vector2Tween>([t] { return t->anchoredPosition(); },
+                                       [t](const glm::vec2& p) { t->SetAnchoredPosition(p); }, to, duration);
+    return StartOn(std::move(tween), t, "AnchorPos");
+}
+std::shared_ptr<FloatTween> Tweens::AnchorPosX(RectTransform* t, float to, float duration) {
+    return StartOn(MakeAnchorAxis(t, 0, to, duration), t, "AnchorPosX");
+}
+std::shared_ptr<FloatTween> Tweens::AnchorPosY(RectTransform* t, float to, float duration) {
+    return StartOn(MakeAnchorAxis(t, 1, to, duration), t, "AnchorPosY");
+}
+std::shared_ptr<Vector2Tween> Tweens::SizeDelta(RectTransform* t, const glm::vec2& to, float duration) {
+    auto tween = std::make_shared<Vector2Tween>(
+        [t] { return t->sizeDelta(); }, [t](const glm::vec2& s) { t->SetSizeDelta(s); }, to, duration);
+    return StartOn(std::move(tween), t, "SizeDelta");
 }
 
 std::shared_ptr<Vector3Tween> Tweens::Scale(Transform* t, const glm::vec3& to, float duration) {

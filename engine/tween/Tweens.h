@@ -17,6 +17,7 @@ namespace engine {
 
 class IAlphaTarget;
 class IColorTarget;
+class RectTransform;
 class Transform;
 
 class Tweens {
@@ -30,6 +31,12 @@ public:
     static std::shared_ptr<FloatTween> LocalMoveX(Transform* t, float to, float duration);
     static std::shared_ptr<FloatTween> LocalMoveY(Transform* t, float to, float duration);
     static std::shared_ptr<FloatTween> LocalMoveZ(Transform* t, float to, float duration);
+
+    // A rect transform's anchored position (all of it or one axis) and size delta.
+    static std::shared_ptr<Vector2Tween> AnchorPos(RectTransform* t, const glm::vec2& to, float duration);
+    static std::shared_ptr<FloatTween> AnchorPosX(RectTransform* t, float to, float duration);
+    static std::shared_ptr<FloatTween> AnchorPosY(RectTransform* t, float to, float duration);
+    static std::shared_ptr<Vector2Tween> SizeDelta(RectTransform* t, const glm::vec2& to, float duration);
 
     // Local scale: to a vector, to the same value on all axes, or one axis.
     static std::shared_ptr<Vector3Tween> Scale(Transform* t, const glm::vec3& to, float duration);
