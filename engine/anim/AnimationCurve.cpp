@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log/Log.h"
+#include "engine/anim/JsonField.h"
 
 namespace engine {
 
@@ -212,14 +212,7 @@ nlohmann::json AnimationCurve::ToJson() const {
 }
 
 bool ReadSerialized(const nlohmann::json& json, AnimationCurve& out) {
-    std::string error;
-    auto curve = AnimationCurve::FromJson(json, error);
-    if (!curve) {
-        Log::Error("AnimationCurve field: " + error);
-        return false;
-    }
-    out = std::move(*curve);
-    return true;
+    return ReadJsonField(json, out, "AnimationCurve");
 }
 
 } // namespace engine

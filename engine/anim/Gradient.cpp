@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/log/Log.h"
+#include "engine/anim/JsonField.h"
 
 namespace engine {
 
@@ -145,14 +145,7 @@ nlohmann::json Gradient::ToJson() const {
 }
 
 bool ReadSerialized(const nlohmann::json& json, Gradient& out) {
-    std::string error;
-    auto gradient = Gradient::FromJson(json, error);
-    if (!gradient) {
-        Log::Error("Gradient field: " + error);
-        return false;
-    }
-    out = std::move(*gradient);
-    return true;
+    return ReadJsonField(json, out, "Gradient");
 }
 
 } // namespace engine
