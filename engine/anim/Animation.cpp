@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationPose.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -152,8 +153,10 @@ void Animation::Update(float deltaTime) {
         states_[i].enabled = false;
         states_[i].time = 0.0;
     }
-    for (const AnimationEvent& e : events)
+    for (const AnimationEvent& e : events) {
         clipEvents_.Invoke(e);
+        if (gameObject() != nullptr) IAnimationEventReceiver::Deliver(*gameObject(), e);
+    }
 }
 
 void Animation::Start() {

@@ -72,6 +72,8 @@ public:
     using Behaviour::Update;
     void Update(float deltaTime);
 
+    // Raised for each clip event passed, after the frame's pose is written; the components of this
+    // object that implement IAnimationEventReceiver take it too.
     Event<const AnimationEvent&>& clipEvents() { return clipEvents_; }
 
     void Start() override;

@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationPose.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 
@@ -149,8 +150,10 @@ void Animator::Update(float deltaTime) {
         }
     }
     pose_.Apply();
-    for (const AnimationEvent& e : events)
+    for (const AnimationEvent& e : events) {
         clipEvents_.Invoke(e);
+        if (gameObject() != nullptr) IAnimationEventReceiver::Deliver(*gameObject(), e);
+    }
 }
 
 AnimatorStateInfo Animator::Info(const Playing& p) const {

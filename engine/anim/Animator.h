@@ -73,7 +73,8 @@ public:
     // A state plays and has not reached the end of a clip that does not loop.
     bool isPlaying() const;
 
-    // Raised for each clip event passed, after the frame's pose is written.
+    // Raised for each clip event passed, after the frame's pose is written; the components of this
+    // object that implement IAnimationEventReceiver take it too.
     Event<const AnimationEvent&>& clipEvents() { return clipEvents_; }
 
     void OnEnable() override;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimatableProperties.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/IAnimationEventReceiver.h"
 #include "engine/anim/IColorTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -28,6 +29,15 @@ std::unique_ptr<AnimationClip> MoveClip(const char* name, float from, float to, 
     clip->SetWrapMode(mode);
     return clip;
 }
+
+// A script that takes its object's clip events by function name.
+class Footsteps : public Behaviour, public IAnimationEventReceiver {
+public:
+    std::vector<std::string> heard;
+    void OnAnimationEvent(const AnimationEvent& e) override {
+        heard.push_back(e.functionName + ":" + e.stringParameter);
+    }
+};
 
 class AnimatorTest : public ::testing::Test {
 protected:
@@ -130,6 +140,21 @@ TEST_F(AnimatorTest, ClipEventsFireOncePerPass) {
     EXPECT_EQ(events, (std::vector<std::string>{"Begin", "Step", "Begin"}));
     Quarters(8);
     EXPECT_EQ(events.size(), 7u);
+}
+
+TEST_F(AnimatorTest, ReceiversOnTheObjectTakeClipEventsWhileEnabled) {
+    auto clip = MoveClip("walk", 0, 1, 1.0f, WrapMode::Loop);
+    clip->AddEvent({0.5f, "Step", "left"});
+    animator->AddState("Walk", std::move(clip));
+    auto* feet = root->AddComponent<Footsteps>();
+    auto* elsewhere = GameObject::Create("other")->AddComponent<Footsteps>();
+    animator->Play("Walk");
+    Quarters(2);
+    EXPECT_EQ(feet->heard, (std::vector<std::string>{"Step:left"}));
+    feet->SetEnabled(false);
+    Quarters(4);
+    EXPECT_EQ(feet->heard.size(), 1u);
+    EXPECT_TRUE(elsewhere->heard.empty());
 }
 
 TEST_F(AnimatorTest, DefaultStateColourActiveEnabledAndRegisteredProperties) {
