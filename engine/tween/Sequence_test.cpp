@@ -181,6 +181,28 @@ TEST_F(SequenceTest, RefusesTweensThatCannotJoin) {
     EXPECT_EQ(seq->entryCount(), 1);
 }
 
+TEST_F(SequenceTest, CallbacksMayCompleteOrKillTheirOwnSequence) {
+    float a = 0, b = 0;
+    int done = 0;
+    auto seq = Tweens::CreateSequence();
+    auto first = Value(a, 1, 0.5f);
+    first->OnComplete([&] { seq->Kill(true); });
+    seq->Append(first).AppendCallback([&] { trace.push_back("cb"); }).Append(Value(b, 1, 1.0f));
+    seq->OnComplete([&] { ++done; });
+    Quarters(2);
+    EXPECT_EQ(a, 1.0f);
+    EXPECT_EQ(b, 1.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"cb"}));
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(seq->IsActive());
+
+    auto other = Tweens::CreateSequence();
+    other->AppendCallback([&] { other->Kill(); }).Append(Value(b, 5, 1.0f)).OnComplete([&] { ++done; });
+    Quarters(4);
+    EXPECT_EQ(b, 1.0f);
+    EXPECT_EQ(done, 1);
+}
+
 TEST_F(SequenceTest, EmptySequenceCompletesAtOnce) {
     int done = 0;
     Tweens::CreateSequence()->AppendCallback([&] { ++done; }).OnComplete([&] { ++done; });
