@@ -18,9 +18,15 @@ bool Sequence::CanAdd(const TweenPtr& tween) const {
         Log::Error("Sequence: cannot add to a sequence that has started");
         return false;
     }
-    if (tween == nullptr || tween.get() == this) {
-        Log::Error("Sequence: cannot add a missing tween or the sequence itself");
+    if (tween == nullptr) {
+        Log::Error("Sequence: cannot add a missing tween");
         return false;
+    }
+    for (const Tween* up = this; up != nullptr; up = up->parent()) {
+        if (up == tween.get()) {
+            Log::Error("Sequence: cannot add a sequence to itself or to a sequence inside it");
+            return false;
+        }
     }
     if (tween->parent() != nullptr || tween->IsStarted() || !tween->IsActive()) {
         Log::Error("Sequence: a tween can join one sequence, before it has started");

@@ -176,9 +176,15 @@ TEST_F(SequenceTest, RefusesTweensThatCannotJoin) {
     seq->Append(fresh);
     other->Append(fresh);
     EXPECT_EQ(other->entryCount(), 0);
+    // No cycles: the outer sequence cannot go inside the inner one.
+    auto inner = Tweens::CreateSequence();
+    seq->Append(inner);
+    inner->Append(seq);
+    EXPECT_EQ(inner->entryCount(), 0);
+    EXPECT_TRUE(log.Contains("cannot add a sequence to itself or to a sequence inside it"));
     Quarters(1);
     seq->Append(Value(a, 2, 1.0f));
-    EXPECT_EQ(seq->entryCount(), 1);
+    EXPECT_EQ(seq->entryCount(), 2);
 }
 
 TEST_F(SequenceTest, CallbacksMayCompleteOrKillTheirOwnSequence) {
