@@ -1,24 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "game/coreplay/level/LevelConfigMgr.h"
 #include "game/coreplay/level/LevelConst.h"
+#include "game/coreplay/testsupport/ShippedLevelText.h"
 #include "tests/support/LogCapture.h"
 
 namespace game {
 namespace {
-
-std::optional<std::string> ContentText(std::string_view key, std::string_view name) {
-    std::ifstream f(std::filesystem::path(HEXISLE_SOURCE_DIR) / "content" / key / name, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 TEST(LevelConfigMgrLocate, LoopsPastTheEndOverTheReplayedRange) {
     const LevelTotalConfig config{1000, 20};
@@ -67,13 +57,13 @@ protected:
 };
 
 TEST_F(LevelConfigMgrTest, ReadsTheShippedListsAcrossTheFileBoundary) {
-    mgr.SetTextLoader(ContentText);
+    mgr.SetTextLoader(testsupport::ShippedLevelText);
     mgr.Initialize();
     EXPECT_EQ(mgr.mainLevelConfigData.TotalCount, 1000);
     EXPECT_EQ(mgr.mainLevelConfigData.NoLoopCount, 20);
     EXPECT_EQ(mgr.specialLevelConfigData.TotalCount, 200);
-    const std::string first = *ContentText(LevelConst::MAIN_ADDRESS_PREFIX_S, "1.bytes");
-    const std::string second = *ContentText(LevelConst::MAIN_ADDRESS_PREFIX_S, "101.bytes");
+    const std::string first = *testsupport::ShippedLevelText(LevelConst::MAIN_ADDRESS_PREFIX_S, "1.bytes");
+    const std::string second = *testsupport::ShippedLevelText(LevelConst::MAIN_ADDRESS_PREFIX_S, "101.bytes");
     std::string info;
     ASSERT_NE(mgr.GetMainLevelData(100, info), nullptr);
     EXPECT_TRUE(first.ends_with("\n" + info + "\n")); // the last line of 1.bytes

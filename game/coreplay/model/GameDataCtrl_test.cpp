@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PrefsTestFolder.h"
 #include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/testsupport/ShippedLevelText.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
@@ -19,15 +17,6 @@ namespace game {
 namespace {
 
 using Nuts = std::vector<int32_t>;
-
-// The shipped level files, read straight from content/.
-std::optional<std::string> ContentText(std::string_view key, std::string_view name) {
-    std::ifstream f(std::filesystem::path(HEXISLE_SOURCE_DIR) / "content" / key / name, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 class GameDataCtrlTest : public ::testing::Test {
 protected:
@@ -42,7 +31,7 @@ protected:
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
         data = BaseSaveCtrl::Create<GameDataCtrl>();
-        data->levelModel.SetTextLoader(ContentText);
+        data->levelModel.SetTextLoader(testsupport::ShippedLevelText);
         data->Initialize();
     }
     void StopApp() {
