@@ -2,56 +2,28 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include "engine/random/SystemRandom.h"
 #include "game/coreplay/level/LevelConst.h"
+#include "game/coreplay/level/LevelTextUtil.h"
 
 namespace game {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            parts.push_back(text.substr(start));
-            return parts;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front())))
-        s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back())))
-        s.remove_suffix(1);
-    return s;
-}
-
-bool ParseInt(std::string_view s, int32_t& out) {
-    s = Trim(s);
-    if (s.empty()) return false;
-    const char* end = s.data() + s.size();
-    const auto [ptr, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc{} && ptr == end;
-}
+using Text = LevelTextUtil;
 
 bool ParseIntList(std::string_view s, std::vector<int32_t>& out) {
     out.clear();
-    for (const auto piece : Split(s, '-')) {
+    for (const auto piece : Text::Split(s, '-')) {
         int32_t v = 0;
-        if (!ParseInt(piece, v)) return false;
+        if (!Text::ParseInt(piece, v)) return false;
         out.push_back(v);
     }
     return true;
 }
 
 bool ParseFlag(std::string_view s, bool& out) {
-    s = Trim(s);
+    s = Text::Trim(s);
     std::string lower(s);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -105,17 +77,14 @@ bool DealRandom(const std::vector<int32_t>& capacities, const std::vector<int32_
 
 bool ReadFixed(std::string_view field, const std::vector<int32_t>& capacities,
                std::vector<std::vector<int32_t>>& containers, std::string& error) {
-    const auto entries = Split(field, ',');
+    const auto entries = Text::Split(field, ',');
     if (entries.size() != capacities.size())
         return Fail(error, std::to_string(entries.size()) + " containers given for " +
                                std::to_string(capacities.size()) + " capacities");
     containers.assign(entries.size(), {});
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (Trim(entries[i]).empty()) continue;
-        for (const auto piece : Split(entries[i], '_')) {
-            int32_t v = 0;
-            if (ParseInt(piece, v)) containers[i].push_back(v);
-        }
+        if (Text::Trim(entries[i]).empty()) continue;
+        Text::IntPieces(entries[i], containers[i]);
         if (!CheckColors(containers[i], error, i)) return false;
         if (static_cast<int32_t>(containers[i].size()) > capacities[i])
             return Fail(error, "container " + std::to_string(i) + " holds " +
@@ -140,9 +109,9 @@ std::vector<int32_t> LevelLineParser::ShuffleNuts(const std::vector<int32_t>& co
 }
 
 bool LevelLineParser::Parse(std::string_view line, PlayingLevelData& out, std::string& error) {
-    const auto fields = Split(line, '|');
+    const auto fields = Text::Split(line, '|');
     if (fields.size() != 4) return Fail(error, std::to_string(fields.size()) + " fields instead of 4");
-    const auto head = Split(fields[0], '_');
+    const auto head = Text::Split(fields[0], '_');
     if (head.size() > 2) return Fail(error, "the first field has more than two parts");
     std::vector<int32_t> capacities;
     if (!ParseIntList(head[0], capacities)) return Fail(error, "capacities are not a list of integers");
@@ -160,7 +129,7 @@ bool LevelLineParser::Parse(std::string_view line, PlayingLevelData& out, std::s
         if (head.size() < 2 || !ParseIntList(head[1], counts))
             return Fail(error, "colour counts are missing or not a list of integers");
         int32_t seed = 0;
-        if (!ParseInt(fields[2], seed)) return Fail(error, "the seed is not a 32-bit integer");
+        if (!Text::ParseInt(fields[2], seed)) return Fail(error, "the seed is not a 32-bit integer");
         if (!DealRandom(capacities, counts, seed, containers, error)) return false;
     } else if (!ReadFixed(fields[2], capacities, containers, error)) {
         return false;

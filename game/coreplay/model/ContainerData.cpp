@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/coreplay/level/LevelTextUtil.h"
 #include "game/coreplay/level/PlayingLevelData.h"
 #include "game/coreplay/model/PourRule.h"
 #include "game/framework/log/LogUtil.h"
@@ -26,24 +27,6 @@ struct ContainerDataPool {
         return recorder;
     }
 };
-
-namespace {
-
-bool ParseWholeInt(std::string_view s, int32_t& out) {
-    if (s.empty()) return false;
-    try {
-        size_t used = 0;
-        const std::string text(s);
-        const long long v = std::stoll(text, &used);
-        if (used != text.size() || v < INT32_MIN || v > INT32_MAX) return false;
-        out = static_cast<int32_t>(v);
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-} // namespace
 
 ContainerData::ContainerData() {
     fillers.reserve(FILLER_ROOM);
@@ -68,18 +51,11 @@ ContainerData* ContainerData::Get(int32_t InMaxCapacity, std::string_view InReco
     const size_t comma = InRecordData.find(',');
     int32_t capacity = 0;
     if (comma == std::string_view::npos || InRecordData.find(',', comma + 1) != std::string_view::npos ||
-        !ParseWholeInt(InRecordData.substr(0, comma), capacity)) {
+        !LevelTextUtil::ParseInt(InRecordData.substr(0, comma), capacity)) {
         c->Capacity = InMaxCapacity;
     } else {
         c->Capacity = std::min(capacity, InMaxCapacity);
-        std::string_view rest = InRecordData.substr(comma + 1);
-        while (true) {
-            const size_t at = rest.find('_');
-            int32_t color = 0;
-            if (ParseWholeInt(rest.substr(0, at), color)) c->fillers.push_back(color);
-            if (at == std::string_view::npos) break;
-            rest.remove_prefix(at + 1);
-        }
+        LevelTextUtil::IntPieces(InRecordData.substr(comma + 1), c->fillers);
     }
     // The flags follow the nuts read, like every other way of filling a container.
     c->CheckIsSingle();

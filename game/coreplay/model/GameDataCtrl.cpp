@@ -1,33 +1,17 @@
 #include "game/coreplay/model/GameDataCtrl.h"
 
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
 #include "engine/core/Time.h"
 #include "game/coreplay/level/LevelConst.h"
+#include "game/coreplay/level/LevelTextUtil.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
 
 namespace game {
 namespace {
-
-std::vector<std::string_view> SplitUnderscore(std::string_view text) {
-    std::vector<std::string_view> parts;
-    while (true) {
-        const size_t at = text.find('_');
-        parts.push_back(text.substr(0, at));
-        if (at == std::string_view::npos) return parts;
-        text.remove_prefix(at + 1);
-    }
-}
-
-bool ParseInt(std::string_view s, int32_t& out) {
-    if (s.empty()) return false;
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && ptr == s.data() + s.size();
-}
 
 std::string JoinNuts(const std::vector<int32_t>& nuts) {
     std::string s;
@@ -54,10 +38,10 @@ struct StoredUndo {
 };
 
 std::optional<StoredUndo> ParseUndo(std::string_view text) {
-    const auto parts = SplitUnderscore(text);
+    const auto parts = LevelTextUtil::Split(text, '_');
     StoredUndo u;
-    if (parts.size() != 3 || !ParseInt(parts[0], u.source) || !ParseInt(parts[1], u.target) ||
-        !ParseInt(parts[2], u.count))
+    if (parts.size() != 3 || !LevelTextUtil::ParseInt(parts[0], u.source) ||
+        !LevelTextUtil::ParseInt(parts[1], u.target) || !LevelTextUtil::ParseInt(parts[2], u.count))
         return std::nullopt;
     return u;
 }
@@ -380,11 +364,7 @@ void GameDataCtrl::OnGameWin() {
 }
 
 const std::vector<int32_t>& GameDataCtrl::ConvertToIntList(std::string_view text) {
-    intList.clear();
-    for (const auto piece : SplitUnderscore(text)) {
-        int32_t v = 0;
-        if (ParseInt(piece, v)) intList.push_back(v);
-    }
+    LevelTextUtil::IntPieces(text, intList);
     return intList;
 }
 
