@@ -10,7 +10,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/prefs/PrefsTestFolder.h"
+#include "engine/ui/UIObjects.h"
 #include "game/framework/core/AppEventHub.h"
+#include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/ILocalizationHandle.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationTextSource.h"
@@ -40,6 +42,22 @@ protected:
         mgr.SetSystemLanguage(system);
         mgr.Initialize();
         return mgr;
+    }
+    // A label as a template makes it: its fields are set before the binder wakes.
+    static LocalizationBind* MakeLabel(const std::string& key, bool format, std::vector<std::string> values,
+                                       bool stayFont = true, engine::GameObject* parent = nullptr) {
+        engine::GameObject* go =
+            engine::UIObjects::Create("Label " + key, parent ? parent->transform() : nullptr);
+        go->SetActive(false);
+        auto* text = go->AddComponent<engine::Text>();
+        auto* bind = go->AddComponent<LocalizationBind>();
+        bind->LocalizationKey = key;
+        bind->IsNeedFormat = format;
+        bind->FormatValues = std::move(values);
+        bind->IsStayFont = stayFont;
+        bind->TmpUGUI = text;
+        go->SetActive(true);
+        return bind;
     }
     engine::PrefsTestFolder store;
     engine::Player player;
@@ -182,31 +200,83 @@ TEST_F(LocalizationManagerTest, HandlesRegisterOnceAndUnregisterWithTheirErrors)
 
 TEST_F(LocalizationManagerTest, ABinderShowsItsFormattedText) {
     LocalizationManager& mgr = Start(SystemLanguage::Japanese);
-    engine::GameObject* go = engine::GameObject::Create("Label");
-    auto* bind = go->AddComponent<LocalizationBind>();
-    bind->IsNeedFormat = true;
-    bind->FormatValues = {"12"};
-    bind->ChangeKey("common_level");
-    EXPECT_EQ(bind->shownText(), "レベル 12");
+    LocalizationBind* bind = MakeLabel("common_level", true, {"12"});
+    EXPECT_EQ(bind->TmpUGUI->text(), "レベル 12");
     bind->ChangeFormatValue({"13"});
-    EXPECT_EQ(bind->shownText(), "レベル 13");
+    EXPECT_EQ(bind->TmpUGUI->text(), "レベル 13");
     bind->IsNeedFormat = false;
     bind->ChangeFormatValue({"14"});
-    EXPECT_EQ(bind->shownText(), "レベル 13");
+    EXPECT_EQ(bind->TmpUGUI->text(), "レベル 13");
+    bind->ChangeKey("common_close");
+    EXPECT_EQ(bind->TmpUGUI->text(), "閉じる");
     mgr.SetText(nullptr);
 }
 
 TEST_F(LocalizationManagerTest, AFormatThatDoesNotFitItsValuesShowsWhatItCanWithOneErrorLine) {
     Start(SystemLanguage::English);
-    engine::GameObject* go = engine::GameObject::Create("Label");
-    auto* bind = go->AddComponent<LocalizationBind>();
-    bind->IsNeedFormat = true;
-    bind->FormatValues = {"5"};
     testsupport::LogCapture log;
-    bind->ChangeKey("goldbox_progress");
-    EXPECT_EQ(bind->shownText(), "Gold box: 5/{1}");
+    LocalizationBind* bind = MakeLabel("goldbox_progress", true, {"5"});
+    EXPECT_EQ(bind->TmpUGUI->text(), "Gold box: 5/{1}");
     EXPECT_EQ(log.Errors(), 1);
     EXPECT_TRUE(log.Contains("goldbox_progress"));
+}
+
+// A screen as the screen base does it: on a language change it records the language and sets
+// the text of each of its binders again.
+class BinderScreen : public ScreenHandle {
+public:
+    using ScreenHandle::ScreenHandle;
+    void OnLocalizationUpdated(LocalizationManager& InMgr) override {
+        ScreenHandle::OnLocalizationUpdated(InMgr);
+        for (LocalizationBind* b : binds)
+            InMgr.SetText(b);
+    }
+    std::vector<LocalizationBind*> binds;
+};
+
+TEST_F(LocalizationManagerTest, ABinderIsRefreshedOnAChangeWithTheFontOfTheLanguage) {
+    FontAssetsSetting::Initilize();
+    ASSERT_NE(FontAssetsSetting::Options(), nullptr);
+    const FontAssetsSetting& fonts = *FontAssetsSetting::Options();
+    LocalizationManager& mgr = Start(SystemLanguage::English);
+    engine::GameObject* screenGo = engine::GameObject::Create("SettingPop");
+    BinderScreen screen(screenGo);
+    LocalizationBind* title = MakeLabel("setting_title", false, {}, false, screenGo);
+    LocalizationBind* kept = MakeLabel("setting_sound", false, {}, true, screenGo);
+    const std::shared_ptr<engine::Font> templateFont = kept->TmpUGUI->font();
+    screen.binds = {title, kept};
+    mgr.RegisterHandle(&screen);
+    EXPECT_EQ(title->TmpUGUI->font(), fonts.EN_Font);
+
+    mgr.ChangeLocalization(T::ar);
+    EXPECT_EQ(title->TmpUGUI->text(), "الإعدادات");
+    EXPECT_EQ(title->TmpUGUI->font(), fonts.DefaultFont);
+    EXPECT_EQ(kept->TmpUGUI->text(), "الصوت");
+    EXPECT_EQ(kept->TmpUGUI->font(), templateFont);
+
+    mgr.ChangeLocalization(T::zh_cn);
+    EXPECT_EQ(title->TmpUGUI->text(), "设置");
+    EXPECT_EQ(title->TmpUGUI->font(), fonts.CN_Font);
+
+    // A destroyed binder no longer hears the change.
+    engine::DestroyImmediate(title->gameObject());
+    screen.binds = {kept};
+    mgr.ChangeLocalization(T::en);
+    EXPECT_EQ(kept->TmpUGUI->text(), "Sound");
+    FontAssetsSetting::ResetForTests();
+}
+
+TEST(FontAssetsSettingFonts, EnglishAndSimplifiedChineseHaveTheirOwnEveryOtherTheDefault) {
+    FontAssetsSetting::Initilize();
+    ASSERT_NE(FontAssetsSetting::Options(), nullptr);
+    const FontAssetsSetting& f = *FontAssetsSetting::Options();
+    EXPECT_EQ(f.AllFontAssets.size(), 2u);
+    EXPECT_EQ(f.GetFont(T::en), f.EN_Font);
+    EXPECT_EQ(f.GetFont(T::zh_cn), f.CN_Font);
+    for (const T t : {T::ar, T::th, T::hi, T::ja, T::zh_tw, T::ru, T::he, T::fa})
+        EXPECT_EQ(f.GetFont(t), f.DefaultFont);
+    EXPECT_NE(f.CN_Font->faces().front().path.find("CJK"), std::string::npos);
+    FontAssetsSetting::ResetForTests();
 }
 
 // The shipped text tables with one language file changed, built into bundles by the real bundler.
