@@ -8,6 +8,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/GLBackend.h"
 
 DesktopPlatform::~DesktopPlatform() {
@@ -50,6 +52,7 @@ bool DesktopPlatform::Open(const std::string& title, int32_t width, int32_t heig
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     engine::Screen::SetSize(w, h);
+    SDL_StartTextInput();
     return true;
 }
 

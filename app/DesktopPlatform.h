@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/input/Input.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -28,6 +30,9 @@ public:
     void Pace(double frameStartSeconds, double nowSeconds) const;
 
 private:
+    static engine::KeyCode KeyFor(int32_t sym);
+    void ReportMouse(int32_t x, int32_t y);
+
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool minimised_ = false;

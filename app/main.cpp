@@ -3,12 +3,15 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/DesktopPlatform.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -18,6 +21,8 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UITypes.h"
 
 namespace {
 
@@ -85,10 +90,30 @@ std::string DefaultDataDir() {
     return "./hexisle-data";
 }
 
+// The demo screen from content/, shown until the launcher exists.
+void ShowDemoScreen() {
+    const std::string path = std::string(HEXISLE_CONTENT_DIR) + "/demo/prefabs/DemoScreen.prefab";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    auto prefab = in ? engine::Prefab::FromBytes("DemoScreen", engine::Bytes(text.begin(), text.end()), error)
+                     : nullptr;
+    if (!prefab) {
+        engine::Log::Error("Cannot load the demo screen " + path + ": " +
+                           (error.empty() ? "missing" : error));
+        return;
+    }
+    engine::Instantiate(prefab.get());
+}
+
 void BuildLaunchScene() {
+    engine::UITypes::Register();
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
+    cameraObject->transform()->SetPosition({0, 0, -10});
     cameraObject->AddComponent<engine::Camera>();
+    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    ShowDemoScreen();
 }
 
 double Now() {

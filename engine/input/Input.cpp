@@ -1,18 +1,179 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+
 namespace engine {
 namespace {
-bool g_multiTouch = true;
+
+struct Report {
+    enum class Kind { Move, Button, Scroll, Touch, Text, Key } kind;
+    glm::vec2 value{0.0f};
+    int32_t id = 0;
+    bool down = false;
+    TouchPhase phase = TouchPhase::Began;
+    std::string text;
+};
+
+struct State {
+    bool multiTouch = true;
+    glm::vec2 mouse{0.0f};
+    std::array<bool, 3> held{};
+    std::array<bool, 3> pressed{};
+    std::array<bool, 3> released{};
+    glm::vec2 scroll{0.0f};
+    // Fingers down, by id, in the order they touched.
+    std::vector<Touch> touches;
+    std::string typed;
+    std::map<KeyCode, bool> keys;
+    std::map<KeyCode, bool> keysDown;
+    std::map<KeyCode, bool> keysUp;
+    std::vector<Report> pending;
+};
+
+State& S() {
+    static State state;
+    return state;
 }
 
+bool ValidButton(int32_t b) {
+    return b >= 0 && b < 3;
+}
+
+} // namespace
+
 bool Input::multiTouchEnabled() {
-    return g_multiTouch;
+    return S().multiTouch;
 }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    g_multiTouch = enabled;
+    S().multiTouch = enabled;
 }
+
+glm::vec3 Input::mousePosition() {
+    return {S().mouse, 0.0f};
+}
+bool Input::GetMouseButton(int32_t b) {
+    return ValidButton(b) && S().held[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonDown(int32_t b) {
+    return ValidButton(b) && S().pressed[static_cast<size_t>(b)];
+}
+bool Input::GetMouseButtonUp(int32_t b) {
+    return ValidButton(b) && S().released[static_cast<size_t>(b)];
+}
+glm::vec2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
+
+int32_t Input::touchCount() {
+    const auto n = static_cast<int32_t>(S().touches.size());
+    return S().multiTouch ? n : std::min(n, 1);
+}
+
+Touch Input::GetTouch(int32_t index) {
+    if (index < 0 || index >= touchCount()) return {};
+    return S().touches[static_cast<size_t>(index)];
+}
+
+const std::string& Input::inputString() {
+    return S().typed;
+}
+bool Input::GetKey(KeyCode k) {
+    return S().keys[k];
+}
+bool Input::GetKeyDown(KeyCode k) {
+    return S().keysDown[k];
+}
+bool Input::GetKeyUp(KeyCode k) {
+    return S().keysUp[k];
+}
+
+void Input::ReportMousePosition(const glm::vec2& p) {
+    S().pending.push_back({Report::Kind::Move, p});
+}
+void Input::ReportMouseButton(int32_t button, bool down) {
+    S().pending.push_back({Report::Kind::Button, {}, button, down});
+}
+void Input::ReportScroll(const glm::vec2& d) {
+    S().pending.push_back({Report::Kind::Scroll, d});
+}
+void Input::ReportTouch(int32_t fingerId, TouchPhase phase, const glm::vec2& p) {
+    S().pending.push_back({Report::Kind::Touch, p, fingerId, false, phase});
+}
+void Input::ReportText(const std::string& utf8) {
+    Report r{Report::Kind::Text};
+    r.text = utf8;
+    S().pending.push_back(std::move(r));
+}
+void Input::ReportKey(KeyCode key, bool down) {
+    S().pending.push_back({Report::Kind::Key, {}, static_cast<int32_t>(key), down});
+}
+
+void Input::BeginFrame() {
+    State& s = S();
+    s.pressed = {};
+    s.released = {};
+    s.scroll = {0.0f, 0.0f};
+    s.typed.clear();
+    s.keysDown.clear();
+    s.keysUp.clear();
+    // Fingers that ended last frame leave; the rest stand still until they move.
+    std::erase_if(s.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : s.touches) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {0.0f, 0.0f};
+    }
+    std::vector<Report> reports;
+    reports.swap(s.pending);
+    for (const Report& r : reports) {
+        switch (r.kind) {
+        case Report::Kind::Move:
+            s.mouse = r.value;
+            break;
+        case Report::Kind::Button:
+            if (!ValidButton(r.id)) break;
+            if (r.down && !s.held[static_cast<size_t>(r.id)]) s.pressed[static_cast<size_t>(r.id)] = true;
+            if (!r.down && s.held[static_cast<size_t>(r.id)]) s.released[static_cast<size_t>(r.id)] = true;
+            s.held[static_cast<size_t>(r.id)] = r.down;
+            break;
+        case Report::Kind::Scroll:
+            s.scroll += r.value;
+            break;
+        case Report::Kind::Touch: {
+            auto it = std::find_if(s.touches.begin(), s.touches.end(),
+                                   [&](const Touch& t) { return t.fingerId == r.id; });
+            if (r.phase == TouchPhase::Began) {
+                if (it == s.touches.end()) s.touches.push_back({r.id, r.value, {0, 0}, TouchPhase::Began, 1});
+                break;
+            }
+            if (it == s.touches.end()) break;
+            it->deltaPosition += r.value - it->position;
+            it->position = r.value;
+            // A finger that began this frame stays "began" even if it moved too.
+            if (it->phase != TouchPhase::Began || r.phase == TouchPhase::Ended ||
+                r.phase == TouchPhase::Canceled)
+                it->phase = r.phase;
+            break;
+        }
+        case Report::Kind::Text:
+            s.typed += r.text;
+            break;
+        case Report::Kind::Key: {
+            const auto key = static_cast<KeyCode>(r.id);
+            if (r.down && !s.keys[key]) s.keysDown[key] = true;
+            if (!r.down && s.keys[key]) s.keysUp[key] = true;
+            s.keys[key] = r.down;
+            break;
+        }
+        }
+    }
+}
+
 void Input::ResetForTests() {
-    g_multiTouch = true;
+    S() = State{};
 }
 
 } // namespace engine

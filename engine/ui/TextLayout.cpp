@@ -210,15 +210,43 @@ public:
     }
 
     // Splits chars[begin, end) into runs of one face, colour, style and direction, and measures them.
+    // Neutral characters (spaces, punctuation) take the direction of the strong characters around
+    // them when both sides agree, else the paragraph's.
     std::vector<Run> Runs(const std::vector<Char>& chars, size_t begin, size_t end) {
+        Dir paragraph = Dir::Ltr;
+        for (size_t i = begin; i < end; ++i) {
+            const Dir d = DirectionOf(chars[i].cp);
+            if (d != Dir::Neutral) {
+                paragraph = d;
+                break;
+            }
+        }
+        std::vector<Dir> dirs(end - begin, Dir::Neutral);
+        Dir before = paragraph;
+        for (size_t i = begin; i < end; ++i) {
+            Dir d = DirectionOf(chars[i].cp);
+            if (d == Dir::Neutral) {
+                Dir after = paragraph;
+                for (size_t k = i + 1; k < end; ++k) {
+                    const Dir n = DirectionOf(chars[k].cp);
+                    if (n != Dir::Neutral) {
+                        after = n;
+                        break;
+                    }
+                }
+                d = before == after ? before : paragraph;
+            } else {
+                before = d;
+            }
+            dirs[i - begin] = d;
+        }
         std::vector<Run> runs;
         int32_t face = -1;
         Dir dir = Dir::Neutral;
         for (size_t i = begin; i < end; ++i) {
             const Char& c = chars[i];
             const int32_t f = FaceFor(c.cp, face);
-            Dir d = DirectionOf(c.cp);
-            if (d == Dir::Neutral) d = dir == Dir::Neutral ? Dir::Ltr : dir;
+            const Dir d = dirs[i - begin];
             const bool split = runs.empty() || f != face || d != dir ||
                                !(c.color == chars[runs.back().begin].color) ||
                                c.style != chars[runs.back().begin].style;
@@ -475,7 +503,20 @@ TextImage TextLayout::Render(const Font& font, std::string_view text, const Text
                 break;
             }
         }
-        if (para == Dir::Rtl) std::reverse(runs.begin(), runs.end());
+        if (para == Dir::Rtl) {
+            // Right-to-left paragraph: runs go right to left, but a stretch of left-to-right runs
+            // (Latin words, numbers) keeps its own order.
+            std::reverse(runs.begin(), runs.end());
+            for (auto it = runs.begin(); it != runs.end();) {
+                if (it->dir != Dir::Ltr) {
+                    ++it;
+                    continue;
+                }
+                auto stop = std::find_if(it, runs.end(), [](const Run& r) { return r.dir != Dir::Ltr; });
+                std::reverse(it, stop);
+                it = stop;
+            }
+        }
         int32_t x = col == 0 ? 0 : col == 1 ? (img.width - line.width) / 2 : img.width - line.width;
         if (para == Dir::Rtl && col == 0 && settings.alignment != TextAnchor::UpperLeft &&
             settings.alignment != TextAnchor::MiddleLeft && settings.alignment != TextAnchor::LowerLeft) {

@@ -1,0 +1,174 @@
+#include "engine/ui/EventSystem.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UIObjects.h"
+
+namespace {
+
+using namespace engine;
+
+RectTransform* Rt(GameObject* go) {
+    return static_cast<RectTransform*>(go->transform());
+}
+
+struct ClickCounter : Behaviour, IPointerClickHandler {
+    int clicks = 0;
+    void OnPointerClick(PointerEventData&) override { ++clicks; }
+};
+
+class EventSystemTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(200, 400);
+        Input::ResetForTests();
+        player_ = std::make_unique<Player>();
+        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        canvas_ = UIObjects::Create("Canvas")->AddComponent<Canvas>();
+    }
+    void TearDown() override {
+        player_.reset();
+        Input::ResetForTests();
+        Screen::ResetForTests();
+    }
+
+    Button* MakeButton(Transform* parent, const glm::vec2& pos, int* clicks) {
+        GameObject* go = UIObjects::Create("Button", parent);
+        Rt(go)->SetSizeDelta({80, 40});
+        Rt(go)->SetAnchoredPosition(pos);
+        go->AddComponent<Image>();
+        auto* b = go->AddComponent<Button>();
+        b->onClick.AddListener([clicks] { ++*clicks; });
+        return b;
+    }
+
+    void Tap(const glm::vec2& p) {
+        Input::ReportMousePosition(p);
+        Input::ReportMouseButton(0, true);
+        player_->Step(1.0 / 60.0);
+        Input::ReportMouseButton(0, false);
+        player_->Step(1.0 / 60.0);
+    }
+
+    std::unique_ptr<Player> player_;
+    Canvas* canvas_ = nullptr;
+};
+
+TEST_F(EventSystemTest, TapClicksAButtonOnceAndMissesOutside) {
+    int clicks = 0;
+    MakeButton(canvas_->transform(), {0, 0}, &clicks);
+    player_->Step(1.0 / 60.0);
+    Tap({100, 200});
+    EXPECT_EQ(clicks, 1);
+    Tap({10, 10});
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EventSystemTest, ButtonBehindABlockingCanvasGroupGetsNoTap) {
+    struct Case {
+        bool blocks;
+        int expectedClicks;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 1}}) {
+        SCOPED_TRACE(c.blocks);
+        int clicks = 0;
+        GameObject* holder = UIObjects::Create("Holder", canvas_->transform());
+        MakeButton(holder->transform(), {0, 0}, &clicks);
+        // A full-screen panel drawn after (above) the button.
+        GameObject* panel = UIObjects::Create("Panel", holder->transform());
+        Rt(panel)->SetSizeDelta({200, 400});
+        panel->AddComponent<Image>()->SetColor({0, 0, 0, 0.5f});
+        panel->AddComponent<CanvasGroup>()->SetBlocksRaycasts(c.blocks);
+        player_->Step(1.0 / 60.0);
+        Tap({100, 200});
+        EXPECT_EQ(clicks, c.expectedClicks);
+        DestroyImmediate(holder);
+    }
+}
+
+TEST_F(EventSystemTest, NonInteractableGroupStopsTheClickButNotTheHit) {
+    int clicks = 0;
+    Button* b = MakeButton(canvas_->transform(), {0, 0}, &clicks);
+    b->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
+    player_->Step(1.0 / 60.0);
+    Tap({100, 200});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(b->currentSelectionState(), Selectable::SelectionState::Disabled);
+}
+
+TEST_F(EventSystemTest, TapOnA3DColliderReachesIt) {
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>();
+    GameObject* cube = GameObject::Create("Cube");
+    cube->AddComponent<BoxCollider>();
+    auto* counter = cube->AddComponent<ClickCounter>();
+    player_->Step(1.0 / 60.0);
+    Tap({100, 200});
+    EXPECT_EQ(counter->clicks, 1);
+    Tap({5, 5});
+    EXPECT_EQ(counter->clicks, 1);
+    // An overlay button above the cube takes the tap instead.
+    int clicks = 0;
+    MakeButton(canvas_->transform(), {0, 0}, &clicks);
+    player_->Step(1.0 / 60.0);
+    Tap({100, 200});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(EventSystemTest, WithMultiTouchOffASecondFingerIsIgnored) {
+    Input::SetMultiTouchEnabled(false);
+    int left = 0, right = 0;
+    MakeButton(canvas_->transform(), {-50, 0}, &left);
+    MakeButton(canvas_->transform(), {50, 150}, &right);
+    player_->Step(1.0 / 60.0);
+    // Finger 0 rests on empty space; finger 1 taps the right button.
+    Input::ReportTouch(0, TouchPhase::Began, {100, 20});
+    player_->Step(1.0 / 60.0);
+    Input::ReportTouch(1, TouchPhase::Began, {150, 350});
+    player_->Step(1.0 / 60.0);
+    Input::ReportTouch(1, TouchPhase::Ended, {150, 350});
+    player_->Step(1.0 / 60.0);
+    Input::ReportTouch(0, TouchPhase::Ended, {100, 20});
+    player_->Step(1.0 / 60.0);
+    EXPECT_EQ(right, 0);
+    // One finger taps as usual.
+    Input::ReportTouch(2, TouchPhase::Began, {50, 200});
+    player_->Step(1.0 / 60.0);
+    Input::ReportTouch(2, TouchPhase::Ended, {50, 200});
+    player_->Step(1.0 / 60.0);
+    EXPECT_EQ(left, 1);
+}
+
+TEST_F(EventSystemTest, DragPastTheThresholdIsNoClick) {
+    int clicks = 0;
+    MakeButton(canvas_->transform(), {0, 0}, &clicks);
+    struct Dragger : Behaviour, IDragHandler, IBeginDragHandler {
+        int drags = 0;
+        void OnBeginDrag(PointerEventData&) override {}
+        void OnDrag(PointerEventData&) override { ++drags; }
+    };
+    auto* dragger = canvas_->gameObject()->AddComponent<Dragger>();
+    player_->Step(1.0 / 60.0);
+    Input::ReportMousePosition({100, 200});
+    Input::ReportMouseButton(0, true);
+    player_->Step(1.0 / 60.0);
+    Input::ReportMousePosition({100, 230});
+    player_->Step(1.0 / 60.0);
+    Input::ReportMouseButton(0, false);
+    player_->Step(1.0 / 60.0);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_GE(dragger->drags, 1);
+}
+
+} // namespace

@@ -1,0 +1,310 @@
+#include "engine/ui/UITypes.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/BuiltinSprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/SoftMask.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+bool ReadColor(const json& j, Color& out) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        if (!s.empty() && s[0] == '#') s.erase(0, 1);
+        if (s.size() != 6 && s.size() != 8) return false;
+        try {
+            const unsigned long v = std::stoul(s, nullptr, 16);
+            if (s.size() == 6) {
+                out = Color::FromBytes((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+            } else {
+                out = Color::FromBytes((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+            }
+        } catch (...) {
+            return false;
+        }
+        return true;
+    }
+    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
+    for (const auto& c : j)
+        if (!c.is_number()) return false;
+    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
+    return true;
+}
+
+// An enum by its name (from the list, in value order) or its number.
+template <class E> bool ReadEnum(const json& j, const std::vector<std::string>& names, E& out) {
+    if (j.is_number_integer()) {
+        const auto v = j.get<int64_t>();
+        if (v < 0 || v >= static_cast<int64_t>(names.size())) return false;
+        out = static_cast<E>(v);
+        return true;
+    }
+    if (!j.is_string()) return false;
+    int32_t i = 0;
+    for (const std::string& n : names) {
+        if (j.get<std::string>() == n) {
+            out = static_cast<E>(i);
+            return true;
+        }
+        ++i;
+    }
+    return false;
+}
+
+// Setters declared on a base class of the registered type.
+template <class T, class B, class V> auto Setter(void (B::*set)(V)) {
+    return [set](T& c, const json& j, const PrefabContext&) {
+        std::decay_t<V> v{};
+        if (!ReadSerialized(j, v)) return false;
+        (c.*set)(v);
+        return true;
+    };
+}
+
+template <class T, class B, class E>
+auto EnumSetter(void (B::*set)(E), std::initializer_list<const char*> list) {
+    // The names are copied: an initializer list does not own its array.
+    std::vector<std::string> names(list.begin(), list.end());
+    return [set, names = std::move(names)](T& c, const json& j, const PrefabContext&) {
+        E v{};
+        if (!ReadEnum(j, names, v)) return false;
+        (c.*set)(v);
+        return true;
+    };
+}
+
+template <class T, class B> auto ColorSetter(void (B::*set)(const Color&)) {
+    return [set](T& c, const json& j, const PrefabContext&) {
+        Color v;
+        if (!ReadColor(j, v)) return false;
+        (c.*set)(v);
+        return true;
+    };
+}
+
+std::shared_ptr<Sprite> LoadSprite(const json& j) {
+    std::string path;
+    glm::vec4 border(0.0f);
+    if (j.is_string()) {
+        path = j.get<std::string>();
+    } else if (j.is_object() && j.contains("texture") && j["texture"].is_string()) {
+        path = j["texture"].get<std::string>();
+        if (j.contains("border") && !ReadSerialized(j["border"], border)) return nullptr;
+    } else {
+        return nullptr;
+    }
+    if (path.rfind("builtin:", 0) == 0) return BuiltinSprites::Get(path.substr(8));
+    auto tex = Texture2D::LoadPng(Resources::root() + "/" + path);
+    return tex ? Sprite::Create(tex, border) : nullptr;
+}
+
+std::shared_ptr<Mesh> ProceduralMesh(const std::string& name) {
+    if (name == "Box") return Mesh::Box();
+    if (name == "Cylinder") return Mesh::Cylinder();
+    if (name == "HexPrism") return Mesh::HexPrism();
+    if (name == "Quad") return Mesh::Quad();
+    if (name == "Sphere") return Mesh::Sphere();
+    return nullptr;
+}
+
+const std::initializer_list<const char*> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                                     "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                                     "LowerLeft",  "LowerCenter",  "LowerRight"};
+
+template <class T> void GraphicFields(TypeRegistry::Builder<T>& b) {
+    b.Custom("color", ColorSetter<T>(&Graphic::SetColor))
+        .Custom("raycastTarget", Setter<T>(&Graphic::SetRaycastTarget));
+}
+
+template <class T> void SelectableFields(TypeRegistry::Builder<T>& b) {
+    b.Custom("interactable", Setter<T>(&Selectable::SetInteractable))
+        .Custom("pressedScale", Setter<T>(&Selectable::SetPressedScale))
+        .Custom("transition", EnumSetter<T>(&Selectable::SetTransition,
+                                            {"None", "ColorTint", "SpriteSwap", "Animation", "Scale"}))
+        .Custom("targetGraphic", [](T& s, const json& j, const PrefabContext& ctx) {
+            if (!j.is_string()) return false;
+            GameObject* go = ctx.ResolveObject(j.get<std::string>());
+            Graphic* g = go != nullptr ? go->GetComponent<Graphic>() : nullptr;
+            if (g == nullptr) return false;
+            s.SetTargetGraphic(g);
+            return true;
+        });
+}
+
+} // namespace
+
+void UITypes::Register() {
+    TypeRegistry::Register<RectTransform>("RectTransform")
+        .Field("anchorMin", &RectTransform::SetAnchorMin)
+        .Field("anchorMax", &RectTransform::SetAnchorMax)
+        .Field("pivot", &RectTransform::SetPivot)
+        .Field("sizeDelta", &RectTransform::SetSizeDelta)
+        .Field("anchoredPosition", &RectTransform::SetAnchoredPosition)
+        .Custom("localScale", Setter<RectTransform>(&Transform::SetLocalScale))
+        .Custom("localEulerAngles", Setter<RectTransform>(&Transform::SetLocalEulerAngles));
+    TypeRegistry::Register<Camera>("Camera")
+        .Field("depth", &Camera::SetDepth)
+        .Field("orthographic", &Camera::SetOrthographic)
+        .Field("orthographicSize", &Camera::SetOrthographicSize)
+        .Field("fieldOfView", &Camera::SetFieldOfView)
+        .Field("nearClipPlane", &Camera::SetNearClipPlane)
+        .Field("farClipPlane", &Camera::SetFarClipPlane)
+        .Field("cullingMask", &Camera::SetCullingMask)
+        .Field("rect", &Camera::SetRect)
+        .Field("allowMSAA", &Camera::SetAllowMSAA)
+        .Field("allowHDR", &Camera::SetAllowHDR)
+        .Custom("clearFlags",
+                EnumSetter<Camera>(&Camera::SetClearFlags, {"Skybox", "SolidColor", "Depth", "Nothing"}))
+        .Custom("antialiasing", EnumSetter<Camera>(&Camera::SetAntialiasing,
+                                                   {"None", "FastApproximate", "SubpixelMorphological"}))
+        .Custom("backgroundColor", ColorSetter<Camera>(&Camera::SetBackgroundColor));
+    TypeRegistry::Register<Light>("Light")
+        .Field("intensity", &Light::SetIntensity)
+        .Custom("color", ColorSetter<Light>(&Light::SetColor))
+        .Custom("type", EnumSetter<Light>(&Light::SetType, {"Directional", "Point", "Spot"}));
+    TypeRegistry::Register<MeshFilter>("MeshFilter")
+        .Custom("mesh", [](MeshFilter& f, const json& j, const PrefabContext&) {
+            if (!j.is_string()) return false;
+            auto mesh = ProceduralMesh(j.get<std::string>());
+            if (!mesh) return false;
+            f.SetSharedMesh(std::move(mesh));
+            return true;
+        });
+    TypeRegistry::Register<MeshRenderer>("MeshRenderer")
+        .Custom("sortingOrder", Setter<MeshRenderer>(&Renderer::SetSortingOrder))
+        .Custom("materials", [](MeshRenderer& r, const json& j, const PrefabContext&) {
+            if (!j.is_array()) return false;
+            std::vector<std::shared_ptr<Material>> mats;
+            for (const auto& m : j) {
+                if (!m.is_object() || !m.contains("shader") || !m["shader"].is_string()) return false;
+                auto mat = Material::Create(m["shader"].get<std::string>());
+                Color c;
+                if (m.contains("color")) {
+                    if (!ReadColor(m["color"], c)) return false;
+                    mat->SetColor(c);
+                }
+                mats.push_back(std::move(mat));
+            }
+            r.SetSharedMaterials(std::move(mats));
+            return true;
+        });
+    TypeRegistry::Register<BoxCollider>("BoxCollider")
+        .Field("center", &BoxCollider::SetCenter)
+        .Field("size", &BoxCollider::SetSize);
+    TypeRegistry::Register<SphereCollider>("SphereCollider")
+        .Field("center", &SphereCollider::SetCenter)
+        .Field("radius", &SphereCollider::SetRadius);
+    TypeRegistry::Register<MeshCollider>("MeshCollider");
+    TypeRegistry::Register<EventSystem>("EventSystem")
+        .Field("pixelDragThreshold", &EventSystem::SetPixelDragThreshold);
+
+    TypeRegistry::Register<Canvas>("Canvas")
+        .Field("sortingOrder", &Canvas::SetSortingOrder)
+        .Field("overrideSorting", &Canvas::SetOverrideSorting)
+        .Field("planeDistance", &Canvas::SetPlaneDistance)
+        .Custom("renderMode", EnumSetter<Canvas>(&Canvas::SetRenderMode,
+                                                 {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}));
+    TypeRegistry::Register<CanvasScaler>("CanvasScaler")
+        .Field("referenceResolution", &CanvasScaler::SetReferenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
+        .Field("scaleFactor", &CanvasScaler::SetScaleFactor)
+        .Field("referencePixelsPerUnit", &CanvasScaler::SetReferencePixelsPerUnit)
+        .Custom("uiScaleMode", EnumSetter<CanvasScaler>(
+                                   &CanvasScaler::SetUiScaleMode,
+                                   {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"}))
+        .Custom("screenMatchMode", EnumSetter<CanvasScaler>(&CanvasScaler::SetScreenMatchMode,
+                                                            {"MatchWidthOrHeight", "Expand", "Shrink"}));
+    TypeRegistry::Register<CanvasGroup>("CanvasGroup")
+        .Field("alpha", &CanvasGroup::SetAlpha)
+        .Field("interactable", &CanvasGroup::SetInteractable)
+        .Field("blocksRaycasts", &CanvasGroup::SetBlocksRaycasts)
+        .Field("ignoreParentGroups", &CanvasGroup::SetIgnoreParentGroups);
+
+    auto image = TypeRegistry::Register<Image>("Image");
+    GraphicFields(image);
+    image.Field("fillAmount", &Image::SetFillAmount)
+        .Field("fillOrigin", &Image::SetFillOrigin)
+        .Field("fillClockwise", &Image::SetFillClockwise)
+        .Field("fillCenter", &Image::SetFillCenter)
+        .Field("preserveAspect", &Image::SetPreserveAspect)
+        .Field("pixelsPerUnitMultiplier", &Image::SetPixelsPerUnitMultiplier)
+        .Custom("type", EnumSetter<Image>(&Image::SetType, {"Simple", "Sliced", "Tiled", "Filled"}))
+        .Custom("fillMethod", EnumSetter<Image>(&Image::SetFillMethod, {"Horizontal", "Vertical", "Radial90",
+                                                                        "Radial180", "Radial360"}))
+        .Custom("sprite", [](Image& i, const json& j, const PrefabContext&) {
+            auto s = LoadSprite(j);
+            if (!s) return false;
+            i.SetSprite(std::move(s));
+            return true;
+        });
+    auto raw = TypeRegistry::Register<RawImage>("RawImage");
+    GraphicFields(raw);
+    raw.Field("uvRect", &RawImage::SetUvRect)
+        .Custom("texture", [](RawImage& r, const json& j, const PrefabContext&) {
+            auto s = LoadSprite(j);
+            if (!s) return false;
+            r.SetTexture(s->texture());
+            return true;
+        });
+    auto text = TypeRegistry::Register<Text>("Text");
+    GraphicFields(text);
+    text.Field("text", &Text::SetText)
+        .Field("fontSize", &Text::SetFontSize)
+        .Field("resizeTextForBestFit", &Text::SetResizeTextForBestFit)
+        .Field("resizeTextMinSize", &Text::SetResizeTextMinSize)
+        .Field("resizeTextMaxSize", &Text::SetResizeTextMaxSize)
+        .Field("lineSpacing", &Text::SetLineSpacing)
+        .Field("supportRichText", &Text::SetSupportRichText)
+        .Custom("font",
+                [](Text& t, const json& j, const PrefabContext&) {
+                    if (!j.is_string()) return false;
+                    const std::string f = j.get<std::string>();
+                    if (f.find('.') != std::string::npos) {
+                        t.SetFont(Font::FromFile(f.front() == '/' ? f : Resources::root() + "/" + f));
+                    } else {
+                        t.SetLanguage(f);
+                    }
+                    return true;
+                })
+        .Custom("alignment", EnumSetter<Text>(&Text::SetAlignment, kAnchors))
+        .Custom("fontStyle",
+                EnumSetter<Text>(&Text::SetFontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"}))
+        .Custom("horizontalOverflow", EnumSetter<Text>(&Text::SetHorizontalOverflow, {"Wrap", "Overflow"}))
+        .Custom("verticalOverflow", EnumSetter<Text>(&Text::SetVerticalOverflow, {"Truncate", "Overflow"}));
+    auto button = TypeRegistry::Register<Button>("Button");
+    SelectableFields(button);
+    TypeRegistry::Register<Mask>("Mask").Field("showMaskGraphic", &Mask::SetShowMaskGraphic);
+    TypeRegistry::Register<RectMask2D>("RectMask2D").Field("softness", &RectMask2D::SetSoftness);
+    TypeRegistry::Register<SoftMask>("SoftMask")
+        .Field("falloff", &SoftMask::SetFalloff)
+        .Custom("sprite", [](SoftMask& m, const json& j, const PrefabContext&) {
+            auto s = LoadSprite(j);
+            if (!s) return false;
+            m.SetMaskSprite(s);
+            return true;
+        });
+}
+
+} // namespace engine
