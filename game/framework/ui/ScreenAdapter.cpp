@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 
 namespace game {
 
@@ -87,8 +88,8 @@ glm::vec2 ScreenAdapter::ToCanvasPoint(const glm::vec2& screenPoint) const {
 }
 
 glm::vec2 ScreenAdapter::GetScreenPoint() const {
-    // The pointer position arrives with the input layer; until then the origin.
-    return ToCanvasPoint(glm::vec2(0.0f));
+    const glm::vec3 pointer = engine::Input::mousePosition();
+    return ToCanvasPoint({pointer.x, pointer.y});
 }
 
 } // namespace game

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Player.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+
 namespace game {
 namespace {
 
@@ -142,6 +146,12 @@ TEST(ScreenAdapterInstance, IsMadeOnceFromTheScreenItWasGiven) {
     EXPECT_FALSE(first.IsAdaptInWidth);
     EXPECT_EQ(&first, &ScreenAdapter::Instance());
     EXPECT_EQ(first.ToCanvasPoint({768, 1024}), glm::vec2(720, 960));
+    engine::Player player;
+    player.System<engine::InputSystem>();
+    engine::Input::ReportMousePosition({384, 512});
+    player.Step(1.0 / 60.0);
+    EXPECT_EQ(first.GetScreenPoint(), glm::vec2(360, 480));
+    engine::Input::ResetForTests();
     ScreenAdapter::ResetForTests();
 }
 
