@@ -23,6 +23,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/framework/localization/FontAssetsSetting.h"
+#include "game/framework/localization/LocalizationManager.h"
 
 namespace {
 
@@ -134,6 +136,13 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Application::SetPersistentDataPath(dataDir);
+    // Before the first scene: the fonts by language, and the language this run asked for.
+    game::FontAssetsSetting::Initilize();
+    if (!options->lang.empty() && !game::LocalizationManager::Instance().SetRunLanguage(options->lang)) {
+        std::cerr << "hexisle: unknown language '" << options->lang
+                  << "' (a code such as en, zh_tw, fil or a locale such as de_DE)\n";
+        return 2;
+    }
 
     engine::Player player;
     player.world().ReplaceActiveScene("Launch");
