@@ -1,0 +1,15 @@
+#include "game/framework/ui/FrameworkComponentTypes.h"
+
+#include "game/framework/localization/LocalizationBind.h"
+#include "game/framework/ui/SafeAdaptHandler.h"
+#include "game/framework/ui/UICameraAdapt.h"
+
+namespace game {
+
+void FrameworkComponentTypes::Register() {
+    LocalizationBind::RegisterType();
+    SafeAdaptHandler::RegisterType();
+    UICameraAdapt::RegisterType();
+}
+
+} // namespace game
