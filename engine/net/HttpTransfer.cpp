@@ -50,6 +50,10 @@ HttpTransfer::~HttpTransfer() {
 
 bool HttpTransfer::Start(std::string& error) {
     if (!CheckUrl(spec_.url, error, &checkContext_.host)) return false;
+    if (!NetworkThread::Running()) {
+        error = "The network is shut down";
+        return false;
+    }
     CURL* e = easy();
     curl_easy_setopt(e, CURLOPT_URL, spec_.url.c_str());
     if (spec_.method == "POST" || spec_.method == "PUT") {
@@ -89,7 +93,7 @@ bool HttpTransfer::Start(std::string& error) {
 }
 
 void HttpTransfer::Cancel() {
-    NetworkThread::Shared().Cancel(shared_from_this());
+    if (NetworkThread::Running()) NetworkThread::Shared().Cancel(shared_from_this());
 }
 
 size_t HttpTransfer::WriteThunk(char* data, size_t size, size_t n, void* self) {
@@ -201,7 +205,7 @@ int64_t HttpTransfer::Read(uint8_t* buffer, size_t size, std::string& error) {
             resume = true;
         }
     }
-    if (resume) NetworkThread::Shared().Resume(shared_from_this());
+    if (resume && NetworkThread::Running()) NetworkThread::Shared().Resume(shared_from_this());
     return static_cast<int64_t>(n);
 }
 

@@ -21,6 +21,15 @@ std::string NetTransfer::ErrorText(CURLcode code) const {
     return curl_easy_strerror(code);
 }
 
+namespace {
+// Trivially destructible, so it can still be read after the thread's own static is gone.
+std::atomic<bool> g_torn{false};
+} // namespace
+
+bool NetworkThread::Running() {
+    return !g_torn.load();
+}
+
 NetworkThread& NetworkThread::Shared() {
     static NetworkThread thread;
     return thread;
@@ -33,6 +42,7 @@ NetworkThread::NetworkThread() {
 }
 
 NetworkThread::~NetworkThread() {
+    g_torn = true;
     stopping_ = true;
     curl_multi_wakeup(multi_);
     thread_.join();

@@ -53,6 +53,9 @@ public:
     void Resume(const std::shared_ptr<NetTransfer>& transfer);
     // Transfers started and not yet finished (for tests).
     size_t ActiveCount();
+    // False once the process-wide thread has been torn down at exit: owners that outlive it
+    // (pooled downloaders) then leave their transfers alone.
+    static bool Running();
 
 private:
     NetworkThread();
