@@ -20,9 +20,17 @@ TestHttpServer::TestHttpServer(const TestCertificate* certificate) {
     }
     // One request per connection, so stopping never waits for an idle kept-alive connection.
     server_->set_keep_alive_max_count(1);
+    // A request counts as arrived before its handler runs and is recorded once it is answered, so
+    // a client may see the answer first: reading the record waits for the answered ones.
+    server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
+        std::lock_guard lock(mutex_);
+        ++arrived_;
+        return httplib::Server::HandlerResponse::Unhandled;
+    });
     server_->set_logger([this](const httplib::Request& req, const httplib::Response&) {
         std::lock_guard lock(mutex_);
         requests_.push_back({req.method, req.path, req.body, req.headers});
+        recorded_.notify_all();
     });
 }
 
@@ -50,13 +58,13 @@ std::string TestHttpServer::Url(const std::string& path) const {
 }
 
 std::vector<RecordedRequest> TestHttpServer::Requests() const {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    recorded_.wait_for(lock, std::chrono::seconds(5), [this] { return requests_.size() >= arrived_; });
     return requests_;
 }
 
 size_t TestHttpServer::RequestCount() const {
-    std::lock_guard lock(mutex_);
-    return requests_.size();
+    return Requests().size();
 }
 
 int32_t UnusedLoopbackPort() {

@@ -2,6 +2,7 @@
 // one test and stopped when it goes. Routes are cpp-httplib handlers; every request is recorded.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -43,6 +44,7 @@ public:
     // "http://127.0.0.1:port" or "https://127.0.0.1:port", followed by the path.
     std::string Url(const std::string& path) const;
 
+    // The requests answered so far; waits (a few seconds at most) for those still being recorded.
     std::vector<RecordedRequest> Requests() const;
     size_t RequestCount() const;
 
@@ -52,6 +54,8 @@ private:
     int32_t port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;
+    mutable std::condition_variable recorded_;
+    size_t arrived_ = 0;
     std::vector<RecordedRequest> requests_;
 };
 
