@@ -1,0 +1,128 @@
+// Frame cost of drawing on the software rasteriser: a UI screen of 500 elements (images and texts
+// on an overlay canvas) and a scene of 300 lit meshes, each against building the same frame for
+// the null backend (the scene walk and draw lists without any GL). Counters give the draw calls.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/log/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GLBackend.h"
+#include "engine/render/GLContext.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIObjects.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+void BuildUiScreen() {
+    GameObject* root = UIObjects::Create("Canvas");
+    root->AddComponent<Canvas>();
+    auto* scaler = root->AddComponent<CanvasScaler>();
+    scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    // 400 images and 100 texts in a 20 x 25 grid.
+    for (int i = 0; i < 500; ++i) {
+        GameObject* go = UIObjects::Create("Element " + std::to_string(i), root->transform());
+        auto* rt = static_cast<RectTransform*>(go->transform());
+        rt->SetSizeDelta({50, 70});
+        rt->SetAnchoredPosition(
+            {-500.0f + static_cast<float>(i % 20) * 52.0f, -900.0f + static_cast<float>(i / 20) * 74.0f});
+        if (i % 5 == 4) {
+            auto* t = go->AddComponent<Text>();
+            t->SetText(std::to_string(i));
+            t->SetFontSize(28);
+            t->SetColor(Color::black());
+        } else {
+            go->AddComponent<Image>()->SetColor({0.2f + 0.002f * static_cast<float>(i), 0.6f, 0.8f, 1.0f});
+        }
+    }
+}
+
+void BuildMeshScene() {
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->transform()->SetPosition({0, 8, -22});
+    camGo->transform()->SetEulerAngles({20, 0, 0});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, 30, 0});
+    sun->AddComponent<Light>();
+    auto box = Mesh::Box();
+    auto nut = Mesh::HexPrism();
+    auto mat = Material::Create("Lit");
+    for (int i = 0; i < 300; ++i) {
+        GameObject* go = GameObject::Create("Mesh " + std::to_string(i));
+        go->transform()->SetPosition({static_cast<float>(i % 20) - 10.0f, static_cast<float>((i / 20) % 3),
+                                      static_cast<float>(i / 60) * 2.0f});
+        go->AddComponent<MeshFilter>()->SetSharedMesh(i % 2 == 0 ? box : nut);
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+    }
+}
+
+// One frame per iteration; with GL, waits for the rasteriser to finish it.
+void RunFrames(benchmark::State& state, void (*build)(), bool gl) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Screen::ResetForTests();
+    Screen::SetSize(540, 960);
+    std::string error;
+    std::unique_ptr<GLContext> context;
+    if (gl) {
+        context = GLContext::CreateHeadless(error);
+        if (!context) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+    }
+    {
+        Player player;
+        if (gl) player.System<RenderSystem>().SetBackend(std::make_unique<GLBackend>());
+        build();
+        player.StepFrames(3, kFrame);
+        for (auto _ : state) {
+            player.Step(kFrame);
+            if (gl) glFinish();
+        }
+        state.counters["draw_calls"] = static_cast<double>(player.System<RenderSystem>().lastDrawCallCount());
+    }
+    context.reset();
+    Screen::ResetForTests();
+}
+
+void BM_UiScreen500_Gl(benchmark::State& state) {
+    RunFrames(state, &BuildUiScreen, true);
+}
+void BM_UiScreen500_NullBackendBaseline(benchmark::State& state) {
+    RunFrames(state, &BuildUiScreen, false);
+}
+void BM_MeshScene300_Gl(benchmark::State& state) {
+    RunFrames(state, &BuildMeshScene, true);
+}
+void BM_MeshScene300_NullBackendBaseline(benchmark::State& state) {
+    RunFrames(state, &BuildMeshScene, false);
+}
+
+BENCHMARK(BM_UiScreen500_Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiScreen500_NullBackendBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshScene300_Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeshScene300_NullBackendBaseline)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

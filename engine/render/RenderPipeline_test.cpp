@@ -1,0 +1,162 @@
+// The pipeline settings and render textures on the GL path: render scale, MSAA (pipeline and
+// render texture), per-camera anti-aliasing, HDR, and asynchronous readback of a render texture.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/AsyncGPUReadback.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/RenderTest.h"
+
+namespace {
+
+using namespace engine;
+
+Camera* MakeCamera(std::shared_ptr<RenderTexture> target = nullptr) {
+    GameObject* go = GameObject::Create("Camera");
+    go->transform()->SetPosition({0, 0, -5});
+    auto* cam = go->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(2.0f);
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(Color::black());
+    cam->SetTargetTexture(std::move(target));
+    return cam;
+}
+
+// A white square turned by 20 degrees: its edges cross pixels at every slant.
+void MakeTurnedSquare(const Color& color = Color::white()) {
+    GameObject* go = GameObject::Create("Square");
+    go->transform()->SetEulerAngles({0, 0, 20});
+    go->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Quad({2.2f, 2.2f}));
+    auto mat = Material::Create("Unlit/Color");
+    mat->SetColor(color);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
+}
+
+// The distinct grey levels of the red channel.
+size_t GreyLevels(const PixelData& p) {
+    std::set<uint8_t> levels;
+    for (size_t i = 0; i < p.rgba.size(); i += 4)
+        levels.insert(p.rgba[i]);
+    return levels.size();
+}
+
+class RenderPipelineTest : public testsupport::RenderTest {
+protected:
+    PixelData Screen() {
+        PixelData p;
+        EXPECT_TRUE(render().ReadScreen(p));
+        return p;
+    }
+};
+
+TEST_F(RenderPipelineTest, WithoutMsaaEdgesAreHardAndWithItTheyBlend) {
+    MakeCamera();
+    MakeTurnedSquare();
+    player().Step(1.0 / 60.0);
+    EXPECT_EQ(GreyLevels(Screen()), 2u);
+    ExpectScreenshot("msaa_off");
+
+    render().pipeline().SetMsaaSampleCount(4);
+    player().Step(1.0 / 60.0);
+    EXPECT_GE(GreyLevels(Screen()), 4u);
+    ExpectScreenshot("msaa_on");
+}
+
+TEST_F(RenderPipelineTest, CameraThatRefusesMsaaKeepsHardEdges) {
+    Camera* cam = MakeCamera();
+    cam->SetAllowMSAA(false);
+    MakeTurnedSquare();
+    render().pipeline().SetMsaaSampleCount(8);
+    player().Step(1.0 / 60.0);
+    EXPECT_EQ(GreyLevels(Screen()), 2u);
+    // Its own anti-aliasing still smooths the edges.
+    cam->SetAntialiasing(AntialiasingMode::FastApproximate);
+    player().Step(1.0 / 60.0);
+    EXPECT_GT(GreyLevels(Screen()), 2u);
+}
+
+TEST_F(RenderPipelineTest, HalfRenderScaleDrawsAtHalfResolutionAndStretches) {
+    MakeCamera();
+    MakeTurnedSquare();
+    player().Step(1.0 / 60.0);
+    const PixelData full = Screen();
+    render().pipeline().SetRenderScale(0.5f);
+    player().Step(1.0 / 60.0);
+    const PixelData half = Screen();
+    ASSERT_EQ(half.width, full.width);
+    // The stretched edges are softer and sit up to a pixel off.
+    const ImageDifference d = ScreenCapture::Compare(half, full, 24);
+    EXPECT_GT(d.mismatchedFraction, 0.01);
+    EXPECT_LT(d.mismatchedFraction, 0.2);
+    EXPECT_GT(GreyLevels(half), 2u);
+    ExpectScreenshot("render_scale_half");
+    // The middle is the square's either way.
+    EXPECT_GT(PixelAt(80, 60).r, 0.95f);
+}
+
+TEST_F(RenderPipelineTest, HdrPassDrawsThroughAHalfFloatBufferWithTheSameColours) {
+    MakeCamera();
+    MakeTurnedSquare({0.5f, 0.5f, 0.5f, 1});
+    render().pipeline().SetSupportsHDR(true);
+    player().Step(1.0 / 60.0);
+    EXPECT_TRUE(render().lastFrame().passes[0].hdr);
+    EXPECT_NEAR(PixelAt(80, 60).r, 0.5f, 0.01f);
+}
+
+TEST_F(RenderPipelineTest, RenderTextureReadbackArrivesOnALaterFrameThroughItsCallback) {
+    auto rt = std::make_shared<RenderTexture>(64, 48);
+    rt->SetAntiAliasing(4);
+    MakeCamera(rt);
+    MakeTurnedSquare({0.2f, 0.8f, 0.3f, 1});
+    player().Step(1.0 / 60.0);
+    int calls = 0;
+    auto request = AsyncGPUReadback::Request(rt, [&](AsyncGPUReadbackRequest& r) {
+        ++calls;
+        EXPECT_TRUE(r.done());
+    });
+    EXPECT_FALSE(request->done());
+    EXPECT_EQ(calls, 0);
+    for (int i = 0; i < 5 && !request->done(); ++i)
+        player().Step(1.0 / 60.0);
+    ASSERT_TRUE(request->done());
+    EXPECT_FALSE(request->hasError());
+    EXPECT_EQ(calls, 1);
+    PixelData pixels{request->width(), request->height(), request->GetData()};
+    ASSERT_EQ(pixels.width, 64);
+    ASSERT_EQ(pixels.height, 48);
+    ASSERT_EQ(pixels.rgba.size(), 64u * 48u * 4u);
+    // The texture's middle has the square's colour, its corner the clear colour; the multisampled
+    // edges were resolved.
+    const uint8_t* mid = &pixels.rgba[(24 * 64 + 32) * 4];
+    EXPECT_NEAR(mid[1], 204, 3);
+    EXPECT_LT(pixels.rgba[1], 3);
+    EXPECT_GT(GreyLevels(pixels), 2u);
+    ExpectPixels("render_texture_readback", pixels);
+    // Nothing more arrives.
+    player().StepFrames(3);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(RenderPipelineTest, ReadbackOfNoTextureFailsWithoutWaitingForever) {
+    auto request = AsyncGPUReadback::Request(nullptr);
+    player().StepFrames(2);
+    EXPECT_TRUE(request->done());
+    EXPECT_TRUE(request->hasError());
+    EXPECT_TRUE(request->GetData().empty());
+}
+
+TEST(RenderPipelineNoPlayerTest, ReadbackWithoutAPlayerFailsAtOnceWithAnError) {
+    testsupport::LogCapture log;
+    auto request = AsyncGPUReadback::Request(std::make_shared<RenderTexture>(4, 4));
+    EXPECT_TRUE(request->done());
+    EXPECT_TRUE(request->hasError());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+} // namespace
