@@ -8,6 +8,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/EffectTypes.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -156,6 +157,8 @@ template <class T> void SelectableFields(TypeRegistry::Builder<T>& b) {
 } // namespace
 
 void UITypes::Register() {
+    // Particles, lines, trails and sprites may stand in screens too.
+    EffectTypes::Register();
     TypeRegistry::Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::SetAnchorMin)
         .Field("anchorMax", &RectTransform::SetAnchorMax)
