@@ -17,13 +17,21 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RecyclingListView.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 namespace {
@@ -154,11 +162,125 @@ template <class T> void SelectableFields(TypeRegistry::Builder<T>& b) {
         });
 }
 
+// A field holding another object's rect transform, by its path in the prefab.
+template <class T> auto RectSetter(void (T::*set)(RectTransform*)) {
+    return [set](T& c, const json& j, const PrefabContext& ctx) {
+        if (!j.is_string()) return false;
+        GameObject* go = ctx.ResolveObject(j.get<std::string>());
+        auto* rt = go != nullptr ? dynamic_cast<RectTransform*>(go->transform()) : nullptr;
+        if (rt == nullptr) return false;
+        (c.*set)(rt);
+        return true;
+    };
+}
+
+template <class T> void HorizontalOrVerticalFields(TypeRegistry::Builder<T>& b) {
+    b.Custom("spacing", Setter<T>(&HorizontalOrVerticalLayoutGroup::SetSpacing))
+        .Custom("padding", Setter<T>(&LayoutGroup::SetPadding))
+        .Custom("childAlignment", EnumSetter<T>(&LayoutGroup::SetChildAlignment, kAnchors))
+        .Custom("childControlWidth", Setter<T>(&HorizontalOrVerticalLayoutGroup::SetChildControlWidth))
+        .Custom("childControlHeight", Setter<T>(&HorizontalOrVerticalLayoutGroup::SetChildControlHeight))
+        .Custom("childForceExpandWidth",
+                Setter<T>(&HorizontalOrVerticalLayoutGroup::SetChildForceExpandWidth))
+        .Custom("childForceExpandHeight",
+                Setter<T>(&HorizontalOrVerticalLayoutGroup::SetChildForceExpandHeight));
+}
+
+void RegisterControls() {
+    auto toggle = TypeRegistry::Register<Toggle>("Toggle");
+    SelectableFields(toggle);
+    toggle.Field("isOn", &Toggle::SetIsOnWithoutNotify)
+        .Custom("graphic", [](Toggle& t, const json& j, const PrefabContext& ctx) {
+            GameObject* go = j.is_string() ? ctx.ResolveObject(j.get<std::string>()) : nullptr;
+            Graphic* g = go != nullptr ? go->GetComponent<Graphic>() : nullptr;
+            if (g == nullptr) return false;
+            t.SetGraphic(g);
+            return true;
+        });
+    TypeRegistry::Register<ToggleGroup>("ToggleGroup")
+        .Field("allowSwitchOff", &ToggleGroup::SetAllowSwitchOff);
+    auto slider = TypeRegistry::Register<Slider>("Slider");
+    SelectableFields(slider);
+    slider.Field("minValue", &Slider::SetMinValue)
+        .Field("maxValue", &Slider::SetMaxValue)
+        .Field("wholeNumbers", &Slider::SetWholeNumbers)
+        .Field("value", &Slider::SetValueWithoutNotify)
+        .Custom("direction", EnumSetter<Slider>(&Slider::SetDirection,
+                                                {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}))
+        .Custom("fillRect", RectSetter(&Slider::SetFillRect))
+        .Custom("handleRect", RectSetter(&Slider::SetHandleRect));
+    auto field = TypeRegistry::Register<InputField>("InputField");
+    SelectableFields(field);
+    field.Field("characterLimit", &InputField::SetCharacterLimit)
+        .Field("readOnly", &InputField::SetReadOnly)
+        .Field("text", &InputField::SetTextWithoutNotify)
+        .Custom("contentType", EnumSetter<InputField>(&InputField::SetContentType,
+                                                      {"Standard", "IntegerNumber", "DecimalNumber",
+                                                       "Alphanumeric", "Password"}))
+        .Custom("textComponent", [](InputField& f, const json& j, const PrefabContext& ctx) {
+            GameObject* go = j.is_string() ? ctx.ResolveObject(j.get<std::string>()) : nullptr;
+            Text* t = go != nullptr ? go->GetComponent<Text>() : nullptr;
+            if (t == nullptr) return false;
+            f.SetTextComponent(t);
+            return true;
+        });
+    TypeRegistry::Register<ScrollRect>("ScrollRect")
+        .Field("horizontal", &ScrollRect::SetHorizontal)
+        .Field("vertical", &ScrollRect::SetVertical)
+        .Field("elasticity", &ScrollRect::SetElasticity)
+        .Field("inertia", &ScrollRect::SetInertia)
+        .Field("decelerationRate", &ScrollRect::SetDecelerationRate)
+        .Field("scrollSensitivity", &ScrollRect::SetScrollSensitivity)
+        .Custom("movementType",
+                EnumSetter<ScrollRect>(&ScrollRect::SetMovementType, {"Unrestricted", "Elastic", "Clamped"}))
+        .Custom("content", RectSetter(&ScrollRect::SetContent))
+        .Custom("viewport", RectSetter(&ScrollRect::SetViewport));
+    TypeRegistry::Register<RecyclingListView>("RecyclingListView")
+        .Field("verticalList", &RecyclingListView::SetVerticalList)
+        .Field("itemSize", &RecyclingListView::SetItemSize)
+        .Field("spacing", &RecyclingListView::SetSpacing);
+    TypeRegistry::Register<RecyclingGridView>("RecyclingGridView")
+        .Custom("itemSize", Setter<RecyclingGridView>(&RecyclingListView::SetItemSize))
+        .Field("columnCount", &RecyclingGridView::SetColumnCount)
+        .Field("cellSpacing", &RecyclingGridView::SetCellSpacing);
+    auto h = TypeRegistry::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    HorizontalOrVerticalFields(h);
+    auto v = TypeRegistry::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    HorizontalOrVerticalFields(v);
+    TypeRegistry::Register<GridLayoutGroup>("GridLayoutGroup")
+        .Field("cellSize", &GridLayoutGroup::SetCellSize)
+        .Field("spacing", &GridLayoutGroup::SetSpacing)
+        .Field("constraintCount", &GridLayoutGroup::SetConstraintCount)
+        .Custom("padding", Setter<GridLayoutGroup>(&LayoutGroup::SetPadding))
+        .Custom("childAlignment", EnumSetter<GridLayoutGroup>(&LayoutGroup::SetChildAlignment, kAnchors))
+        .Custom("startCorner",
+                EnumSetter<GridLayoutGroup>(&GridLayoutGroup::SetStartCorner,
+                                            {"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}))
+        .Custom("startAxis",
+                EnumSetter<GridLayoutGroup>(&GridLayoutGroup::SetStartAxis, {"Horizontal", "Vertical"}))
+        .Custom("constraint", EnumSetter<GridLayoutGroup>(&GridLayoutGroup::SetConstraint,
+                                                          {"Flexible", "FixedColumnCount", "FixedRowCount"}));
+    TypeRegistry::Register<ContentSizeFitter>("ContentSizeFitter")
+        .Custom("horizontalFit", EnumSetter<ContentSizeFitter>(&ContentSizeFitter::SetHorizontalFit,
+                                                               {"Unconstrained", "MinSize", "PreferredSize"}))
+        .Custom("verticalFit", EnumSetter<ContentSizeFitter>(&ContentSizeFitter::SetVerticalFit,
+                                                             {"Unconstrained", "MinSize", "PreferredSize"}));
+    TypeRegistry::Register<LayoutElement>("LayoutElement")
+        .Field("ignoreLayout", &LayoutElement::ignoreLayout)
+        .Field("minWidth", &LayoutElement::minWidth)
+        .Field("minHeight", &LayoutElement::minHeight)
+        .Field("preferredWidth", &LayoutElement::preferredWidth)
+        .Field("preferredHeight", &LayoutElement::preferredHeight)
+        .Field("flexibleWidth", &LayoutElement::flexibleWidth)
+        .Field("flexibleHeight", &LayoutElement::flexibleHeight);
+}
+
 } // namespace
 
 void UITypes::Register() {
     // Particles, lines, trails and sprites may stand in screens too.
     EffectTypes::Register();
+    RegisterControls();
     TypeRegistry::Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::SetAnchorMin)
         .Field("anchorMax", &RectTransform::SetAnchorMax)
