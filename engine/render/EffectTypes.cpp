@@ -36,16 +36,18 @@ bool ReadRange(const json& j, ParticleRange& out) {
     return false;
 }
 
-template <class E>
-bool ReadName(const json& j, std::initializer_list<std::pair<const char*, E>> names, E& out) {
-    if (!j.is_string()) return false;
-    for (const auto& [name, value] : names) {
-        if (j.get<std::string>() == name) {
-            out = value;
-            return true;
+// An enum by its name; the names are in value order from 0.
+template <class T, class E> auto NamedEnum(void (T::*set)(E), std::vector<std::string> names) {
+    return [set, names = std::move(names)](T& c, const json& j, const PrefabContext&) {
+        if (!j.is_string()) return false;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == j.get<std::string>()) {
+                (c.*set)(static_cast<E>(i));
+                return true;
+            }
         }
-    }
-    return false;
+        return false;
+    };
 }
 
 bool ReadBursts(const json& j, std::vector<ParticleBurst>& out) {
@@ -126,33 +128,13 @@ void EffectTypes::Register() {
         .Custom("startRotation", With<PS>(&ReadRange, &PS::SetStartRotation))
         .Custom("startColor", ColorField<PS>(&PS::SetStartColor))
         .Field("gravityModifier", &PS::SetGravityModifier)
-        .Custom("simulationSpace",
-                [](PS& ps, const json& j, const PrefabContext&) {
-                    auto v = ParticleSystemSimulationSpace::Local;
-                    if (!ReadName(j,
-                                  {{"Local", ParticleSystemSimulationSpace::Local},
-                                   {"World", ParticleSystemSimulationSpace::World}},
-                                  v))
-                        return false;
-                    ps.SetSimulationSpace(v);
-                    return true;
-                })
+        .Custom("simulationSpace", NamedEnum(&PS::SetSimulationSpace, {"Local", "World"}))
         .Field("maxParticles", &PS::SetMaxParticles)
         .Field("useUnscaledTime", &PS::SetUseUnscaledTime)
         .Field("randomSeed", &PS::SetRandomSeed)
         .Field("rateOverTime", &PS::SetRateOverTime)
         .Custom("bursts", With<PS>(&ReadBursts, &PS::SetBursts))
-        .Custom("shapeType",
-                [](PS& ps, const json& j, const PrefabContext&) {
-                    auto v = ParticleSystemShapeType::Cone;
-                    if (!ReadName(j,
-                                  {{"Cone", ParticleSystemShapeType::Cone},
-                                   {"Sphere", ParticleSystemShapeType::Sphere}},
-                                  v))
-                        return false;
-                    ps.SetShapeType(v);
-                    return true;
-                })
+        .Custom("shapeType", NamedEnum(&PS::SetShapeType, {"Cone", "Sphere"}))
         .Field("shapeAngle", &PS::SetShapeAngle)
         .Field("shapeRadius", &PS::SetShapeRadius)
         .Field("sizeOverLifetime", &PS::SetSizeOverLifetime)

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTestScenes.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/RenderTest.h"
 
@@ -16,17 +17,7 @@ namespace {
 
 using namespace engine;
 
-Camera* MakeCamera(std::shared_ptr<RenderTexture> target = nullptr) {
-    GameObject* go = GameObject::Create("Camera");
-    go->transform()->SetPosition({0, 0, -5});
-    auto* cam = go->AddComponent<Camera>();
-    cam->SetOrthographic(true);
-    cam->SetOrthographicSize(2.0f);
-    cam->SetClearFlags(CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor(Color::black());
-    cam->SetTargetTexture(std::move(target));
-    return cam;
-}
+using testsupport::MakeOrthoCamera;
 
 // A white square turned by 20 degrees: its edges cross pixels at every slant.
 void MakeTurnedSquare(const Color& color = Color::white()) {
@@ -56,7 +47,7 @@ protected:
 };
 
 TEST_F(RenderPipelineTest, WithoutMsaaEdgesAreHardAndWithItTheyBlend) {
-    MakeCamera();
+    MakeOrthoCamera();
     MakeTurnedSquare();
     player().Step(1.0 / 60.0);
     EXPECT_EQ(GreyLevels(Screen()), 2u);
@@ -69,7 +60,7 @@ TEST_F(RenderPipelineTest, WithoutMsaaEdgesAreHardAndWithItTheyBlend) {
 }
 
 TEST_F(RenderPipelineTest, CameraThatRefusesMsaaKeepsHardEdges) {
-    Camera* cam = MakeCamera();
+    Camera* cam = MakeOrthoCamera();
     cam->SetAllowMSAA(false);
     MakeTurnedSquare();
     render().pipeline().SetMsaaSampleCount(8);
@@ -82,7 +73,7 @@ TEST_F(RenderPipelineTest, CameraThatRefusesMsaaKeepsHardEdges) {
 }
 
 TEST_F(RenderPipelineTest, HalfRenderScaleDrawsAtHalfResolutionAndStretches) {
-    MakeCamera();
+    MakeOrthoCamera();
     MakeTurnedSquare();
     player().Step(1.0 / 60.0);
     const PixelData full = Screen();
@@ -101,7 +92,7 @@ TEST_F(RenderPipelineTest, HalfRenderScaleDrawsAtHalfResolutionAndStretches) {
 }
 
 TEST_F(RenderPipelineTest, HdrPassDrawsThroughAHalfFloatBufferWithTheSameColours) {
-    MakeCamera();
+    MakeOrthoCamera();
     MakeTurnedSquare({0.5f, 0.5f, 0.5f, 1});
     render().pipeline().SetSupportsHDR(true);
     player().Step(1.0 / 60.0);
@@ -112,7 +103,7 @@ TEST_F(RenderPipelineTest, HdrPassDrawsThroughAHalfFloatBufferWithTheSameColours
 TEST_F(RenderPipelineTest, RenderTextureReadbackArrivesOnALaterFrameThroughItsCallback) {
     auto rt = std::make_shared<RenderTexture>(64, 48);
     rt->SetAntiAliasing(4);
-    MakeCamera(rt);
+    MakeOrthoCamera(rt);
     MakeTurnedSquare({0.2f, 0.8f, 0.3f, 1});
     player().Step(1.0 / 60.0);
     int calls = 0;

@@ -5,23 +5,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTestScenes.h"
 #include "tests/support/RenderTest.h"
 
 namespace {
 
 using namespace engine;
 
-// An orthographic camera showing x and y from -2 to 2 (160 x 120 pixels, 30 pixels a unit).
-Camera* MakeOrthoCamera() {
-    GameObject* go = GameObject::Create("Camera");
-    go->transform()->SetPosition({0, 0, -5});
-    auto* cam = go->AddComponent<Camera>();
-    cam->SetOrthographic(true);
-    cam->SetOrthographicSize(2.0f);
-    cam->SetClearFlags(CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor(Color::black());
-    return cam;
-}
+using testsupport::MakeOrthoCamera;
 
 class StripRendererTest : public testsupport::RenderTest {};
 
