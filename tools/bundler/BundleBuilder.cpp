@@ -96,11 +96,7 @@ std::vector<uint8_t> BundleBuilder::StoredForm(const std::vector<uint8_t>& bundl
 }
 
 bool BundleBuilder::IsValidKey(const std::string& key) {
-    if (!engine::IsPlainRelativePath(key)) return false;
-    return std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' ||
-               c == '/';
-    });
+    return engine::IsPlainBundleKey(key);
 }
 
 bool BundleBuilder::Fail(std::string message) {
