@@ -34,6 +34,12 @@ public:
     explicit BundleTestEnv(const std::string& content = HEXISLE_SOURCE_DIR
                            "/game/assetbundles/testdata/content") {
         root_ = std::filesystem::path(prefs_.path()) / "build";
+        // The other shipped settings (the store's keys among them) as the build made them; the
+        // test content's own resources are written over them.
+        std::error_code ec;
+        std::filesystem::create_directories(root_ / "res", ec);
+        std::filesystem::copy(engine::Resources::BuiltResourcesFolder(), root_ / "res",
+                              std::filesystem::copy_options::recursive, ec);
         tools::BundleBuilder builder(
             {content, (root_ / "data").string(), (root_ / "res").string(), (root_ / "server").string()});
         built_ = builder.Build();
@@ -78,8 +84,9 @@ public:
     }
     // Runs the asset-list start-up to its end.
     bool InitLists() {
-        game::CoroutineManager::Instance()->StartCor(game::RemoteAssetsListConfigMgr::Instance().Init());
-        return FramesUntil([] { return game::RemoteAssetsListConfigMgr::Instance().Inited(); });
+        auto done = std::make_shared<bool>(false);
+        game::CoroutineManager::Instance()->StartCor(RunInit(done));
+        return FramesUntil([done] { return *done; });
     }
 
     std::string DataFolder() const { return (root_ / "data").string(); }
@@ -97,6 +104,10 @@ public:
     engine::Player& player() { return player_; }
 
 private:
+    static engine::Routine RunInit(std::shared_ptr<bool> done) {
+        co_await game::RemoteAssetsListConfigMgr::Instance().Init();
+        *done = game::RemoteAssetsListConfigMgr::Instance().Inited();
+    }
     engine::PrefsTestFolder prefs_;
     engine::Player player_;
     std::filesystem::path root_;
