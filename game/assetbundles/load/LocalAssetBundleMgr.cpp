@@ -10,10 +10,6 @@ BundleTable& LocalAssetBundleMgr::Table() {
     return table;
 }
 
-void LocalAssetBundleMgr::ReleaseAsset(const std::string& InAbKey, bool withForce) {
-    Table().ReleaseAsset(InAbKey, withForce);
-}
-
 std::shared_ptr<ABLoader> LocalAssetBundleMgr::GetLoader(const std::string& InAbKey, bool InIsManually) {
     return Table().GetLoader(InAbKey, InIsManually);
 }
@@ -43,10 +39,6 @@ std::string LocalAssetBundleMgr::GetUnReleasedBundleInfo(const std::vector<std::
 void LocalAssetBundleMgr::ForceReleaseAllBundleByPrefix(const std::string& gameTypePrefix) {
     for (const std::string& key : Table().KeysWithPrefix(gameTypePrefix))
         ReleaseAsset(key, true);
-}
-
-void LocalAssetBundleMgr::ResetForTests() {
-    Table().Clear();
 }
 
 } // namespace game

@@ -23,10 +23,6 @@ BundleTable& RemoteAssetBundleMgr::Table() {
     return table;
 }
 
-void RemoteAssetBundleMgr::ReleaseAsset(const std::string& InAbKey, bool withForce) {
-    Table().ReleaseAsset(InAbKey, withForce);
-}
-
 std::shared_ptr<ABLoader> RemoteAssetBundleMgr::GetLoader(const std::string& InAbKey, bool InIsCache) {
     return Table().GetLoader(InAbKey, InIsCache);
 }
@@ -89,10 +85,6 @@ std::string RemoteAssetBundleMgr::GetUnReleasedBundleInfo(const std::string& gam
     }
     if (entries.empty()) return "[AB] " + gamePlayFilter + " All Remote bundles are released. well done!";
     return "[AB] " + gamePlayFilter + " Remote UnReleaseBundleList:\n " + BundleTable::Join(entries);
-}
-
-void RemoteAssetBundleMgr::ResetForTests() {
-    Table().Clear();
 }
 
 } // namespace game
