@@ -83,29 +83,52 @@ void PlayOnTheModel(const PlayingLevelData& level, const std::vector<LevelSolver
         c->Release();
 }
 
-void ExpectEveryLineSolvable(LevelListKind kind, int32_t atLeast) {
-    const int32_t total = TotalCount(kind);
-    EXPECT_GE(total, atLeast);
-    const std::vector<std::string> lines = ShippedLines(kind, total);
+// One level file of a list, so the files are proven side by side.
+struct ShippedFile {
+    LevelListKind kind;
+    int32_t first;
+};
+
+std::string FileName(const ::testing::TestParamInfo<ShippedFile>& info) {
+    return std::string(info.param.kind == LevelListKind::Main ? "Main" : "Special") +
+           std::to_string(info.param.first);
+}
+
+class ShippedLevelsFile : public ::testing::TestWithParam<ShippedFile> {};
+
+TEST_P(ShippedLevelsFile, EveryLineParsesAndIsSolvable) {
+    const ShippedFile file = GetParam();
+    const int32_t total = TotalCount(file.kind);
+    const std::vector<std::string> lines = ShippedLines(file.kind, total);
     ASSERT_EQ(static_cast<int32_t>(lines.size()), total);
-    for (size_t i = 0; i < lines.size(); ++i) {
+    const int32_t last = std::min(total, file.first + LevelConst::LEVEL_COUNT_PER_CONFIG_I - 1);
+    for (int32_t number = file.first; number <= last; ++number) {
+        const std::string& line = lines[static_cast<size_t>(number - 1)];
         PlayingLevelData level;
         std::string error;
-        ASSERT_TRUE(LevelLineParser::Parse(lines[i], level, error)) << "level " << i + 1 << ": " << error;
+        ASSERT_TRUE(LevelLineParser::Parse(line, level, error)) << "level " << number << ": " << error;
         const LevelSolver::Result r =
             LevelSolver::Solve(level, LevelSolver::Mode::Prove, LevelGenerator::PROVE_BUDGET);
-        ASSERT_TRUE(r.Solved) << "level " << i + 1 << " is not proven solvable: " << lines[i];
-        ASSERT_TRUE(LevelSolver::Verify(level, r.Moves)) << "level " << i + 1;
-        PlayOnTheModel(level, r.Moves, i + 1);
+        ASSERT_TRUE(r.Solved) << "level " << number << " is not proven solvable: " << line;
+        ASSERT_TRUE(LevelSolver::Verify(level, r.Moves)) << "level " << number;
+        PlayOnTheModel(level, r.Moves, static_cast<size_t>(number));
     }
 }
 
-TEST(ShippedLevelsProof, EveryMainLineParsesAndIsSolvable) {
-    ExpectEveryLineSolvable(LevelListKind::Main, 1000);
+std::vector<ShippedFile> AllFiles() {
+    std::vector<ShippedFile> files;
+    for (int32_t first = 1; first <= 1000; first += 100)
+        files.push_back({LevelListKind::Main, first});
+    for (int32_t first = 1; first <= 200; first += 100)
+        files.push_back({LevelListKind::Special, first});
+    return files;
 }
 
-TEST(ShippedLevelsProof, EverySpecialLineParsesAndIsSolvable) {
-    ExpectEveryLineSolvable(LevelListKind::Special, 200);
+INSTANTIATE_TEST_SUITE_P(Lists, ShippedLevelsFile, ::testing::ValuesIn(AllFiles()), FileName);
+
+TEST(ShippedLevelsProof, ListsHoldTheirLevels) {
+    EXPECT_GE(TotalCount(LevelListKind::Main), 1000);
+    EXPECT_GE(TotalCount(LevelListKind::Special), 200);
 }
 
 TEST(ShippedLevelsProof, SpecialBoardsMatchTheSpecialLayouts) {

@@ -30,4 +30,11 @@ void AssetLabCtr::UpdateAssetText(int32_t assetNum) {
     if (engine::Text* text = m_CountText.Get()) text->SetText(std::to_string(assetNum));
 }
 
+void AssetLabCtr::SetClickEvent(const engine::Action<>& InOnClick) {
+    engine::Button* button = m_ClickBtn.Get();
+    if (button == nullptr) return;
+    button->onClick.RemoveAllListeners();
+    button->onClick.AddListener(InOnClick);
+}
+
 } // namespace game

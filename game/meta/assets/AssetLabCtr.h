@@ -4,8 +4,10 @@
 
 #include <cstdint>
 
+#include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/meta/assets/AssetType.h"
 
@@ -15,6 +17,7 @@ class AssetLabCtr : public engine::Behaviour {
 public:
     AssetType m_AssetType = AssetType::GoldCoin;
     engine::Ref<engine::Text> m_CountText;
+    engine::Ref<engine::Button> m_ClickBtn;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -23,6 +26,9 @@ public:
     void UpdateAssetText();
     // Shows the given number instead (a count that is being animated up).
     void UpdateAssetText(int32_t assetNum);
+
+    // Makes the action the button's only click handler.
+    void SetClickEvent(const engine::Action<>& InOnClick);
 
     const char* TypeName() const override { return "AssetLabCtr"; }
 

@@ -126,6 +126,15 @@ TEST_F(PlayerAssetMgrTest, LabelFollowsItsOwnAssetWhileEnabled) {
     label->SetEnabled(true);
     GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::BuildingCoin);
     EXPECT_EQ(text->text(), "12");
+    auto* button = go->AddComponent<engine::Button>();
+    label->m_ClickBtn = button;
+    int32_t first = 0;
+    int32_t second = 0;
+    label->SetClickEvent(engine::Action<>([&] { ++first; }));
+    label->SetClickEvent(engine::Action<>([&] { ++second; }));
+    button->onClick.Invoke();
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
     engine::DestroyImmediate(go);
     EXPECT_FALSE(GameEventHub::Instance().HasKey(GameEvent::UpdateAssetText));
 }
