@@ -44,4 +44,12 @@ bool IsPlainRelativePath(std::string_view path) {
     return true;
 }
 
+bool IsPlainBundleKey(std::string_view key) {
+    if (!IsPlainRelativePath(key)) return false;
+    return std::all_of(key.begin(), key.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' ||
+               c == '/';
+    });
+}
+
 } // namespace engine

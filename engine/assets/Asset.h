@@ -30,6 +30,8 @@ std::string_view AssetKindForFile(std::string_view fileName);
 // A relative path of plain segments: not empty, no leading "/", no backslash, no empty, "." or
 // ".." segment. Paths that come from data must pass this before they touch the file system.
 bool IsPlainRelativePath(std::string_view path);
+// A bundle key: a plain relative path of lower-case segments made of a-z, 0-9, "_", "-" and ".".
+bool IsPlainBundleKey(std::string_view key);
 
 // How a type is made from a file of a bundle or of the built-in resources. The asset types of this
 // folder carry the three members themselves; a type of another module (a texture, a mesh) gets a

@@ -1,6 +1,7 @@
 #include "tools/bundler/BundleBuilder.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -8,11 +9,11 @@
 #include <set>
 
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/BundleIndex.h"
+#include "engine/system/Md5.h"
 #include "tools/bundler/ZipWriter.h"
 
 namespace tools {
@@ -43,22 +44,12 @@ Bytes ToBytes(const std::string& s) {
 }
 
 std::string Md5Hex(const std::vector<const Bytes*>& parts, bool upper) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-    EVP_DigestInit_ex(ctx, EVP_md5(), nullptr);
+    engine::Md5 md5;
     for (const Bytes* p : parts)
-        EVP_DigestUpdate(ctx, p->data(), p->size());
-    EVP_DigestFinal_ex(ctx, digest, &length);
-    EVP_MD_CTX_free(ctx);
-    static constexpr char lower[] = "0123456789abcdef";
-    static constexpr char capital[] = "0123456789ABCDEF";
-    const char* digits = upper ? capital : lower;
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex += digits[digest[i] >> 4];
-        hex += digits[digest[i] & 15];
-    }
+        md5.Update(*p);
+    std::string hex = engine::Md5::ToHex(md5.Final());
+    if (upper)
+        std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return std::toupper(c); });
     return hex;
 }
 
@@ -96,11 +87,7 @@ std::vector<uint8_t> BundleBuilder::StoredForm(const std::vector<uint8_t>& bundl
 }
 
 bool BundleBuilder::IsValidKey(const std::string& key) {
-    if (!engine::IsPlainRelativePath(key)) return false;
-    return std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == '.' ||
-               c == '/';
-    });
+    return engine::IsPlainBundleKey(key);
 }
 
 bool BundleBuilder::Fail(std::string message) {

@@ -1,0 +1,90 @@
+#include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+
+#include "game/assetbundles/remote/ABVersionCacheMgr.h"
+#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/assetbundles/settings/AssetBundleSettings.h"
+
+namespace game {
+namespace {
+
+std::string FileOf(const std::string& folder, const std::string& key) {
+    return folder + "/" + key + "." + ABPathUtil::ASSETBUNDLE_VARIANT;
+}
+
+void LogError(const std::string& message) {
+    LogUtil::LogError(message, LogModule::AssetBundle);
+}
+
+} // namespace
+
+BundleTable& RemoteAssetBundleMgr::Table() {
+    static BundleTable table(
+        [](const std::string& key) { return ABLoader::Get(key, GetBundleAddressByKey(key), false); });
+    return table;
+}
+
+std::shared_ptr<ABLoader> RemoteAssetBundleMgr::GetLoader(const std::string& InAbKey, bool InIsCache) {
+    return Table().GetLoader(InAbKey, InIsCache);
+}
+
+std::string RemoteAssetBundleMgr::GetBundleAddressByKey(const std::string& InAbKey) {
+    const RemoteAssetsListConfigMgr& lists = RemoteAssetsListConfigMgr::Instance();
+    const auto remote = lists.TryGetRemoteBundle(InAbKey);
+    const auto local = lists.TryGetLocalBundle(InAbKey);
+    const std::string downloaded = ABPathUtil::GetPersistentAssetBundleSavePath(InAbKey);
+    if (!remote) {
+        LogError("The assetBundle you want to load is not exist in server remoteAssetsListConfig, key: " +
+                 InAbKey);
+        if (local) return GetPackageAssetBundleUrl(local->DownloadKey);
+        LogError("The assetBundle you want to load is not exist in package remoteAssetsListConfig, key: " +
+                 InAbKey);
+        return downloaded;
+    }
+    if (!remote->IsLocal()) return downloaded;
+    // Said to be packed, but the packed list does not name it: there is no packed file to open.
+    if (!local) {
+        LogError("The assetBundle you want to load is not exist in package remoteAssetsListConfig, key: " +
+                 InAbKey);
+        return downloaded;
+    }
+    const std::string packed = GetPackageAssetBundleUrl(local->DownloadKey);
+    ABVersionCacheMgr& cache = ABVersionCacheMgr::Instance();
+    const ABLocalCache* cached = cache.TryGetCache(InAbKey);
+    if (cached == nullptr || !cache.CheckABExist(local.get(), remote.get(), true)) return packed;
+    if (local->Ver > cached->ver) return packed;
+    if (local->Ver < cached->ver) {
+        LogError("The assetBundle you want to load is mismatch version, key: " + InAbKey +
+                 "; ab.ver: " + std::to_string(local->Ver) + "; serverAb.ver:" + std::to_string(cached->ver));
+        return packed;
+    }
+    return cached->sver > local->Sver ? downloaded : packed;
+}
+
+bool RemoteAssetBundleMgr::CheckAbInMemory(const std::string& InAbKey) {
+    const auto& loaders = Table().loaders();
+    auto it = loaders.find(InAbKey);
+    return it != loaders.end() && it->second->IsInMemory();
+}
+
+std::string RemoteAssetBundleMgr::GetPackageAssetBundleUrl(const std::string& key) {
+    return FileOf(ABPathUtil::RemoteAssetsPackagePath(), key);
+}
+
+std::string RemoteAssetBundleMgr::GetWholeHttpUrl(const std::string& /*key*/, const InfoBundle& infoBundle) {
+    return RemoteAssetsListConfigMgr::Instance().HttpUrl() +
+           (AssetBundleSettings::IsFormalServer() ? "/online" : "/test") + "/remote/" +
+           infoBundle.DownloadKey + "." + ABPathUtil::ASSETBUNDLE_VARIANT;
+}
+
+std::string RemoteAssetBundleMgr::GetUnReleasedBundleInfo(const std::string& gamePlayFilter) {
+    const std::vector<std::string> entries = Table().HeldEntries(
+        gamePlayFilter.empty() ? std::vector<std::string>{} : std::vector<std::string>{gamePlayFilter});
+    if (gamePlayFilter.empty()) {
+        if (entries.empty()) return "[AB] All Remote bundles are released. well done!";
+        return "[AB] All Remote UnReleaseBundle:\n " + BundleTable::Join(entries);
+    }
+    if (entries.empty()) return "[AB] " + gamePlayFilter + " All Remote bundles are released. well done!";
+    return "[AB] " + gamePlayFilter + " Remote UnReleaseBundleList:\n " + BundleTable::Join(entries);
+}
+
+} // namespace game

@@ -1,0 +1,105 @@
+#include "game/assetbundles/settings/ABPathUtil.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/assets/Asset.h"
+#include "engine/core/Application.h"
+
+namespace game {
+namespace {
+
+struct PathState {
+    std::string localPackage;
+    std::string remotePackage;
+    std::string persistentCache;
+    std::string persistentSave;
+    std::map<std::string, std::string, std::less<>> localNames;
+    std::map<std::string, std::string, std::less<>> remoteNames;
+    std::map<std::string, std::string, std::less<>> localKeys;
+    std::map<std::string, std::string, std::less<>> remoteKeys;
+};
+
+std::optional<PathState>& Slot() {
+    static std::optional<PathState> state;
+    return state;
+}
+
+PathState& State() {
+    auto& slot = Slot();
+    if (!slot) {
+        slot.emplace();
+        const std::string& packed = engine::Application::streamingAssetsPath();
+        const std::string& persistent = engine::Application::persistentDataPath();
+        slot->localPackage = packed + "/" + ABPathUtil::abName;
+        slot->remotePackage = packed + "/" + ABPathUtil::abRemoteName;
+        slot->persistentCache = persistent + "/cache";
+        slot->persistentSave = persistent + "/" + ABPathUtil::abRemoteName;
+    }
+    return *slot;
+}
+
+std::string FileName(std::string_view key) {
+    return std::string(key) + "." + ABPathUtil::ASSETBUNDLE_VARIANT;
+}
+
+} // namespace
+
+const std::string& ABPathUtil::LocalAssetsPackagePath() {
+    return State().localPackage;
+}
+const std::string& ABPathUtil::RemoteAssetsPackagePath() {
+    return State().remotePackage;
+}
+const std::string& ABPathUtil::RemoteAssetsPersistentCachePath() {
+    return State().persistentCache;
+}
+const std::string& ABPathUtil::RemoteAssetsPersistentSavePath() {
+    return State().persistentSave;
+}
+
+std::string ABPathUtil::ManifestPath() {
+    return engine::Application::streamingAssetsPath() + "/" + ASSET_BUNDLE_MANIFEST;
+}
+
+std::string ABPathUtil::GetPersistentAssetBundleSavePath(std::string_view key) {
+    return RemoteAssetsPersistentSavePath() + "/" + FileName(key);
+}
+
+std::string ABPathUtil::GetPersistentAssetBundleCachePath(std::string_view key) {
+    return RemoteAssetsPersistentCachePath() + "/" + FileName(key);
+}
+
+std::string ABPathUtil::GetAssetBundleName(const std::string& key, bool isLocal) {
+    PathState& s = State();
+    auto& names = isLocal ? s.localNames : s.remoteNames;
+    if (auto it = names.find(key); it != names.end()) return it->second;
+    std::string name = std::string(isLocal ? abName : abRemoteName) + "/" + FileName(key);
+    names[key] = name;
+    (isLocal ? s.localKeys : s.remoteKeys)[name] = key;
+    return name;
+}
+
+std::string ABPathUtil::GetKey(const std::string& bundleName) {
+    PathState& s = State();
+    const bool isLocal = bundleName.rfind(abName, 0) == 0;
+    auto& keys = isLocal ? s.localKeys : s.remoteKeys;
+    if (auto it = keys.find(bundleName); it != keys.end()) return it->second;
+    const size_t prefix = std::string_view(isLocal ? abName : abRemoteName).size() + 1;
+    const size_t suffix = 3;
+    if (bundleName.size() < prefix + suffix) return {};
+    std::string key = bundleName.substr(prefix, bundleName.size() - prefix - suffix);
+    keys[bundleName] = key;
+    (isLocal ? s.localNames : s.remoteNames)[key] = bundleName;
+    return key;
+}
+
+bool ABPathUtil::IsSafeKey(std::string_view key) {
+    return engine::IsPlainBundleKey(key);
+}
+
+void ABPathUtil::ResetForTests() {
+    Slot().reset();
+}
+
+} // namespace game

@@ -1,0 +1,48 @@
+// The rules that turn bundle keys into file paths and manifest names: the packed local and
+// remote folders, the download folder and its cache, the manifest's "local/..." and
+// "remote/..." names and back, and the check that a key from data is safe to use as a path.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace game {
+
+class ABPathUtil {
+public:
+    static constexpr const char* ASSETBUNDLE_NAME = "Local";
+    static constexpr const char* ASSETBUNDLE_REMOTE_NAME = "Remote";
+    static constexpr const char* ASSET_BUNDLE_MANIFEST = "AssetBundleManifest";
+    static constexpr const char* ASSETBUNDLE_VARIANT = "ab";
+    static constexpr const char* abName = "local";
+    static constexpr const char* abRemoteName = "remote";
+    static constexpr const char* RemoteAssetListConfigVersionSaveKey = "RemoteAssetListConfigVersionSaveKey_";
+    static constexpr const char* RemoteAssetListConfigPreDirName = "RemoteListSubV";
+    static constexpr const char* RemoteAssetListConfigName = "RemoteAssetsList";
+
+    // Folders, from the packed-data and persistent-data folders as they were at first use.
+    static const std::string& LocalAssetsPackagePath();
+    static const std::string& RemoteAssetsPackagePath();
+    static const std::string& RemoteAssetsPersistentCachePath();
+    static const std::string& RemoteAssetsPersistentSavePath();
+    // The packed-data folder + "/AssetBundleManifest".
+    static std::string ManifestPath();
+
+    static std::string GetPersistentAssetBundleSavePath(std::string_view key);
+    static std::string GetPersistentAssetBundleCachePath(std::string_view key);
+    // "local/" or "remote/" + key + ".ab", remembered per key.
+    static std::string GetAssetBundleName(const std::string& key, bool isLocal);
+    // The key of a manifest name; trusts its input (a name shorter than prefix, "/" and ".ab" is
+    // the caller's fault and gives the empty key).
+    static std::string GetKey(const std::string& bundleName);
+
+    // A key from data may become a path: only lower-case plain relative keys (segments of a-z,
+    // 0-9, "_", "-", "."; no empty, "." or ".." segment; no leading "/"; no backslash).
+    static bool IsSafeKey(std::string_view key);
+
+    // Computes the folders again from the engine's current data folders and forgets the tables.
+    static void ResetForTests();
+};
+
+} // namespace game

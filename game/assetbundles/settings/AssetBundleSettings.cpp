@@ -1,0 +1,87 @@
+#include "game/assetbundles/settings/AssetBundleSettings.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/ScriptableSettings.h"
+#include "engine/assets/TextAsset.h"
+#include "game/framework/log/LogUtil.h"
+
+namespace game {
+namespace {
+
+struct SettingsState {
+    std::optional<AssetBundleSettings> settings;
+    AssetBundleSettingsInfo info;
+    std::vector<AssetBundleModuleInfo> none;
+};
+
+SettingsState& State() {
+    static SettingsState state;
+    return state;
+}
+
+} // namespace
+
+bool AssetBundleSettings::NeedCompareToLastVersion = true;
+
+void AssetBundleSettings::Initialize() {
+    LoadSetting();
+    SettingsState& s = State();
+    if (!s.settings) return;
+    if (auto* text = engine::Resources::Load<engine::TextAsset>(kSettingsInfoName)) {
+        if (auto info = JsonUtil::DeserializeObject<AssetBundleSettingsInfo>(text->text())) s.info = *info;
+    } else {
+        LogUtil::LogError(std::string("Missing built-in resource ") + kSettingsInfoName,
+                          LogModule::AssetBundle);
+    }
+    s.settings->simulator = ABSimulatorMode::AssetBundleWithServer;
+}
+
+void AssetBundleSettings::LoadSetting() {
+    SettingsState& s = State();
+    s.settings.reset();
+    auto* asset = engine::Resources::Load<engine::ScriptableSettings>(kSettingsName);
+    if (asset != nullptr) s.settings = JsonUtil::DeserializeObject<AssetBundleSettings>(asset->data().dump());
+    if (!s.settings) LogUtil::LogError("Please create assetBundleSetting first!!", LogModule::AssetBundle);
+}
+
+void AssetBundleSettings::QueryModuleVersion(std::string_view moduleName, int32_t& subVersion,
+                                             int32_t& version) {
+    for (const AssetBundleModuleInfo& m : ModuleInfos()) {
+        if (m.ModuleName == moduleName) {
+            subVersion = m.SubVersion;
+            version = m.Version;
+            return;
+        }
+    }
+    subVersion = 1;
+    version = 1;
+    LogUtil::LogError("Module " + std::string(moduleName) + " not found in AssetBundleSettings",
+                      LogModule::AssetBundle);
+}
+
+const AssetBundleSettings* AssetBundleSettings::settings() {
+    return State().settings ? &*State().settings : nullptr;
+}
+const AssetBundleSettingsInfo& AssetBundleSettings::settingInfo() {
+    return State().info;
+}
+bool AssetBundleSettings::IsFormalServer() {
+    return State().settings && State().settings->formalServer;
+}
+const std::string& AssetBundleSettings::AddressResUpdateLink() {
+    return State().info.AddressResUpdateLink;
+}
+const std::string& AssetBundleSettings::RootServerUrl() {
+    return State().info.RootServerUrl;
+}
+const std::vector<AssetBundleModuleInfo>& AssetBundleSettings::ModuleInfos() {
+    return State().settings ? State().settings->moduleInfo : State().none;
+}
+
+void AssetBundleSettings::ResetForTests() {
+    State().settings.reset();
+    State().info = {};
+    NeedCompareToLastVersion = true;
+}
+
+} // namespace game
