@@ -204,6 +204,23 @@ void ParticleSystem::SetParticles(const std::vector<Particle>& particles) {
     particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
+int32_t ParticleSystem::GetCustomParticleData(std::vector<glm::vec4>& out,
+                                              ParticleSystemCustomData stream) const {
+    out.clear();
+    out.reserve(particles_.size());
+    for (const Particle& p : particles_)
+        out.push_back(stream == ParticleSystemCustomData::Custom1 ? p.customData1 : p.customData2);
+    return particleCount();
+}
+
+void ParticleSystem::SetCustomParticleData(const std::vector<glm::vec4>& data,
+                                           ParticleSystemCustomData stream) {
+    const size_t n = std::min(data.size(), particles_.size());
+    for (size_t i = 0; i < n; ++i)
+        (stream == ParticleSystemCustomData::Custom1 ? particles_[i].customData1
+                                                     : particles_[i].customData2) = data[i];
+}
+
 float ParticleSystem::CurrentSize(const Particle& p) const {
     if (!sizeOverLifetimeEnabled_) return p.startSize;
     return p.startSize * sizeOverLifetime_.Evaluate(p.normalizedAge());

@@ -19,6 +19,8 @@ namespace engine {
 enum class ParticleSystemSimulationSpace { Local, World };
 enum class ParticleSystemShapeType { Cone, Sphere };
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+// Two free vectors per particle that scripts fill for their materials (an offset, a colour).
+enum class ParticleSystemCustomData { Custom1, Custom2 };
 
 // A value drawn between two bounds for each new particle (equal bounds: a constant).
 struct ParticleRange {
@@ -49,6 +51,9 @@ struct Particle {
     Color startColor = Color::white();
     // Degrees about the axis towards the camera.
     float rotation = 0.0f;
+    // The custom streams, zero when born.
+    glm::vec4 customData1{0.0f};
+    glm::vec4 customData2{0.0f};
     // 0 when born, 1 when it dies.
     float normalizedAge() const {
         return startLifetime > 0.0f ? 1.0f - remainingLifetime / startLifetime : 1.0f;
@@ -144,6 +149,10 @@ public:
     // Replaces the live particles (at most maxParticles of them).
     void SetParticles(const std::vector<Particle>& particles);
     const std::vector<Particle>& particles() const { return particles_; }
+    // One custom stream of every live particle, in particle order; returns the count.
+    int32_t GetCustomParticleData(std::vector<glm::vec4>& out, ParticleSystemCustomData stream) const;
+    // Writes a stream to the first data.size() live particles; extra entries are ignored.
+    void SetCustomParticleData(const std::vector<glm::vec4>& data, ParticleSystemCustomData stream);
 
     // A particle's size and colour at its age, the over-lifetime settings applied.
     float CurrentSize(const Particle& p) const;

@@ -170,6 +170,23 @@ TEST_F(ParticleSystemTest, SetParticlesKeepsAtMostTheMaximum) {
     EXPECT_EQ(out.size(), 3u);
 }
 
+TEST_F(ParticleSystemTest, CustomStreamsStayWithTheirParticles) {
+    ParticleSystem* ps = MakeBurstSystem(3, 1.0f);
+    player_.Step(kFrame);
+    ps->SetCustomParticleData({{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 9, 9, 9}, {0, 0, 0, 1}},
+                              ParticleSystemCustomData::Custom1);
+    ps->SetCustomParticleData({{0, 0, 0, 0.3f}}, ParticleSystemCustomData::Custom2);
+    player_.Step(kFrame);
+    std::vector<glm::vec4> one;
+    std::vector<glm::vec4> two;
+    EXPECT_EQ(ps->GetCustomParticleData(one, ParticleSystemCustomData::Custom1), 3);
+    ps->GetCustomParticleData(two, ParticleSystemCustomData::Custom2);
+    ASSERT_EQ(one.size(), 3u);
+    EXPECT_EQ(one[1], glm::vec4(5, 6, 7, 8));
+    EXPECT_EQ(two[0], glm::vec4(0, 0, 0, 0.3f));
+    EXPECT_EQ(two[2], glm::vec4(0.0f)); // not written
+}
+
 class ParticleSystemScreenshotTest : public testsupport::RenderTest {};
 
 TEST_F(ParticleSystemScreenshotTest, BurstAfterTwentyFrames) {
