@@ -15,7 +15,7 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/ILocalizationHandle.h"
 #include "game/framework/localization/LocalizationBind.h"
-#include "game/framework/localization/LocalizationTextSource.h"
+#include "game/framework/localization/LocalizationTestBundles.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "tests/support/LogCapture.h"
 #include "tools/bundler/BundleBuilder.h"
@@ -61,6 +61,7 @@ protected:
     }
     engine::PrefsTestFolder store;
     engine::Player player;
+    testsupport::LocalizationTestBundles bundles;
 };
 
 class ScreenHandle : public ILocalizationHandle {
@@ -297,10 +298,7 @@ protected:
         std::ofstream(root / "content" / "bundles.json")
             << R"({"headUrl": "http://127.0.0.1:9/x", "bundles": {}})";
     }
-    void TearDown() override {
-        LocalizationTextSource::ResetForTests();
-        LocalizationManagerTest::TearDown();
-    }
+    void TearDown() override { LocalizationManagerTest::TearDown(); }
     void Rewrite(const std::string& name, const std::function<void(nlohmann::json&)>& change) {
         const std::filesystem::path file = root / "content" / "common" / "localization" / (name + ".json");
         std::ifstream in(file);
@@ -312,7 +310,7 @@ protected:
         tools::BundleBuilder builder({(root / "content").string(), (root / "data").string(),
                                       (root / "resources").string(), (root / "server").string()});
         ASSERT_TRUE(builder.Build()) << builder.error();
-        LocalizationTextSource::SetPackedDataFolder((root / "data").string());
+        testsupport::LocalizationTestBundles::Use((root / "data").string());
     }
     std::filesystem::path root;
 };

@@ -20,6 +20,7 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/localization/LocalizationTestBundles.h"
 #include "tests/support/RenderTest.h"
 
 namespace game {
@@ -108,6 +109,7 @@ protected:
 
     std::vector<LocalizationBind*> labels;
     engine::PrefsTestFolder store;
+    testsupport::LocalizationTestBundles bundles;
 };
 
 TEST_P(LocalizationScreenshot, TheSettingsScreenShowsEveryGlyph) {

@@ -15,6 +15,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/localization/LocalizationTestBundles.h"
 #include "game/framework/ui/SafeAdaptHandler.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/framework/ui/UICameraAdapt.h"
@@ -43,6 +44,7 @@ constexpr const char* kTemplate = R"({
 TEST(FrameworkComponentTypesPrefab, ScreenTemplatesBuildTheFrameworksComponents) {
     engine::PrefsTestFolder store;
     engine::Player player;
+    testsupport::LocalizationTestBundles bundles;
     engine::TypeRegistry::ResetForTests();
     engine::UITypes::Register();
     FrameworkComponentTypes::Register();
