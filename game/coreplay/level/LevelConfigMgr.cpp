@@ -1,5 +1,7 @@
 #include "game/coreplay/level/LevelConfigMgr.h"
 
+#include "engine/assets/TextAsset.h"
+#include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelLineParser.h"
 #include "game/framework/log/LogUtil.h"
@@ -19,9 +21,20 @@ std::optional<std::string_view> LineOf(std::string_view text, int32_t index) {
     return text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
+// The level lists are remote-class bundles: read the text at once and give the hold straight back.
+std::optional<std::string> LoadFromBundle(std::string_view bundleKey, std::string_view name) {
+    const std::string key(bundleKey);
+    const std::shared_ptr<engine::TextAsset> asset =
+        RemoteAssetBundleMgr::LoadAssetSync<engine::TextAsset>(key, std::string(name));
+    std::optional<std::string> text;
+    if (asset) text = asset->text();
+    RemoteAssetBundleMgr::ReleaseAsset(key, false);
+    return text;
+}
+
 } // namespace
 
-LevelConfigMgr::LevelConfigMgr() = default;
+LevelConfigMgr::LevelConfigMgr() : textLoader_(LoadFromBundle) {}
 
 void LevelConfigMgr::Initialize() {
     mainLevelConfigData = LoadConfig(LevelConst::MAIN_ADDRESS_PREFIX_S);
