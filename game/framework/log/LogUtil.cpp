@@ -1,6 +1,6 @@
 #include "game/framework/log/LogUtil.h"
 
-#include <fmt/args.h>
+#include <fmt/format.h>
 
 #include "engine/log/Log.h"
 
@@ -10,17 +10,6 @@ std::string LogUtil::GetTagString(LogModule tag) {
     const std::string_view name = LogModuleName(tag);
     if (name.empty()) return "[" + std::to_string(static_cast<int32_t>(tag)) + "]";
     return "[" + std::string(name) + "]";
-}
-
-std::string LogUtil::Fill(std::string_view format, const std::vector<std::string>& args) {
-    fmt::dynamic_format_arg_store<fmt::format_context> store;
-    for (const std::string& arg : args)
-        store.push_back(arg);
-    try {
-        return fmt::vformat(format, store);
-    } catch (const fmt::format_error&) {
-        return std::string(format);
-    }
 }
 
 // The message is one of the values, never a format: braces in it stay as they are.

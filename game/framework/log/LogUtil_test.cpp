@@ -38,12 +38,16 @@ TEST(LogUtilTest, FormatFormsFillTheCallersFormat) {
     testsupport::LogCapture log;
     LogUtil::LogErrorFormat("Pool({0}) over {1}", LogModule::PoolModule, 9, 8);
     LogUtil::LogWarningFormat("{0} is {1}", LogModule::TimeMgr, std::string("flag"), true);
-    LogUtil::LogErrorFormat("bad {0", LogModule::TimeMgr, 1);
+    LogUtil::LogWarningFormat("{0:F2} s", LogModule::TimeMgr, 1.5);
     const auto lines = log.Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].message, "[PoolModule]: Pool(9) over 8");
     EXPECT_EQ(lines[1].message, "[TimeMgr]: flag is True");
-    EXPECT_EQ(lines[2].message, "[TimeMgr]: bad {0");
+    EXPECT_EQ(lines[2].message, "[TimeMgr]: 1.50 s");
+    // A malformed format is written as it is.
+    log.Clear();
+    LogUtil::LogErrorFormat("bad {0", LogModule::TimeMgr, 1);
+    EXPECT_EQ(log.CountContaining("[TimeMgr]: bad {0"), 1);
 }
 
 TEST(LogUtilTest, EditorFormsWriteNothing) {

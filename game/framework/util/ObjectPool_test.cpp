@@ -4,6 +4,7 @@
 
 #include "game/framework/util/ListPool.h"
 #include "game/framework/util/ObjectPool.h"
+#include "game/framework/util/ReadOnlyListPool.h"
 #include "game/framework/util/StringBuilderPool.h"
 #include "tests/support/LogCapture.h"
 
@@ -98,6 +99,20 @@ TEST(ListPoolTest, ListsComeEmptyWithRoomAndGoBackCleared) {
     EXPECT_EQ(again.get(), address);
     EXPECT_TRUE(again->empty());
     ListPool<std::shared_ptr<int>>::Release(std::move(again));
+}
+
+TEST(ReadOnlyListPoolTest, ViewsComeUnboundAndGoBackUnbound) {
+    const std::vector<int> numbers = {1, 2, 3};
+    auto view = ReadOnlyListPool<int>::Get();
+    EXPECT_TRUE(view->IsNull());
+    view->SetList(&numbers);
+    EXPECT_EQ(view->Count(), 3);
+    ReadOnlyList<int>* address = view.get();
+    ReadOnlyListPool<int>::Release(std::move(view));
+    auto again = ReadOnlyListPool<int>::Get();
+    EXPECT_EQ(again.get(), address);
+    EXPECT_TRUE(again->IsNull());
+    ReadOnlyListPool<int>::Release(std::move(again));
 }
 
 TEST(StringBuilderPoolTest, ReleaseAndToStringGivesTheTextAndAnEmptyBuilderNext) {
