@@ -14,16 +14,9 @@
 #include "engine/ui/UISystem.h"
 
 namespace engine {
-namespace {
-std::vector<EventSystem*>& Systems() {
-    // Event systems of the running player register here while enabled (the last one is current).
-    static std::vector<EventSystem*> systems;
-    return systems;
-}
-} // namespace
-
 EventSystem* EventSystem::current() {
-    return Systems().empty() ? nullptr : Systems().back();
+    const UISystem* ui = UISystem::Find();
+    return ui != nullptr ? ui->currentEventSystem() : nullptr;
 }
 
 void EventSystem::Awake() {
@@ -31,12 +24,11 @@ void EventSystem::Awake() {
 }
 
 void EventSystem::OnEnable() {
-    std::erase(Systems(), this);
-    Systems().push_back(this);
+    if (UISystem* ui = UISystem::Current()) ui->RegisterEventSystem(this);
 }
 
 void EventSystem::OnDisable() {
-    std::erase(Systems(), this);
+    if (UISystem* ui = UISystem::Find()) ui->UnregisterEventSystem(this);
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {

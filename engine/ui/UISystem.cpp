@@ -41,6 +41,15 @@ void UISystem::Register(Canvas* canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), canvas) == canvases_.end()) canvases_.push_back(canvas);
 }
 
+void UISystem::RegisterEventSystem(EventSystem* es) {
+    std::erase(eventSystems_, es);
+    eventSystems_.push_back(es);
+}
+
+void UISystem::UnregisterEventSystem(EventSystem* es) {
+    std::erase(eventSystems_, es);
+}
+
 void UISystem::Unregister(Canvas* canvas) {
     std::erase(canvases_, canvas);
     for (auto& h : lastHits_)

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Canvas;
+class EventSystem;
 class Graphic;
 class RectTransform;
 
@@ -30,6 +31,10 @@ public:
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
     const std::vector<Canvas*>& canvases() const { return canvases_; }
+    // The enabled event systems; the last one enabled is the current one.
+    void RegisterEventSystem(EventSystem* es);
+    void UnregisterEventSystem(EventSystem* es);
+    EventSystem* currentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.back(); }
 
     struct Hit {
         Graphic* graphic = nullptr;
@@ -81,6 +86,7 @@ private:
 
     Player& player_;
     std::vector<Canvas*> canvases_;
+    std::vector<EventSystem*> eventSystems_;
     std::vector<CanvasDraws> lastHits_;
     int64_t hitsFrame_ = -1;
 };
