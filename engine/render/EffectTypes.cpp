@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/render/ColorJson.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
@@ -15,14 +16,6 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-bool ReadColorValue(const json& j, Color& out) {
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-    for (const auto& c : j)
-        if (!c.is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
-    return true;
-}
 
 bool ReadRange(const json& j, ParticleRange& out) {
     if (j.is_number()) {
@@ -87,7 +80,7 @@ template <class T, class V, class B> auto With(bool (*read)(const json&, V&), vo
 template <class T, class B> auto ColorField(void (B::*set)(const Color&)) {
     return [set](T& c, const json& j, const PrefabContext&) {
         Color v;
-        if (!ReadColorValue(j, v)) return false;
+        if (!ReadColorJson(j, v)) return false;
         (c.*set)(v);
         return true;
     };

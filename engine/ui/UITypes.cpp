@@ -8,6 +8,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ColorJson.h"
 #include "engine/render/EffectTypes.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -37,30 +38,6 @@ namespace engine {
 namespace {
 
 using json = nlohmann::json;
-
-bool ReadColor(const json& j, Color& out) {
-    if (j.is_string()) {
-        std::string s = j.get<std::string>();
-        if (!s.empty() && s[0] == '#') s.erase(0, 1);
-        if (s.size() != 6 && s.size() != 8) return false;
-        try {
-            const unsigned long v = std::stoul(s, nullptr, 16);
-            if (s.size() == 6) {
-                out = Color::FromBytes((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-            } else {
-                out = Color::FromBytes((v >> 24) & 0xFF, (v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
-            }
-        } catch (...) {
-            return false;
-        }
-        return true;
-    }
-    if (!j.is_array() || (j.size() != 3 && j.size() != 4)) return false;
-    for (const auto& c : j)
-        if (!c.is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.0f};
-    return true;
-}
 
 // An enum by its name (from the list, in value order) or its number.
 template <class E> bool ReadEnum(const json& j, const std::vector<std::string>& names, E& out) {
@@ -107,7 +84,7 @@ auto EnumSetter(void (B::*set)(E), std::initializer_list<const char*> list) {
 template <class T, class B> auto ColorSetter(void (B::*set)(const Color&)) {
     return [set](T& c, const json& j, const PrefabContext&) {
         Color v;
-        if (!ReadColor(j, v)) return false;
+        if (!ReadColorJson(j, v)) return false;
         (c.*set)(v);
         return true;
     };
@@ -327,7 +304,7 @@ void UITypes::Register() {
                 auto mat = Material::Create(m["shader"].get<std::string>());
                 Color c;
                 if (m.contains("color")) {
-                    if (!ReadColor(m["color"], c)) return false;
+                    if (!ReadColorJson(m["color"], c)) return false;
                     mat->SetColor(c);
                 }
                 mats.push_back(std::move(mat));
