@@ -1,6 +1,8 @@
 #include "game/framework/ui/FrameworkComponentTypes.h"
 
 #include "game/framework/localization/LocalizationBind.h"
+#include "game/framework/ui/MutiPiecesShadowUtil.h"
+#include "game/framework/ui/ParticleLayer.h"
 #include "game/framework/ui/SafeAdaptHandler.h"
 #include "game/framework/ui/UICameraAdapt.h"
 
@@ -8,6 +10,8 @@ namespace game {
 
 void FrameworkComponentTypes::Register() {
     LocalizationBind::RegisterType();
+    MutiPiecesShadowUtil::RegisterType();
+    ParticleLayer::RegisterType();
     SafeAdaptHandler::RegisterType();
     UICameraAdapt::RegisterType();
 }

@@ -1,5 +1,5 @@
-// Puts the framework's components that screen templates name (text binders, cut-out handlers,
-// UI camera adapters) into the prefab type registry, beside the engine's.
+// Puts the framework's components that screen templates and effects name (text binders, cut-out
+// handlers, UI camera adapters, particle sorting and shadows) into the prefab type registry.
 #pragma once
 
 namespace game {
