@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/DesktopPlatform.h"
+#include "engine/anim/AnimationTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/UITypes.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/ui/FrameworkComponentTypes.h"
 
 namespace {
 
@@ -109,7 +111,10 @@ void ShowDemoScreen() {
 }
 
 void BuildLaunchScene() {
+    // Every component a screen template may name.
     engine::UITypes::Register();
+    engine::AnimationTypes::Register();
+    game::FrameworkComponentTypes::Register();
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform()->SetPosition({0, 0, -10});

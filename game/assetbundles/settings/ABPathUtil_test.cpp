@@ -49,8 +49,8 @@ TEST(ABEncryptUtilTest, StoredLayoutAndChecksum) {
     for (uint8_t i = 0; i < 16; ++i)
         sixteen[i] = i;
     const std::vector<uint8_t> stored = game::ABEncryptUtil::Encrypt(sixteen);
-    std::vector<uint8_t> expected(sixteen.begin(), sixteen.begin() + 12);
-    expected.insert(expected.end(), sixteen.begin(), sixteen.end());
+    const std::vector<uint8_t> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2,  3,
+                                           4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     EXPECT_EQ(stored, expected);
 
     testsupport::LogCapture log;
