@@ -20,6 +20,10 @@ public:
     static bool IsValidUtf8(std::string_view bytes);
     // The number of UTF-16 code units the text takes.
     static size_t Utf16Length(std::string_view utf8);
+    // Code points, malformed input becoming U+FFFD as above.
+    static std::u32string Utf8ToCodePoints(std::string_view utf8);
+    static std::string CodePointsToUtf8(std::u32string_view codePoints);
+    static void AppendUtf8(std::string& utf8, char32_t codePoint);
 };
 
 } // namespace engine

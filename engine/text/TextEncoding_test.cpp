@@ -51,4 +51,14 @@ TEST(IntParserTest, ParsesLikeStoredNumbers) {
     EXPECT_EQ(engine::IntParser::TryParseInt64("9000000000"), 9000000000LL);
 }
 
+TEST(TextEncodingTest, CodePointsRoundTripAndReplaceMalformedBytes) {
+    const std::string text = "a\xC3\xA9\xE4\xBD\xA0\xF0\x9F\x8C\x8A"; // a, e-acute, a CJK sign, a wave
+    const std::u32string cps = engine::TextEncoding::Utf8ToCodePoints(text);
+    EXPECT_EQ(cps, (std::u32string{U'a', 0xE9, 0x4F60, 0x1F30A}));
+    EXPECT_EQ(engine::TextEncoding::CodePointsToUtf8(cps), text);
+    // A cut-off sequence and an overlong encoding each become one replacement.
+    EXPECT_EQ(engine::TextEncoding::Utf8ToCodePoints("x\xE4\xBD"), (std::u32string{U'x', 0xFFFD}));
+    EXPECT_EQ(engine::TextEncoding::Utf8ToCodePoints("\xC0\xAF"), (std::u32string{0xFFFD, 0xFFFD}));
+}
+
 } // namespace
