@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/UITestScene.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -17,39 +19,17 @@ namespace {
 
 using namespace engine;
 
-RectTransform* Rt(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
+using testsupport::Rt;
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public testsupport::UITestScene {
 protected:
-    void SetUp() override {
-        Screen::SetSize(200, 200);
-        Input::ResetForTests();
-        player_ = std::make_unique<Player>();
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvas_ = UIObjects::Create("Canvas")->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        player_.reset();
-        Input::ResetForTests();
-        Screen::ResetForTests();
-    }
+    ControlsTest() : UITestScene({200, 200}) {}
     GameObject* Element(const std::string& name, const glm::vec2& size) {
         GameObject* go = UIObjects::Create(name, canvas_->transform());
         Rt(go)->SetSizeDelta(size);
         go->AddComponent<Image>();
         return go;
     }
-    void Tap(const glm::vec2& p) {
-        Input::ReportMousePosition(p);
-        Input::ReportMouseButton(0, true);
-        player_->Step(1.0 / 60.0);
-        Input::ReportMouseButton(0, false);
-        player_->Step(1.0 / 60.0);
-    }
-    std::unique_ptr<Player> player_;
-    Canvas* canvas_ = nullptr;
 };
 
 TEST_F(ControlsTest, ToggleGroupKeepsExactlyOneOn) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UITestScene.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -17,29 +19,16 @@ namespace {
 
 using namespace engine;
 
-RectTransform* Rt(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
+using testsupport::Rt;
 
 struct ClickCounter : Behaviour, IPointerClickHandler {
     int clicks = 0;
     void OnPointerClick(PointerEventData&) override { ++clicks; }
 };
 
-class EventSystemTest : public ::testing::Test {
+class EventSystemTest : public testsupport::UITestScene {
 protected:
-    void SetUp() override {
-        Screen::SetSize(200, 400);
-        Input::ResetForTests();
-        player_ = std::make_unique<Player>();
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvas_ = UIObjects::Create("Canvas")->AddComponent<Canvas>();
-    }
-    void TearDown() override {
-        player_.reset();
-        Input::ResetForTests();
-        Screen::ResetForTests();
-    }
+    EventSystemTest() : UITestScene({200, 400}) {}
 
     Button* MakeButton(Transform* parent, const glm::vec2& pos, int* clicks) {
         GameObject* go = UIObjects::Create("Button", parent);
@@ -50,17 +39,6 @@ protected:
         b->onClick.AddListener([clicks] { ++*clicks; });
         return b;
     }
-
-    void Tap(const glm::vec2& p) {
-        Input::ReportMousePosition(p);
-        Input::ReportMouseButton(0, true);
-        player_->Step(1.0 / 60.0);
-        Input::ReportMouseButton(0, false);
-        player_->Step(1.0 / 60.0);
-    }
-
-    std::unique_ptr<Player> player_;
-    Canvas* canvas_ = nullptr;
 };
 
 TEST_F(EventSystemTest, TapClicksAButtonOnceAndMissesOutside) {

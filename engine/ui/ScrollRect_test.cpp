@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/UITestScene.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -18,18 +20,13 @@ namespace {
 
 using namespace engine;
 
-RectTransform* Rt(GameObject* go) {
-    return static_cast<RectTransform*>(go->transform());
-}
+using testsupport::Rt;
 
-class ScrollRectTest : public ::testing::Test {
+class ScrollRectTest : public testsupport::UITestScene {
 protected:
+    ScrollRectTest() : UITestScene({200, 400}) {}
     void SetUp() override {
-        Screen::SetSize(200, 400);
-        Input::ResetForTests();
-        player_ = std::make_unique<Player>();
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvas_ = UIObjects::Create("Canvas")->AddComponent<Canvas>();
+        UITestScene::SetUp();
         GameObject* view = UIObjects::Create("Scroll", canvas_->transform());
         Rt(view)->SetSizeDelta({200, 300});
         view->AddComponent<Image>();
@@ -39,12 +36,6 @@ protected:
         GameObject* content = UIObjects::Create("Content", view->transform());
         scroll_->SetContent(Rt(content));
     }
-    void TearDown() override {
-        player_.reset();
-        Input::ResetForTests();
-        Screen::ResetForTests();
-    }
-    void Frame() { player_->Step(1.0 / 60.0); }
     void Drag(const glm::vec2& from, const glm::vec2& to, int steps) {
         Input::ReportMousePosition(from);
         Input::ReportMouseButton(0, true);
@@ -57,8 +48,6 @@ protected:
         Frame();
     }
 
-    std::unique_ptr<Player> player_;
-    Canvas* canvas_ = nullptr;
     ScrollRect* scroll_ = nullptr;
 };
 
