@@ -1,0 +1,247 @@
+#include "game/assetbundles/remote/ABDownloadMgr.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/ScriptableSettings.h"
+#include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+#include "game/assetbundles/remote/ABVersionCacheMgr.h"
+#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/assetbundles/settings/ABPathUtil.h"
+#include "game/framework/log/LogUtil.h"
+#include "game/framework/util/ListPool.h"
+
+namespace game {
+namespace {
+
+void LogError(const std::string& message) {
+    LogUtil::LogError(message, LogModule::AssetBundle);
+}
+
+std::optional<bool>& AllowPlainHttpSlot() {
+    static std::optional<bool> allow;
+    return allow;
+}
+
+std::optional<bool>& AllowPlainHttpForTests() {
+    static std::optional<bool> allow;
+    return allow;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+    return text.rfind(prefix, 0) == 0;
+}
+
+ABDownloadInfo MakeInfo(const std::string& key, std::string address, int32_t ver, int32_t sver, int32_t size,
+                        std::string crc) {
+    return ABDownloadInfo{key,
+                          std::move(address),
+                          ver,
+                          sver,
+                          size,
+                          std::move(crc),
+                          ABPathUtil::GetPersistentAssetBundleCachePath(key),
+                          ABPathUtil::GetPersistentAssetBundleSavePath(key)};
+}
+
+// Gives a request to the task that handles its first key, or to a new one entered under every key.
+std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& dic,
+                                        const std::vector<ABDownloadInfo>& infos) {
+    auto it = dic.find(infos.front().Key);
+    if (it != dic.end()) {
+        for (const ABDownloadInfo& info : infos)
+            it->second->UpdateVersion(info);
+        return it->second;
+    }
+    std::shared_ptr<ABDownloadTask> task = ABDownloadTask::Get(infos);
+    for (const ABDownloadInfo& info : infos)
+        dic[info.Key] = task;
+    return task;
+}
+
+// A module's list key: a plain module name followed by "/RemoteAssetsList".
+bool IsSafeListKey(const std::string& key) {
+    const std::string suffix = std::string("/") + ABPathUtil::RemoteAssetListConfigName;
+    return key.size() > suffix.size() &&
+           key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+           ABPathUtil::IsSafeKey(std::string_view(key).substr(0, key.size() - suffix.size()));
+}
+
+} // namespace
+
+std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& ABDownloadMgr::Dic() {
+    static std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>> dic;
+    return dic;
+}
+
+const std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& ABDownloadMgr::abDic() {
+    return Dic();
+}
+
+std::shared_ptr<ABDownloadTask> ABDownloadMgr::Find(const std::string& key) {
+    auto it = Dic().find(key);
+    return it == Dic().end() ? nullptr : it->second;
+}
+
+void ABDownloadMgr::Init() {
+    ABDownloadTask::Initialize();
+    ABVersionCacheMgr::Instance().Init();
+}
+
+void ABDownloadMgr::DownloadRemoteAssetAsync(const std::string& key, const Callback& downloaded,
+                                             const Callback& completed, const Callback& failed,
+                                             const Progress& progress) {
+    DownloadRemoteAssetAsync(std::vector<std::string>{key}, downloaded, completed, failed, progress);
+}
+
+void ABDownloadMgr::DownloadRemoteAssetAsync(const std::vector<std::string>& keys, const Callback& downloaded,
+                                             const Callback& completed, const Callback& failed,
+                                             const Progress& progress) {
+    if (keys.empty()) return;
+    const RemoteAssetsListConfigMgr& lists = RemoteAssetsListConfigMgr::Instance();
+    auto infos = ListPool<ABDownloadInfo>::Get();
+    infos->clear();
+    for (const std::string& key : keys) {
+        const auto entry = lists.TryGetRemoteBundle(key);
+        if (!entry) {
+            LogError("The assetBundle you want to download is not exist in config, address: " + key);
+            ListPool<ABDownloadInfo>::Release(std::move(infos));
+            return;
+        }
+        // Keys and download keys become file names and addresses: only plain relative keys.
+        if (!ABPathUtil::IsSafeKey(key) || !ABPathUtil::IsSafeKey(entry->DownloadKey)) {
+            LogError("The assetBundle you want to download has an unsafe key, address: " + key);
+            ListPool<ABDownloadInfo>::Release(std::move(infos));
+            return;
+        }
+        infos->push_back(MakeInfo(key, RemoteAssetBundleMgr::GetWholeHttpUrl(key, *entry), entry->Ver,
+                                  entry->Sver, entry->Size, entry->Crc));
+    }
+    const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), *infos);
+    infos->clear();
+    ListPool<ABDownloadInfo>::Release(std::move(infos));
+    if (task->IsDone()) {
+        if (progress) progress(1.0f);
+        if (downloaded) downloaded();
+        return;
+    }
+    task->TryDownload(downloaded, completed, failed, progress);
+}
+
+void ABDownloadMgr::DownloadRemoteAssetListAsync(const std::string& key, const std::string& address,
+                                                 int32_t ver, int32_t sver, const Callback& downloaded,
+                                                 const Callback& completed, const Callback& failed) {
+    if (!IsSafeListKey(key)) {
+        LogError("The asset list you want to download has an unsafe key, address: " + key);
+        if (failed) failed();
+        return;
+    }
+    const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), {MakeInfo(key, address, ver, sver, 0, {})});
+    if (task->IsDone()) {
+        if (downloaded) downloaded();
+        return;
+    }
+    task->TryDownload(downloaded, completed, failed, {});
+}
+
+bool ABDownloadMgr::CheckIsDownloading(const std::string& key) {
+    const auto task = Find(key);
+    return task && task->IsLoading();
+}
+
+bool ABDownloadMgr::ExistABIsDownloading() {
+    for (const auto& [key, task] : Dic()) {
+        if (task->IsLoading()) return true;
+    }
+    return false;
+}
+
+void ABDownloadMgr::CancelDownloadByHandle(const std::string& key) {
+    if (const auto task = Find(key)) task->CancelDownload();
+}
+
+void ABDownloadMgr::AddLoadingCallback(const std::string& key, const Callback& downloaded,
+                                       const Callback& completed, const Callback& failed,
+                                       const Progress& progress) {
+    if (const auto task = Find(key)) task->AddAction(downloaded, completed, failed, progress);
+}
+
+void ABDownloadMgr::RemoveLoadingCallback(const std::string& key, const Callback& downloaded,
+                                          const Callback& completed, const Callback& failed,
+                                          const Progress& progress) {
+    if (const auto task = Find(key)) task->RemoveAction(downloaded, completed, failed, progress);
+}
+
+void ABDownloadMgr::ReleaseDownloader(const ABDownloadInfo& info, const ABDownloadTask* owner) {
+    auto it = Dic().find(info.Key);
+    if (it == Dic().end()) return;
+    // A later request may have entered another task under the key; that one stays.
+    if (owner != nullptr && it->second.get() != owner) return;
+    Dic().erase(it);
+}
+
+int32_t ABDownloadMgr::GetResSize(const std::string& key) {
+    return RemoteAssetsListConfigMgr::Instance().GetDownloadSize(key);
+}
+
+int32_t ABDownloadMgr::GetResSize(const std::vector<std::string>& keys) {
+    int32_t size = 0;
+    for (const std::string& key : keys)
+        size += GetResSize(key);
+    return size;
+}
+
+bool ABDownloadMgr::CheckABExist(const std::string& key, bool compatible) {
+    const RemoteAssetsListConfigMgr& lists = RemoteAssetsListConfigMgr::Instance();
+    const auto local = lists.TryGetLocalBundle(key);
+    const auto remote = lists.TryGetRemoteBundle(key);
+    if (!local && !remote) {
+        LogError("The assetBundle you want to check is not exist in config, address: " + key);
+        return false;
+    }
+    return ABVersionCacheMgr::Instance().CheckABExist(local.get(), remote.get(), compatible);
+}
+
+bool ABDownloadMgr::CheckABExist(const std::vector<std::string>& keys, bool compatible) {
+    for (const std::string& key : keys) {
+        if (!CheckABExist(key, compatible)) return false;
+    }
+    return true;
+}
+
+bool ABDownloadMgr::CheckABExist(const InfoBundle& entry, bool compatible) {
+    return ABVersionCacheMgr::Instance().CheckABExist(&entry, &entry, compatible);
+}
+
+bool ABDownloadMgr::CheckHasEqualLowerVersion(const std::string& key, int32_t ver, int32_t sver) {
+    const ABLocalCache* cache = ABVersionCacheMgr::Instance().TryGetCache(key);
+    return cache != nullptr && cache->ver == ver && cache->sver <= sver;
+}
+
+bool ABDownloadMgr::AllowPlainHttp() {
+    if (AllowPlainHttpForTests()) return *AllowPlainHttpForTests();
+    auto& slot = AllowPlainHttpSlot();
+    if (!slot) {
+        const auto* asset = engine::Resources::Load<engine::ScriptableSettings>(SETTINGS_PATH_S);
+        const bool allow =
+            asset != nullptr && asset->data().is_object() && asset->data().value("allowPlainHttp", false);
+        slot = allow;
+    }
+    return *slot;
+}
+
+bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
+    if (StartsWith(url, "https://")) return url.size() > 8;
+    return StartsWith(url, "http://") && url.size() > 7 && AllowPlainHttp();
+}
+
+void ABDownloadMgr::SetAllowPlainHttpForTests(std::optional<bool> allow) {
+    AllowPlainHttpForTests() = allow;
+}
+
+void ABDownloadMgr::ResetForTests() {
+    ABDownloadTask::ResetForTests();
+    Dic().clear();
+    AllowPlainHttpSlot().reset();
+    AllowPlainHttpForTests().reset();
+}
+
+} // namespace game

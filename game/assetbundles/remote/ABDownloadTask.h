@@ -1,0 +1,126 @@
+// One download request: fetches every file of a group on worker threads (at most 10 files at once
+// over all tasks), reuses a cached file whose checksum still matches, waits until no loaded bundle
+// of the group is in use, tests each file against its checksum and puts it in place through a
+// flushed temporary file, then calls back on the main thread from its frame hook.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Action.h"
+#include "game/assetbundles/remote/ABDownloadInfo.h"
+
+namespace engine {
+class WorkerPool;
+}
+
+namespace game {
+
+class FileDownloader;
+class FrameHandler;
+
+class ABDownloadTask : public std::enable_shared_from_this<ABDownloadTask> {
+public:
+    static constexpr int32_t MAX_SIMULTANEOUS_DOWNLOADING_COUNT_I = 10;
+    static constexpr float OUT_TIME_INTERVAL_F = 180.0f;
+    static constexpr int32_t POOL_CAPACITY_I = 128;
+    static constexpr int32_t WORKER_COUNT_I = 16;
+
+    using Callback = engine::Action<>;
+    using Progress = engine::Action<float>;
+
+    // Hooks the waiting loop to the frame.
+    static void Initialize();
+    // A task from the pool with the files, hooked to the frame.
+    static std::shared_ptr<ABDownloadTask> Get(const std::vector<ABDownloadInfo>& infos);
+
+    // Starts the task unless it is running; the callbacks replace the task's.
+    void TryDownload(const Callback& downloaded, const Callback& completed, const Callback& failed,
+                     const Progress& progress);
+    void AddAction(const Callback& downloaded, const Callback& completed, const Callback& failed,
+                   const Progress& progress);
+    void RemoveAction(const Callback& downloaded, const Callback& completed, const Callback& failed,
+                      const Progress& progress);
+    // A file of the task whose versions differ from the info makes the task fetch again.
+    void UpdateVersion(const ABDownloadInfo& info);
+    // Stops and releases a task that has not finished fetching; nothing is called back.
+    void CancelDownload();
+
+    const std::vector<ABDownloadInfo>& downloadInfos() const { return downloadInfos_; }
+    bool IsDone() const { return isDone_; }
+    bool IsSuccess() const { return isSuccess_; }
+    bool IsLoading() const { return isLoading_; }
+    bool IsCompleted() const { return isCompleted_; }
+    bool IsCovering() const { return isCovering_; }
+    int32_t loadedTimer() const { return loadedTimer_; }
+
+    // Files being fetched by all tasks, and tasks waiting for room.
+    static int32_t loadingCount();
+    static int32_t waitingCount();
+    // Stops every task, waits for the workers and forgets the class-wide state.
+    static void ResetForTests();
+
+    ABDownloadTask() = default;
+    ABDownloadTask(const ABDownloadTask&) = delete;
+    ABDownloadTask& operator=(const ABDownloadTask&) = delete;
+
+private:
+    struct Shared;
+    static Shared& Class();
+    static engine::WorkerPool& Workers();
+    static void CheckWaitingLoop();
+
+    void Initialize(const std::vector<ABDownloadInfo>& infos);
+    void QueueFetch();
+    void FetchPhase(uint32_t run);
+    // The cache check of one file: true when the cached copy has the list's checksum.
+    bool CachedFileMatches(const ABDownloadInfo& info) const;
+    // Ends the fetch phase of the run with its outcome (the outcome is written before IsDone).
+    void EndFetch(uint32_t run, bool success);
+    // Starts the downloader of a file (under the task's lock); false, ending the phase in failure,
+    // when its address is refused.
+    bool StartRequest(const ABDownloadInfo& info);
+    void FrameLogic();
+    void OnRequestSuccess();
+    void OnAbReleaseFromMemory(std::string key);
+    bool AnyKeyInMemory() const;
+    void QueueCover();
+    void DoCover();
+    bool CopyIntoPlace(std::vector<std::string>& temps);
+    void StopDownload();
+    void OnFail();
+    void Release();
+    void ReportProgress(float value) const;
+
+    std::vector<ABDownloadInfo> downloadInfos_;
+    engine::Event<float> progressAction;
+    engine::Event<> downloadAction;
+    engine::Event<> completedAction;
+    engine::Event<> faildAction;
+    std::atomic<bool> isDone_{false};
+    std::atomic<bool> isSuccess_{false};
+    std::atomic<bool> isLoading_{false};
+    std::atomic<bool> isCompleted_{false};
+    std::atomic<bool> isCovering_{false};
+    std::atomic<float> downloadProgress{0.0f};
+    std::atomic<int32_t> loadedTimer_{0};
+    FrameHandler* frameHandler = nullptr;
+    bool holding_ = false; // waits for a release of the group's bundles
+
+    // The fetch phase's state, shared by the worker and the main thread.
+    mutable std::mutex mutex_;
+    std::condition_variable stopped_;
+    std::vector<std::shared_ptr<FileDownloader>> requesters;
+    // Which run of the task a worker belongs to: a worker of an older run touches nothing.
+    std::atomic<uint32_t> run_{0};
+    // Slots of the limit this task holds (guarded by the class-wide lock).
+    int32_t claimed_ = 0;
+    bool inWaiting_ = false;
+};
+
+} // namespace game
