@@ -246,8 +246,12 @@ void RemoteAssetsListUpdater::WaitNetworkToDownload(std::function<void()> start)
 
 void RemoteAssetsListUpdater::SaveRemoteAssetsListVersion(const std::string& module,
                                                           const RemoteAssetsListResponseData& data) {
+    nlohmann::ordered_json record;
+    record["version"] = data.version;
+    record["cVersion"] = data.cVersion;
+    record["filePath"] = data.filePath;
     PrefsUtil::SetString(std::string(ABPathUtil::RemoteAssetListConfigVersionSaveKey) + module,
-                         JsonUtil::SerializeObject(data));
+                         record.dump());
 }
 
 void RemoteAssetsListUpdater::TryUpdateConfig() {

@@ -287,6 +287,8 @@ public:
         game::ABDownloadMgr::SetAllowPlainHttpForTests(true);
         engine::NetworkReachability::SetForTests(
             engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork);
+        // Nothing loaded from another resources folder may stand in for this content's settings.
+        engine::Resources::ResetForTests();
         env_ = std::make_unique<BundleTestEnv>(content_);
         server_.SetFolder(env_->ServerFolder());
         // The list manager's start-up starts the version cache; the waiting loop joins here.
