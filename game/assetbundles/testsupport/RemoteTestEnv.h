@@ -235,9 +235,10 @@ private:
 };
 
 // A content folder for the bundler: one remote module of not-packed bundles (keys "<module>/bN"
-// with one text asset each of the given size) and settings that point at the server.
+// with one text asset each of the given size, letters or any bytes) and settings that point at
+// the server's test environment.
 inline std::string MakeRemoteContent(const std::string& folder, const std::string& base, int bundles,
-                                     size_t assetBytes = 64, bool formal = false) {
+                                     size_t assetBytes = 64, bool anyBytes = false) {
     namespace fs = std::filesystem;
     fs::remove_all(folder);
     const std::string module = "remotemod";
@@ -251,13 +252,13 @@ inline std::string MakeRemoteContent(const std::string& folder, const std::strin
             x ^= x << 13;
             x ^= x >> 17;
             x ^= x << 5;
-            c = static_cast<char>('a' + x % 26);
+            c = static_cast<char>(anyBytes ? x & 0xFF : 'a' + x % 26);
         }
         BundleTestEnv::WriteFile(folder + "/" + key + "/Cfg" + std::to_string(i) + ".txt", text);
         options["bundles"][key] = {{"packed", false}};
     }
     BundleTestEnv::WriteFile(folder + "/bundles.json", options.dump());
-    nlohmann::json settings = {{"formalServer", formal},
+    nlohmann::json settings = {{"formalServer", false},
                                {"simulator", 3},
                                {"moduleInfo", {{{"ModuleName", module}, {"Version", 2}, {"SubVersion", 5}}}}};
     BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings.asset", settings.dump());
@@ -272,12 +273,12 @@ inline std::string MakeRemoteContent(const std::string& folder, const std::strin
 
 class RemoteTestEnv {
 public:
-    explicit RemoteTestEnv(int bundles = 4, size_t assetBytes = 64)
+    explicit RemoteTestEnv(int bundles = 4, size_t assetBytes = 64, bool anyBytes = false)
         : content_(MakeRemoteContent(
               (std::filesystem::temp_directory_path() /
                ("hexisle-remote-" + std::to_string(::getpid()) + "-" + std::to_string(Serial()++)))
                   .string(),
-              server_.Base(), bundles, assetBytes)) {
+              server_.Base(), bundles, assetBytes, anyBytes)) {
         ResetNet();
         game::BackendEndpoints::SetForTests(
             game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
