@@ -3,9 +3,11 @@
 #include <filesystem>
 
 #include "engine/assets/TextAsset.h"
+#include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListResponseData.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 
 namespace game {
@@ -18,14 +20,20 @@ void LogError(const std::string& message) {
 } // namespace
 
 engine::Routine RemoteAssetsListConfigMgr::Init() {
-    // The download machinery's own start-up joins here once it exists; the version cache is its
-    // part that the lists and the managers need.
-    ABVersionCacheMgr::Instance().Init();
+    // The downloads' waiting loop and the version cache that the lists and the managers need.
+    ABDownloadMgr::Init();
+    updater_.assetsMgr = this;
+    updater_.TryCheckUpdate();
     InitRemoteAssetsListConfig();
     while (!inited)
         co_await engine::NextFrame{};
     OnInitComplete.Invoke();
     co_await engine::NextFrame{};
+    AppEventHub::Instance().Register(
+        AppEvent::OnAppStart, engine::Action<>::Bind<&RemoteAssetsListUpdater::StartCheckUpadate>(&updater_),
+        0);
+    AppEventHub::Instance().Register(
+        AppEvent::OnAppIdle, engine::Action<>::Bind<&RemoteAssetsListUpdater::TryUpdateConfig>(&updater_), 0);
     co_await engine::NextFrame{};
 }
 

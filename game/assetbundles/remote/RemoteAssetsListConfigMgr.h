@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfig.h"
+#include "game/assetbundles/remote/RemoteAssetsListUpdater.h"
 #include "game/framework/core/Singleton.h"
 
 namespace game {
@@ -55,6 +56,8 @@ public:
     ConfigPtr LocalConfig(const std::string& module) const;
 
     const std::string remoteConfigName = std::string(ABPathUtil::RemoteAssetListConfigName) + ".json";
+    // The update check of the lists, hooked to the application's start and idle events.
+    RemoteAssetsListUpdater& updater() { return updater_; }
 
 private:
     friend class Singleton<RemoteAssetsListConfigMgr>;
@@ -74,6 +77,7 @@ private:
     static void Put(ConfigTable& table, const std::string& module, ConfigPtr config);
     static ConfigPtr Find(const ConfigTable& table, const std::string& module);
 
+    RemoteAssetsListUpdater updater_;
     ConfigTable remoteAssetsListConfigs;
     ConfigTable localRemoteAssetsListConfigs;
     std::unordered_map<std::string, BundlePtr> remoteBundles;

@@ -145,6 +145,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAnswer{"Missing", "[null]", false, "Response data model empty, key: remotemod"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
+TEST_F(RemoteAssetsListUpdaterTest, ListManagerChecksOnceTheApplicationHasStarted) {
+    RemoteAssetsListUpdater& owned = RemoteAssetsListConfigMgr::Instance().updater();
+    EXPECT_EQ(owned.assetsMgr, &RemoteAssetsListConfigMgr::Instance());
+    EXPECT_FALSE(owned.startCheckUpdate);
+    EXPECT_EQ(t_.server().updatePosts(), 0);
+    t_.server().SetUpdateAnswer("[" + Element(2, 5) + "]");
+    AppEventHub::Instance().Trigger(AppEvent::OnAppStart);
+    ASSERT_TRUE(t_.StepUntil([&] { return owned.startCheckUpdate && !owned.updating; }));
+    EXPECT_EQ(t_.server().updatePosts(), 1);
+    EXPECT_TRUE(owned.lastSuccess);
+    // Within the interval a second start asks nothing.
+    owned.TryCheckUpdate();
+    EXPECT_EQ(t_.server().updatePosts(), 1);
+}
+
 TEST_F(RemoteAssetsListUpdaterTest, WithoutConsentNothingIsSent) {
     PrivacyPolicyMgr::ResetForTests();
     PrefsUtil::DeleteKey(PrivacyPolicyMgr::KEY_PRIVACY_POLICY_S);

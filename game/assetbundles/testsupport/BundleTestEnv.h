@@ -19,6 +19,7 @@
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+#include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
@@ -61,6 +62,8 @@ public:
 
     // Every class-wide table of the subsystem back to empty; the store is left as it is.
     static void ResetTables() {
+        // The downloads first: their tasks hold frame hooks of the running player.
+        game::ABDownloadMgr::ResetForTests();
         game::LocalAssetBundleMgr::ResetForTests();
         game::RemoteAssetBundleMgr::ResetForTests();
         game::ABLoader::ResetForTests();

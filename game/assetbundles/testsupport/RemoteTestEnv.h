@@ -285,15 +285,13 @@ public:
         game::NetWorkSettings::SetForTests(game::NetWorkSettings{});
         sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
         game::RequestSignUtil::SetForTests(TestSignValues(server_.Base()));
-        game::ABDownloadMgr::SetAllowPlainHttpForTests(true);
         engine::NetworkReachability::SetForTests(
             engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork);
         // Nothing loaded from another resources folder may stand in for this content's settings.
         engine::Resources::ResetForTests();
         env_ = std::make_unique<BundleTestEnv>(content_);
+        game::ABDownloadMgr::SetAllowPlainHttpForTests(true);
         server_.SetFolder(env_->ServerFolder());
-        // The list manager's start-up starts the version cache; the waiting loop joins here.
-        game::ABDownloadTask::Initialize();
         inited_ = env_->InitLists();
     }
     ~RemoteTestEnv() {
