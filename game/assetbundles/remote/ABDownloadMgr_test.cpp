@@ -166,7 +166,7 @@ TEST(ABDownloadMgrLimit, TwentyFiveRequestsNeverOpenMoreThanTenTransfers) {
         t.env().player().Step(1.0 / 60.0);
     EXPECT_EQ(t.server().open(), 10);
     EXPECT_EQ(ABDownloadTask::loadingCount(), 10);
-    EXPECT_EQ(ABDownloadTask::waitingCount(), 15);
+    EXPECT_EQ(t.server().bundleRequests(), 10);
     t.server().Release();
     const auto allEnded = [&] {
         return std::all_of(calls.begin(), calls.end(), [](const Calls& c) { return c.Ended(); });
