@@ -57,14 +57,6 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
     return task;
 }
 
-// A module's list key: a plain module name followed by "/RemoteAssetsList".
-bool IsSafeListKey(const std::string& key) {
-    const std::string suffix = std::string("/") + ABPathUtil::RemoteAssetListConfigName;
-    return key.size() > suffix.size() &&
-           key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0 &&
-           ABPathUtil::IsSafeKey(std::string_view(key).substr(0, key.size() - suffix.size()));
-}
-
 } // namespace
 
 std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& ABDownloadMgr::Dic() {
@@ -129,7 +121,7 @@ void ABDownloadMgr::DownloadRemoteAssetAsync(const std::vector<std::string>& key
 void ABDownloadMgr::DownloadRemoteAssetListAsync(const std::string& key, const std::string& address,
                                                  int32_t ver, int32_t sver, const Callback& downloaded,
                                                  const Callback& completed, const Callback& failed) {
-    if (!IsSafeListKey(key)) {
+    if (!ABPathUtil::IsSafeListKey(key)) {
         LogError("The asset list you want to download has an unsafe key, address: " + key);
         if (failed) failed();
         return;

@@ -14,7 +14,7 @@ bool ABLocalCacheDic::Init(const std::string& text) {
     for (size_t i = 0; i < list.size();) {
         const std::string key = list[i].key;
         // A stored key that is not safe as a path is never turned into one.
-        if (!ABPathUtil::IsSafeKey(key)) {
+        if (!ABPathUtil::IsSafeCacheKey(key)) {
             LogUtil::LogError("ABVersionCacheMgr skips the unsafe key: " + key, LogModule::AssetBundle);
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             DoSave();

@@ -72,7 +72,7 @@ ABLocalCacheDic& ABVersionCacheMgr::AddNewDicToBucket(const std::string& key) {
 }
 
 void ABVersionCacheMgr::AddOrUpdateKey(const std::string& key, int32_t ver, int32_t sver) {
-    if (!ABPathUtil::IsSafeKey(key)) {
+    if (!ABPathUtil::IsSafeCacheKey(key)) {
         LogError("ABVersionCacheMgr refuses the unsafe key: " + key);
         return;
     }

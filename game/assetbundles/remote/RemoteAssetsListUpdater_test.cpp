@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/testsupport/RemoteTestEnv.h"
 #include "game/framework/core/AppEventHub.h"
@@ -93,6 +94,11 @@ TEST_P(RemoteAssetsListUpdaterAnswer, OnlySameVersionWithHigherSubVersionDownloa
                   Element(c.version, c.cVersion));
         EXPECT_TRUE(std::filesystem::exists(
             ABPathUtil::GetPersistentAssetBundleSavePath("remotemod/RemoteAssetsList")));
+        // The version cache records the list at the list version and the answer's sub-version.
+        const ABLocalCache* cached = ABVersionCacheMgr::Instance().TryGetCache("remotemod/RemoteAssetsList");
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(cached->sver, c.cVersion);
+        EXPECT_FALSE(log.Contains("unsafe"));
     } else {
         EXPECT_FALSE(updater_.updating);
         EXPECT_EQ(updater_.lastSuccess, c.lastSuccess);

@@ -98,6 +98,12 @@ bool ABPathUtil::IsSafeKey(std::string_view key) {
     return engine::IsPlainBundleKey(key);
 }
 
+bool ABPathUtil::IsSafeListKey(std::string_view key) {
+    const std::string suffix = std::string("/") + RemoteAssetListConfigName;
+    return key.size() > suffix.size() && key.substr(key.size() - suffix.size()) == suffix &&
+           IsSafeKey(key.substr(0, key.size() - suffix.size()));
+}
+
 void ABPathUtil::ResetForTests() {
     Slot().reset();
 }

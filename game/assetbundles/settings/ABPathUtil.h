@@ -40,6 +40,10 @@ public:
     // A key from data may become a path: only lower-case plain relative keys (segments of a-z,
     // 0-9, "_", "-", "."; no empty, "." or ".." segment; no leading "/"; no backslash).
     static bool IsSafeKey(std::string_view key);
+    // A module's asset-list key: a safe module name followed by "/RemoteAssetsList".
+    static bool IsSafeListKey(std::string_view key);
+    // What the version cache may record: a safe bundle key or a module's asset-list key.
+    static bool IsSafeCacheKey(std::string_view key) { return IsSafeKey(key) || IsSafeListKey(key); }
 
     // Computes the folders again from the engine's current data folders and forgets the tables.
     static void ResetForTests();

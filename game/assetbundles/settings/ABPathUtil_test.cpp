@@ -44,13 +44,21 @@ TEST_F(ABPathUtilTest, OnlyLowerCasePlainKeysAreSafe) {
         EXPECT_FALSE(ABPathUtil::IsSafeKey(bad)) << bad;
 }
 
+TEST_F(ABPathUtilTest, AModulesListKeyIsSafeToCacheButNoOtherUpperCaseKey) {
+    EXPECT_TRUE(ABPathUtil::IsSafeCacheKey("listlevels/mainlevel"));
+    EXPECT_TRUE(ABPathUtil::IsSafeCacheKey("listlevels/RemoteAssetsList"));
+    for (const char* bad : {"RemoteAssetsList", "/RemoteAssetsList", "../x/RemoteAssetsList",
+                            "Mod/RemoteAssetsList", "listlevels/RemoteAssetsList/x", "listlevels/Other"})
+        EXPECT_FALSE(ABPathUtil::IsSafeCacheKey(bad)) << bad;
+}
+
 TEST(ABEncryptUtilTest, StoredLayoutAndChecksum) {
     std::vector<uint8_t> sixteen(16);
     for (uint8_t i = 0; i < 16; ++i)
         sixteen[i] = i;
     const std::vector<uint8_t> stored = game::ABEncryptUtil::Encrypt(sixteen);
-    const std::vector<uint8_t> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0, 1, 2,  3,
-                                           4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const std::vector<uint8_t> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8,  9,  10, 11, 0,  1,
+                                           2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     EXPECT_EQ(stored, expected);
 
     testsupport::LogCapture log;
