@@ -2,6 +2,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+#include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelLineParser.h"
 #include "game/framework/log/LogUtil.h"
@@ -39,6 +40,21 @@ LevelConfigMgr::LevelConfigMgr() : textLoader_(LoadFromBundle) {}
 void LevelConfigMgr::Initialize() {
     mainLevelConfigData = LoadConfig(LevelConst::MAIN_ADDRESS_PREFIX_S);
     specialLevelConfigData = LoadConfig(LevelConst::SPECIAL_ADDRESS_PREFIX_S);
+    TryDownloadLevel();
+}
+
+void LevelConfigMgr::TryDownloadLevel() {
+    for (const char* prefix : {LevelConst::MAIN_ADDRESS_PREFIX_S, LevelConst::SPECIAL_ADDRESS_PREFIX_S}) {
+        if (ABDownloadMgr::CheckABExist(prefix, false)) continue;
+        const std::string key(prefix);
+        const std::weak_ptr<int> life = life_;
+        ABDownloadMgr::DownloadRemoteAssetAsync(key, {}, [this, life, key] {
+            if (life.expired()) return;
+            LevelTotalConfig& config =
+                key == LevelConst::MAIN_ADDRESS_PREFIX_S ? mainLevelConfigData : specialLevelConfigData;
+            config = LoadConfig(key);
+        });
+    }
 }
 
 LevelTotalConfig LevelConfigMgr::LoadConfig(std::string_view InAddressPrefix) {

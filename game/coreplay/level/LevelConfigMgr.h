@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ public:
     LevelConfigMgr();
 
     void Initialize();
+    // Starts the download of each list bundle that is not on the device in its listed version;
+    // a list whose download completes has its loop configuration read again.
+    void TryDownloadLevel();
     LevelTotalConfig LoadConfig(std::string_view InAddressPrefix);
 
     // The parsed level (the shared record) and its raw line, or null with an error line when the
@@ -54,6 +58,8 @@ private:
                                          const char* InPrefix, std::string& InOutLevelInfo);
 
     TextLoader textLoader_;
+    // Download callbacks hold this weakly, so a manager that is gone is never called.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 } // namespace game

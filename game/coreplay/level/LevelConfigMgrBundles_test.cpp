@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+#include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/testsupport/BundleTestEnv.h"
 #include "game/coreplay/level/LevelConfigMgr.h"
 #include "game/coreplay/testsupport/ShippedLevelText.h"
@@ -31,6 +32,8 @@ TEST(LevelConfigMgrBundles, LoadsLoopConfigurationsAndLinesFromTheShippedBundles
     }
     // Every load gave its hold back.
     EXPECT_FALSE(RemoteAssetBundleMgr::CheckAbInMemory("listlevels/mainlevel"));
+    // The packed copies are the listed versions, so nothing is downloaded.
+    EXPECT_FALSE(ABDownloadMgr::ExistABIsDownloading());
 }
 
 } // namespace

@@ -361,6 +361,7 @@ void GameDataCtrl::OnGameWin() {
     if (curLevelKind == LevelKind::MainLevel) ++playedLevelCount;
     playingLevelInfo.clear();
     IsNeedSave = true;
+    levelModel.TryDownloadLevel();
 }
 
 const std::vector<int32_t>& GameDataCtrl::ConvertToIntList(std::string_view text) {
