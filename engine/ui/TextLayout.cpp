@@ -45,6 +45,8 @@ bool IsLetter(char32_t c) {
     return c >= 0xC0 && !(c >= 0x2000 && c <= 0x2BFF) && !(c >= 0x3000 && c <= 0x303F);
 }
 Dir DirectionOf(char32_t c) {
+    // Numbers read left to right inside right-to-left text too.
+    if (c >= '0' && c <= '9') return Dir::Ltr;
     if (IsRtl(c)) return (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9) ? Dir::Ltr : Dir::Rtl;
     return IsLetter(c) ? Dir::Ltr : Dir::Neutral;
 }
