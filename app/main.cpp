@@ -17,6 +17,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLBackend.h"
 #include "engine/render/GLContext.h"
@@ -141,6 +142,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Application::SetPersistentDataPath(dataDir);
+    // A run with a seed draws the same random numbers every time.
+    if (options->seed) engine::Random::Shared().InitState(static_cast<uint32_t>(*options->seed));
     // Before the first scene: the fonts by language, and the language this run asked for.
     game::FontAssetsSetting::Initilize();
     if (!options->lang.empty() && !game::LocalizationManager::Instance().SetRunLanguage(options->lang)) {
