@@ -21,21 +21,29 @@ Player::~Player() {
     // The world goes first: components may still reach systems from OnDestroy. Systems then go in
     // the reverse order of their making.
     world_.reset();
-    for (auto it = systemOrder_.rbegin(); it != systemOrder_.rend(); ++it) {
-        for (auto& [type, system] : systems_) {
-            if (system.get() == *it) system.reset();
-        }
+    // A system being destroyed no longer finds itself or those gone before it.
+    while (!systems_.empty()) {
+        std::unique_ptr<PlayerSystem> last = std::move(systems_.back());
+        systems_.pop_back();
+        std::erase_if(systemIndex_, [&](const auto& entry) { return entry.second == last.get(); });
     }
-    systems_.clear();
     MainThread::Clear();
     g_player = previous_;
 }
 
-Player* Player::Current() { return g_player; }
+Player* Player::Current() {
+    return g_player;
+}
 
-void Player::ReportFocus(bool focused) { reports_.push_back({Report::Kind::Focus, focused}); }
-void Player::ReportPause(bool paused) { reports_.push_back({Report::Kind::Pause, paused}); }
-void Player::ReportQuit() { reports_.push_back({Report::Kind::Quit, true}); }
+void Player::ReportFocus(bool focused) {
+    reports_.push_back({Report::Kind::Focus, focused});
+}
+void Player::ReportPause(bool paused) {
+    reports_.push_back({Report::Kind::Pause, paused});
+}
+void Player::ReportQuit() {
+    reports_.push_back({Report::Kind::Quit, true});
+}
 
 void Player::Quit() {
     if (quitDelivered_) return;
@@ -53,8 +61,12 @@ void Player::DeliverReports() {
             Application::SetFocused(r.value);
             world_->SendFocus(r.value);
             break;
-        case Report::Kind::Pause: world_->SendPause(r.value); break;
-        case Report::Kind::Quit: Quit(); break;
+        case Report::Kind::Pause:
+            world_->SendPause(r.value);
+            break;
+        case Report::Kind::Quit:
+            Quit();
+            break;
         }
     }
 }
@@ -145,7 +157,8 @@ void Player::Step(double realDelta) {
 }
 
 void Player::StepFrames(int32_t n, double realDelta) {
-    for (int32_t i = 0; i < n; ++i) Step(realDelta);
+    for (int32_t i = 0; i < n; ++i)
+        Step(realDelta);
 }
 
 } // namespace engine

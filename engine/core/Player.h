@@ -16,15 +16,15 @@ namespace engine {
 
 // The phases of one frame, in order.
 enum class FramePhase : int32_t {
-    Platform = 0,    // window, input, focus, pause and quit reports; queued main-thread work
-    Fixed = 1,       // FixedUpdate as many times as the fixed step needs to catch up
-    Update = 2,      // Start for new components, then Update
-    Routines = 3,    // routines waiting for a frame or for time
-    Animate = 4,     // animators, particle systems, tweens
-    LateUpdate = 5,  // LateUpdate
-    Render = 6,      // cameras by depth, then UI canvases
-    EndOfFrame = 7,  // routines waiting for the end of the frame
-    Destroy = 8,     // objects marked during the frame are destroyed
+    Platform = 0,   // window, input, focus, pause and quit reports; queued main-thread work
+    Fixed = 1,      // FixedUpdate as many times as the fixed step needs to catch up
+    Update = 2,     // Start for new components, then Update
+    Routines = 3,   // routines waiting for a frame or for time
+    Animate = 4,    // animators, particle systems, tweens
+    LateUpdate = 5, // LateUpdate
+    Render = 6,     // cameras by depth, then UI canvases
+    EndOfFrame = 7, // routines waiting for the end of the frame
+    Destroy = 8,    // objects marked during the frame are destroyed
     Count = 9
 };
 
@@ -66,17 +66,16 @@ public:
     void RemovePhaseHook(int32_t id);
 
     template <class T> T& System() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (T* found = FindSystem<T>()) return *found;
         auto system = std::make_unique<T>(*this);
         T& ref = *system;
-        systems_.emplace(std::type_index(typeid(T)), std::move(system));
-        systemOrder_.push_back(&ref);
+        systemIndex_.emplace(std::type_index(typeid(T)), &ref);
+        systems_.push_back(std::move(system));
         return ref;
     }
     template <class T> T* FindSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        auto it = systemIndex_.find(std::type_index(typeid(T)));
+        return it == systemIndex_.end() ? nullptr : static_cast<T*>(it->second);
     }
 
 private:
@@ -100,8 +99,9 @@ private:
     std::vector<Report> reports_;
     bool quitRequested_ = false;
     bool quitDelivered_ = false;
-    std::unordered_map<std::type_index, std::unique_ptr<PlayerSystem>> systems_;
-    std::vector<PlayerSystem*> systemOrder_;
+    // Owned in the order they were made; the index finds them by type.
+    std::vector<std::unique_ptr<PlayerSystem>> systems_;
+    std::unordered_map<std::type_index, PlayerSystem*> systemIndex_;
     Player* previous_ = nullptr;
 };
 

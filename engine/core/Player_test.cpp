@@ -344,5 +344,30 @@ TEST_F(PlayerTest, SetParentKeepsOrResetsWorldPosition) {
     EXPECT_NEAR(c->transform()->forward().x, 1.0f, 1e-5);
 }
 
+std::vector<std::string> g_systemTrace;
+struct FirstSystem : PlayerSystem {
+    explicit FirstSystem(Player&) {}
+    ~FirstSystem() override { g_systemTrace.push_back("first"); }
+};
+struct SecondSystem : PlayerSystem {
+    explicit SecondSystem(Player& p) : player(p) {}
+    ~SecondSystem() override {
+        // Made after the first, so it goes first and still finds the first, but not itself.
+        g_systemTrace.push_back(player.FindSystem<FirstSystem>() ? "second sees first" : "second alone");
+        g_systemTrace.push_back(player.FindSystem<SecondSystem>() ? "second sees itself" : "second gone");
+    }
+    Player& player;
+};
+
+TEST(PlayerSystemsTest, SystemsAreMadeOnceAndGoInReverseOrder) {
+    g_systemTrace.clear();
+    {
+        Player player;
+        EXPECT_EQ(&player.System<FirstSystem>(), &player.System<FirstSystem>());
+        player.System<SecondSystem>();
+    }
+    EXPECT_EQ(g_systemTrace, (std::vector<std::string>{"second sees first", "second gone", "first"}));
+}
+
 } // namespace
 } // namespace engine
