@@ -1,7 +1,5 @@
 #include "game/assetbundles/remote/ABDownloadTask.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/WorkerPool.h"
+#include "engine/system/AtomicFile.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
@@ -39,23 +38,6 @@ std::optional<std::string> CrcOfFile(const std::string& path) {
 }
 
 // Copies the file and forces it to the disk, so a rename of the copy never exposes a torn file.
-bool CopyFlushed(const std::string& from, const std::string& to, std::string& error) {
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    const int fd = ::open(to.c_str(), O_RDONLY);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        error = "cannot flush " + to;
-        if (fd >= 0) ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
 } // namespace
 
 struct ABDownloadTask::Shared {
@@ -394,11 +376,7 @@ void ABDownloadTask::DoCover() {
             return;
         }
     }
-    std::vector<std::string> temps;
-    if (!CopyIntoPlace(temps)) {
-        std::error_code ec;
-        for (const std::string& temp : temps)
-            fs::remove(temp, ec);
+    if (!CopyIntoPlace()) {
         isSuccess_ = false;
         isCovering_ = false;
         return;
@@ -409,23 +387,21 @@ void ABDownloadTask::DoCover() {
 
 // Every file is first copied next to its final name and flushed; only when all copies stand are
 // they renamed over the names the loaders read, so a failure leaves the old files whole.
-bool ABDownloadTask::CopyIntoPlace(std::vector<std::string>& temps) {
+bool ABDownloadTask::CopyIntoPlace() {
+    std::vector<std::unique_ptr<engine::AtomicFile>> copies;
     for (const ABDownloadInfo& info : downloadInfos_) {
         std::error_code ec;
         fs::create_directories(fs::path(info.SavePath).parent_path(), ec);
-        const std::string temp = info.SavePath + ".part";
-        temps.push_back(temp);
-        std::string error;
-        if (ec || !CopyFlushed(info.CachePath, temp, error)) {
-            LogError("Save assetBundle failed, key: " + info.Key + ", msg: " + (ec ? ec.message() : error));
+        auto copy = std::make_unique<engine::AtomicFile>(info.SavePath);
+        if (ec || !copy->CopyFrom(info.CachePath)) {
+            LogError("Save assetBundle failed, key: " + info.Key + ", msg: " + (ec ? ec.message() : copy->error()));
             return false;
         }
+        copies.push_back(std::move(copy));
     }
-    for (size_t i = 0; i < downloadInfos_.size(); ++i) {
-        std::error_code ec;
-        fs::rename(temps[i], downloadInfos_[i].SavePath, ec);
-        if (ec) {
-            LogError("Save assetBundle failed, key: " + downloadInfos_[i].Key + ", msg: " + ec.message());
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (!copies[i]->Commit()) {
+            LogError("Save assetBundle failed, key: " + downloadInfos_[i].Key + ", msg: " + copies[i]->error());
             return false;
         }
     }

@@ -91,7 +91,7 @@ private:
     bool AnyKeyInMemory() const;
     void QueueCover();
     void DoCover();
-    bool CopyIntoPlace(std::vector<std::string>& temps);
+    bool CopyIntoPlace();
     void StopDownload();
     void OnFail();
     void Release();
