@@ -13,8 +13,8 @@
 #include <sqlite3.h>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsTestFolder.h"
-#include "tests/support/LogCapture.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

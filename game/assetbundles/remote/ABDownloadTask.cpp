@@ -1,6 +1,5 @@
 #include "game/assetbundles/remote/ABDownloadTask.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -37,7 +36,6 @@ std::optional<std::string> CrcOfFile(const std::string& path) {
     return ABEncryptUtil::GetCrcCode(bytes);
 }
 
-// Copies the file and forces it to the disk, so a rename of the copy never exposes a torn file.
 } // namespace
 
 struct ABDownloadTask::Shared {

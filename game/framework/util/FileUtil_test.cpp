@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/util/FileUtil.h"
 #include "game/framework/util/PathUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
