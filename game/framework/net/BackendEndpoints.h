@@ -27,6 +27,8 @@ public:
     static std::string Url(std::string_view path);
     // Empty, with one error line, when the setting is missing or not 20 ASCII letters and digits.
     static const std::string& BodyKey();
+    // Whether the text has the form of a body key: 20 ASCII letters and digits.
+    static bool IsBodyKey(std::string_view key);
 
     // A test's own values in place of the asset; empty goes back to the asset.
     static void SetForTests(std::optional<Values> values);
