@@ -63,6 +63,10 @@ engine::WorkerPool& ABDownloadTask::Workers() {
     return workers;
 }
 
+void ABDownloadTask::WaitWorkersIdleForTests() {
+    Workers().WaitIdle();
+}
+
 void ABDownloadTask::Initialize() {
     Shared& shared = Class();
     if (shared.waitHandler != nullptr) return;
@@ -321,9 +325,14 @@ void ABDownloadTask::OnRequestSuccess() {
         }
     }
     isDone_ = true;
+    // The downloaded callback comes before the look at open bundles: a callback that opens one of
+    // the group's bundles makes the copy wait for its release instead of changing it underneath.
     const engine::Event<> downloaded = downloadAction;
     downloadAction.Clear();
     progressAction.Clear();
+    const std::shared_ptr<ABDownloadTask> self = shared_from_this();
+    downloaded.Invoke();
+    if (!isDone_) return; // the callback cancelled the task
     StopDownload();
     isCovering_ = true;
     isSuccess_ = true;
@@ -334,7 +343,6 @@ void ABDownloadTask::OnRequestSuccess() {
     } else {
         QueueCover();
     }
-    downloaded.Invoke();
 }
 
 bool ABDownloadTask::AnyKeyInMemory() const {

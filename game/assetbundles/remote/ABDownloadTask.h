@@ -64,6 +64,8 @@ public:
     static int32_t waitingCount();
     // Stops every task, waits for the workers and forgets the class-wide state.
     static void ResetForTests();
+    // Waits until the workers have no fetch, test or copy left to run.
+    static void WaitWorkersIdleForTests();
 
     ABDownloadTask() = default;
     ABDownloadTask(const ABDownloadTask&) = delete;
