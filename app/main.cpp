@@ -12,6 +12,7 @@
 
 #include "app/DesktopPlatform.h"
 #include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -115,6 +116,7 @@ void BuildLaunchScene() {
     // Every component a screen template may name.
     engine::UITypes::Register();
     engine::AnimationTypes::Register();
+    engine::AudioTypes::Register();
     game::FrameworkComponentTypes::Register();
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
