@@ -16,7 +16,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include "game/framework/save/PrefsUtil.h"
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/testing/AudioTestEnv.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

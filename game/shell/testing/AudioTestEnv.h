@@ -9,7 +9,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/audio/AudioManager.h"
 
