@@ -4,6 +4,8 @@
 #include <array>
 #include <map>
 
+#include "engine/core/SeamImpl.h"
+
 namespace engine {
 namespace {
 
@@ -16,7 +18,9 @@ struct Report {
     std::string text;
 };
 
-struct State {
+} // namespace
+
+struct Input::State {
     bool multiTouch = true;
     glm::vec2 mouse{0.0f};
     std::array<bool, 3> held{};
@@ -32,9 +36,11 @@ struct State {
     std::vector<Report> pending;
 };
 
+namespace {
+using State = Input::State;
+
 State& S() {
-    static State state;
-    return state;
+    return engine::Seam<Input::State>::Get();
 }
 
 bool ValidButton(int32_t b) {
@@ -172,8 +178,6 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::ResetForTests() {
-    S() = State{};
-}
-
 } // namespace engine
+
+HEXISLE_SEAM(engine::Input::State);

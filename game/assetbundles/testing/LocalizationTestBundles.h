@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/core/Seam.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
@@ -34,10 +35,11 @@ public:
 
 private:
     static void Reset() {
-        game::LocalAssetBundleMgr::ResetForTests();
-        game::ABLoader::ResetForTests();
-        game::AssetBundleSettings::ResetForTests();
-        game::ABPathUtil::ResetForTests();
+        engine::Seam<game::LocalAssetBundleMgr::State>::Reset();
+        engine::Seam<game::ABLoader::State>::Reset();
+        engine::Seam<game::AssetBundleSettings::State>::Reset();
+        game::AssetBundleSettings::NeedCompareToLastVersion = true;
+        engine::Seam<game::ABPathUtil::State>::Reset();
     }
 };
 

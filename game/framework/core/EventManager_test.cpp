@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/core/AppEventHub.h"
+#include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/core/AppEventHub.h"
 
 namespace game {
 namespace {
@@ -21,10 +22,10 @@ struct Listener {
 class EventManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         g_calls.clear();
     }
-    void TearDown() override { AppEventHub::ResetForTests(); }
+    void TearDown() override { engine::Seam<AppEventHub::State>::Reset(); }
     AppEventHub& hub = AppEventHub::Instance();
     Listener a{"a"}, b{"b"}, c{"c"}, d{"d"};
 };
@@ -41,7 +42,7 @@ TEST_F(EventManagerTest, HigherPrioritiesFirstThenRegistrationOrder) {
     };
     Listener* listeners[] = {&a, &b, &c, &d};
     for (const Case& test : cases) {
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         g_calls.clear();
         for (size_t i = 0; i < 4; ++i)
             hub.Register(AppEvent::OnAppPause, listeners[i]->Handler(), test.priorities[i]);

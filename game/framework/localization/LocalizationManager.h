@@ -65,7 +65,8 @@ public:
     // the language of this run without being stored. False (with a warning) for an unknown code.
     bool SetRunLanguage(std::string_view code);
 
-    const std::vector<std::string>& keyListForTests() const { return keyList; }
+    // The keys of the loaded key file, in its order.
+    const std::vector<std::string>& KeyList() const { return keyList; }
 
 private:
     friend class Singleton<LocalizationManager>;
