@@ -25,6 +25,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/load/BundleTextSource.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
@@ -144,8 +145,10 @@ int main(int argc, char** argv) {
     engine::Application::SetPersistentDataPath(dataDir);
     // A run with a seed draws the same random numbers every time.
     if (options->seed) engine::Random::Shared().InitState(static_cast<uint32_t>(*options->seed));
-    // Before the first scene: the fonts by language, and the language this run asked for.
+    // Before the first scene: the fonts by language, the localisation files' source, and the
+    // language this run asked for.
     game::FontAssetsSetting::Initilize();
+    game::BundleTextSource::Install();
     if (!options->lang.empty() && !game::LocalizationManager::Instance().SetRunLanguage(options->lang)) {
         std::cerr << "hexisle: unknown language '" << options->lang
                   << "' (a code such as en, zh_tw, fil or a locale such as de_DE)\n";
