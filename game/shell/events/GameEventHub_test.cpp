@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Seam.h"
-#include "game/meta/assets/AssetType.h"
+#include "game/shell/events/AssetType.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
