@@ -11,9 +11,9 @@
 
 #include "app/core/GameApp.h"
 #include "app/desktop/DesktopPlatform.h"
-#include "engine/core/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"

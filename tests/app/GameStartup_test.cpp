@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameApp.h"
-#include "engine/core/Seam.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
