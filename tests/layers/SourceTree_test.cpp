@@ -42,9 +42,8 @@ std::string Read(const fs::path& p) {
 
 TEST(SourceTree, EveryIncludeFollowsTheLayerOrder) {
     const LayerRules rules(LayerRules::Order());
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)") ");
-        std::vector<std::string>
-            violations;
+    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    std::vector<std::string> violations;
     size_t checked = 0;
     for (const fs::path& file :
          Files({"engine", "sdk", "game", "app", "tools"}, std::regex(R"(.*\.(h|hpp|cpp))"))) {
@@ -62,12 +61,23 @@ TEST(SourceTree, EveryIncludeFollowsTheLayerOrder) {
         ADD_FAILURE() << v;
 }
 
-// The position of a game module's library in the order; -1 for names that are not one.
+// The position of a game module's library in the order; -1 for names that are not one. The
+// framework's folder libraries (game_framework_core, ...) are of the framework's layer.
 int GameLayer(const std::string& target) {
     static const std::vector<std::string> order = {"game_framework", "game_assetbundles", "game_shell",
                                                    "game_coreplay",  "game_meta",         "game_services"};
     for (size_t i = 0; i < order.size(); ++i) {
-        if (target == order[i] || target == order[i] + "_testing") return static_cast<int>(i);
+        if (target == order[i] || target.starts_with(order[i] + "_")) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// The position of a framework folder's library in the framework's own order; -1 for others.
+int FrameworkFolder(const std::string& target) {
+    static const std::vector<std::string> order = {"log",          "util",   "core", "save", "time",
+                                                   "localization", "device", "net",  "ui"};
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (target == "game_framework_" + order[i]) return static_cast<int>(i);
     }
     return -1;
 }
@@ -94,10 +104,14 @@ TEST(SourceTree, GameModulesDependOnlyOnLowerModules) {
                 if (dep == name) continue;
                 if (!testing && (dep.ends_with("_testing") || !dep.starts_with("game_")))
                     ADD_FAILURE() << Relative(file) << ": product module " << name << " depends on " << dep;
-                else if (dep.starts_with("game_") &&
-                         (GameLayer(dep) < 0 || GameLayer(dep) > own || (!testing && GameLayer(dep) == own)))
+                else if (dep.starts_with("game_") && (GameLayer(dep) < 0 || GameLayer(dep) > own))
                     ADD_FAILURE() << Relative(file) << ": " << name << " depends on " << dep
                                   << ", which is not below it in the layer order";
+                else if (!testing && GameLayer(dep) == own &&
+                         (FrameworkFolder(name) < 0 || FrameworkFolder(dep) < 0 ||
+                          FrameworkFolder(dep) >= FrameworkFolder(name)))
+                    ADD_FAILURE() << Relative(file) << ": " << name << " depends on " << dep
+                                  << ", which is not a module or framework folder below it";
             }
         }
     }

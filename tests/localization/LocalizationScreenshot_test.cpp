@@ -14,7 +14,7 @@
 #include "engine/text/TextEncoding.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/FontCache.h"
+#include "engine/shaping/FontCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"

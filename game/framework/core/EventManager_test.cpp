@@ -21,11 +21,13 @@ struct Listener {
 
 class EventManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Seam<AppEventHub::State>::Reset();
-        g_calls.clear();
-    }
+    // The hub starts empty before the test takes its reference to it.
+    struct FreshHub {
+        FreshHub() { engine::Seam<AppEventHub::State>::Reset(); }
+    };
+    void SetUp() override { g_calls.clear(); }
     void TearDown() override { engine::Seam<AppEventHub::State>::Reset(); }
+    FreshHub freshHub;
     AppEventHub& hub = AppEventHub::Instance();
     Listener a{"a"}, b{"b"}, c{"c"}, d{"d"};
 };
@@ -43,10 +45,11 @@ TEST_F(EventManagerTest, HigherPrioritiesFirstThenRegistrationOrder) {
     Listener* listeners[] = {&a, &b, &c, &d};
     for (const Case& test : cases) {
         engine::Seam<AppEventHub::State>::Reset();
+        AppEventHub& fresh = AppEventHub::Instance();
         g_calls.clear();
         for (size_t i = 0; i < 4; ++i)
-            hub.Register(AppEvent::OnAppPause, listeners[i]->Handler(), test.priorities[i]);
-        hub.Trigger(AppEvent::OnAppPause);
+            fresh.Register(AppEvent::OnAppPause, listeners[i]->Handler(), test.priorities[i]);
+        fresh.Trigger(AppEvent::OnAppPause);
         EXPECT_EQ(g_calls, test.expected);
     }
 }

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/core/Seam.h"
-#include "engine/ui/Font.h"
+#include "engine/shaping/Font.h"
 #include "game/framework/localization/LocalizationType.h"
 
 namespace game {
