@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -29,6 +30,7 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/shell/audio/AudioManager.h"
 
 namespace game {
 
@@ -99,6 +101,7 @@ bool GameApp::StartRendering() {
 void GameApp::RegisterComponentTypes() {
     engine::UITypes::Register();
     engine::AnimationTypes::Register();
+    engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
 }
 
@@ -114,6 +117,7 @@ void GameApp::BuildLaunchScene() {
 engine::Routine GameApp::RunStartSteps() {
     co_await RemoteAssetsListConfigMgr::Instance().Init();
     LocalizationManager::Instance().Initialize();
+    AudioManager::Instance()->Initialize();
     options_.firstScreen(*this);
     ready_ = true;
 }
