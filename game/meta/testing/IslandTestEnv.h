@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -34,6 +35,8 @@ struct IslandTestScene {
     // Steps are authored in reverse order with `order` ascending by id, so sorting matters.
     int32_t steps = -1; // -1: one step per cost
     int32_t orderIndex = -1; // -1: the position in the list
+    // Where the preview lives when it differs from the rest of the scene.
+    std::optional<bool> previewPacked;
 };
 
 inline nlohmann::json IslandSceneAsset(const IslandTestScene& scene) {
@@ -76,7 +79,7 @@ inline std::string WriteIslandContent(const std::string& folder, const std::stri
             add(game::IslandSceneResMgr::GetMusicResKey(s.id), "au_IslandMusic_" + id + ".ogg", "music " + id, s.packed);
         if (s.withPreview && s.id != 9999)
             add(game::IslandSceneResMgr::GetPreResKey(s.id), "Pre.prefab", nlohmann::json{{"name", "Pre" + id}}.dump(),
-                s.packed);
+                s.previewPacked.value_or(s.packed));
     }
     BundleTestEnv::WriteFile(folder + "/listislandconfig/islandconfig/IslandConfig.json",
                              nlohmann::json{{"orders", orders}}.dump());
