@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "engine/net/CertificatePolicy.h"
 #include "engine/net/FileTransferClient.h"
 #include "engine/net/NetSettings.h"
@@ -122,7 +123,7 @@ protected:
         pacer_.Release();
         server_.Stop();
         NetSettings::Set({});
-        CertificatePolicy::ResetForTests();
+        Seam<CertificatePolicy::State>::Reset();
     }
     std::shared_ptr<WebRequest> Run(const std::string& url) {
         auto request = WebRequest::Get(url);

@@ -169,7 +169,8 @@ TEST_F(HttpUtilTest, WithoutASoundBodyKeyNothingIsSent) {
         {"not letters and digits", "K3yOfTwentyChars012!"},
     };
     for (const Case& c : cases) {
-        BackendEndpoints::SetForTests(BackendEndpoints::Values{"http://127.0.0.1:1", c.key});
+        engine::Seam<BackendEndpoints::State>::Get().values =
+            std::make_unique<BackendEndpoints::Values>(BackendEndpoints::Values{"http://127.0.0.1:1", c.key});
         testsupport::LogCapture log;
         Outcome out;
         const auto requester = Post("/qel/dots", R"({"secret":1})", true, out);

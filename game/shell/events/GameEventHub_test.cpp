@@ -46,7 +46,7 @@ TEST(GameEventHubTrigger, ComparerUsesTheValue) {
 }
 
 TEST(GameEventHubTrigger, PurchaseEventCarriesTheProductId) {
-    GameEventHub::ResetForTests();
+    engine::Seam<GameEventHub::State>::Reset();
     EXPECT_EQ(static_cast<int32_t>(GameEvent::OnProductPurchaseSuccessed), 10);
     EXPECT_EQ(static_cast<int32_t>(GameEvent::Max), 11);
     EXPECT_EQ(EventKeyName(GameEvent::OnProductPurchaseSuccessed), "OnProductPurchaseSuccessed");
@@ -55,7 +55,7 @@ TEST(GameEventHubTrigger, PurchaseEventCarriesTheProductId) {
                                       engine::Action<std::string>([&](std::string id) { bought.push_back(id); }));
     GameEventHub::Instance().Trigger(GameEvent::OnProductPurchaseSuccessed, std::string("remove_ads"));
     EXPECT_EQ(bought, std::vector<std::string>{"remove_ads"});
-    GameEventHub::ResetForTests();
+    engine::Seam<GameEventHub::State>::Reset();
 }
 
 } // namespace
