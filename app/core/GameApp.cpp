@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -22,12 +23,14 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/core/CoroutineManager.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/shell/audio/AudioManager.h"
 
 namespace game {
 
@@ -57,8 +60,10 @@ bool GameApp::Start() {
     // Until the launcher takes them over: the bundle settings, then the packed data they address.
     AssetBundleSettings::Initialize();
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
-    // Before the first scene: the fonts by language, and the language this run asked for.
+    // Before the first scene: the fonts by language, the localisation files' source, and the
+    // language this run asked for.
     FontAssetsSetting::Initilize();
+    BundleTextSource::Install();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -96,6 +101,7 @@ bool GameApp::StartRendering() {
 void GameApp::RegisterComponentTypes() {
     engine::UITypes::Register();
     engine::AnimationTypes::Register();
+    engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
 }
 
@@ -111,6 +117,7 @@ void GameApp::BuildLaunchScene() {
 engine::Routine GameApp::RunStartSteps() {
     co_await RemoteAssetsListConfigMgr::Instance().Init();
     LocalizationManager::Instance().Initialize();
+    AudioManager::Instance()->Initialize();
     options_.firstScreen(*this);
     ready_ = true;
 }
