@@ -51,14 +51,15 @@ std::vector<int32_t> Counts(int32_t filled, int32_t capacity, engine::Random& ra
 // the curve does not jump.
 const std::vector<LevelPlan::Block> kMainBlocks = {
     {3, 3, 4},    {11, 4, 4},   {31, 5, 4},   {61, 6, 4},   {101, 7, 4},  {161, 8, 4},
-    {221, 7, 5},  {301, 8, 5},  {401, 9, 5},  {641, 10, 5}, {761, 8, 6},  {881, 9, 6},
+    {221, 7, 5},  {301, 8, 5},  {401, 9, 5},  {641, 10, 5}, {761, 9, 6},  {901, 10, 6},
 };
 
 // Mixed capacities (one full container split in two smaller ones) from this level on.
 constexpr int32_t kSplitFrom = 120;
 
 std::vector<int32_t> MainEmpties(int32_t level, int32_t colors) {
-    if (LevelCurve::IsBreather(level)) return {3};
+    // Past six colours a third empty bolt no longer makes random play safe: a breather may take a fourth.
+    if (LevelCurve::IsBreather(level)) return colors <= 6 ? std::vector<int32_t>{3} : std::vector<int32_t>{3, 4};
     if (LevelCurve::IsSpike(level)) return colors <= 6 ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{2};
     return {2, 3};
 }
@@ -66,10 +67,10 @@ std::vector<int32_t> MainEmpties(int32_t level, int32_t colors) {
 std::vector<LevelSpec> MainShapes(int32_t level, engine::Random& random) {
     const LevelPlan::Block block = LevelPlan::MainBlockOf(level);
     const bool locked = LevelPlan::MainLocked(level);
-    // Hidden nuts make a level harder for a player than its moves say: a locked level takes
-    // colours away, and early ones stay on small boards.
+    // A locked bolt hides all but its top nut, so a locked level is harder for a player than its
+    // moves say: the first ones stay on three colours, later ones take colours away.
     int32_t colors = block.Colors;
-    if (locked) colors = level < 200 ? 3 : std::max(3, colors - (level < 500 ? 1 : 2));
+    if (locked) colors = level < 100 ? 3 : std::max(3, colors - (level < 200 || level >= 500 ? 2 : 1));
     std::vector<LevelSpec> shapes;
     for (const int32_t empties : MainEmpties(level, colors)) {
         LevelSpec spec;
