@@ -50,7 +50,7 @@ std::vector<int32_t> Counts(int32_t filled, int32_t capacity, engine::Random& ra
 // and the choice of seed follow the ramp inside it. A step up in capacity takes colours away, so
 // the curve does not jump.
 const std::vector<LevelPlan::Block> kMainBlocks = {
-    {3, 3, 4},    {11, 4, 4},   {31, 5, 4},   {61, 6, 4},   {101, 7, 4},  {161, 8, 4},
+    {3, 4, 4},    {31, 5, 4},   {61, 6, 4},   {101, 7, 4},  {161, 8, 4},
     {221, 7, 5},  {301, 8, 5},  {401, 9, 5},  {641, 10, 5}, {761, 9, 6},  {901, 10, 6},
 };
 

@@ -1,5 +1,7 @@
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 
+#include <mutex>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
@@ -19,6 +21,12 @@ void LogError(const std::string& message) {
 std::optional<bool>& AllowPlainHttpSlot() {
     static std::optional<bool> allow;
     return allow;
+}
+
+// Download threads ask for the switch while the main thread may set or reset it.
+std::mutex& AllowPlainHttpLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 std::optional<bool>& AllowPlainHttpForTests() {
@@ -107,6 +115,8 @@ void ABDownloadMgr::DownloadRemoteAssetAsync(const std::vector<std::string>& key
         infos->push_back(MakeInfo(key, RemoteAssetBundleMgr::GetWholeHttpUrl(key, *entry), entry->Ver,
                                   entry->Sver, entry->Size, entry->Crc));
     }
+    // The settings asset is read here, on the main thread, never by a download thread.
+    AllowPlainHttp();
     const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), *infos);
     infos->clear();
     ListPool<ABDownloadInfo>::Release(std::move(infos));
@@ -126,6 +136,7 @@ void ABDownloadMgr::DownloadRemoteAssetListAsync(const std::string& key, const s
         if (failed) failed();
         return;
     }
+    AllowPlainHttp();
     const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), {MakeInfo(key, address, ver, sver, 0, {})});
     if (task->IsDone()) {
         if (downloaded) downloaded();
@@ -209,6 +220,7 @@ bool ABDownloadMgr::CheckHasEqualLowerVersion(const std::string& key, int32_t ve
 }
 
 bool ABDownloadMgr::AllowPlainHttp() {
+    std::lock_guard lock(AllowPlainHttpLock());
     if (AllowPlainHttpForTests()) return *AllowPlainHttpForTests();
     auto& slot = AllowPlainHttpSlot();
     if (!slot) {
@@ -226,12 +238,14 @@ bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
 }
 
 void ABDownloadMgr::SetAllowPlainHttpForTests(std::optional<bool> allow) {
+    std::lock_guard lock(AllowPlainHttpLock());
     AllowPlainHttpForTests() = allow;
 }
 
 void ABDownloadMgr::ResetForTests() {
     ABDownloadTask::ResetForTests();
     Dic().clear();
+    std::lock_guard lock(AllowPlainHttpLock());
     AllowPlainHttpSlot().reset();
     AllowPlainHttpForTests().reset();
 }

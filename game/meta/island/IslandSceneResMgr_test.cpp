@@ -220,6 +220,7 @@ TEST(IslandSceneResMgr, PreviewsDownloadFromTenPlayedLevelsInAWindowSetByTheUnlo
         }
         ASSERT_EQ(IslandTestEnv::Save().GetUnlockedScenesCount(), c.unlocked);
         ABDownloadMgr::ResetForTests();
+        ABDownloadMgr::SetAllowPlainHttpForTests(true); // the reset forgot the loopback server's plain http
         PlayedLevels played(c.played);
         // The win's step of the puzzle reaches the island downloads through the meta link.
         CoreplayMetaLink::Install(std::make_shared<PlayerAssetCoreplayLink>());
