@@ -1,9 +1,8 @@
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 
-#include <mutex>
-
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
@@ -16,22 +15,6 @@ namespace {
 
 void LogError(const std::string& message) {
     LogUtil::LogError(message, LogModule::AssetBundle);
-}
-
-std::optional<bool>& AllowPlainHttpSlot() {
-    static std::optional<bool> allow;
-    return allow;
-}
-
-// Download threads ask for the switch while the main thread may set or reset it.
-std::mutex& AllowPlainHttpLock() {
-    static std::mutex lock;
-    return lock;
-}
-
-std::optional<bool>& AllowPlainHttpForTests() {
-    static std::optional<bool> allow;
-    return allow;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -68,8 +51,7 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
 } // namespace
 
 std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& ABDownloadMgr::Dic() {
-    static std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>> dic;
-    return dic;
+    return engine::Seam<State>::Get().dic;
 }
 
 const std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& ABDownloadMgr::abDic() {
@@ -220,9 +202,7 @@ bool ABDownloadMgr::CheckHasEqualLowerVersion(const std::string& key, int32_t ve
 }
 
 bool ABDownloadMgr::AllowPlainHttp() {
-    std::lock_guard lock(AllowPlainHttpLock());
-    if (AllowPlainHttpForTests()) return *AllowPlainHttpForTests();
-    auto& slot = AllowPlainHttpSlot();
+    auto& slot = engine::Seam<State>::Get().allowPlainHttp;
     if (!slot) {
         const auto* asset = engine::Resources::Load<engine::ScriptableSettings>(SETTINGS_PATH_S);
         const bool allow =
@@ -237,17 +217,11 @@ bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
     return StartsWith(url, "http://") && url.size() > 7 && AllowPlainHttp();
 }
 
-void ABDownloadMgr::SetAllowPlainHttpForTests(std::optional<bool> allow) {
-    std::lock_guard lock(AllowPlainHttpLock());
-    AllowPlainHttpForTests() = allow;
-}
-
-void ABDownloadMgr::ResetForTests() {
-    ABDownloadTask::ResetForTests();
+void ABDownloadMgr::StopAll() {
+    ABDownloadTask::StopAll();
     Dic().clear();
-    std::lock_guard lock(AllowPlainHttpLock());
-    AllowPlainHttpSlot().reset();
-    AllowPlainHttpForTests().reset();
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::ABDownloadMgr::State);
