@@ -206,7 +206,7 @@ std::string Container() {
                          "#FFE38A", "Sphere", 24, 0};
     const Burst bottomBurst{20, J::array({0.3f, 0.55f}), J::array({120, 220}), J::array({0.08f, 0.18f}),
                             "#FFF4D0", "Cone", 60, 0};
-    J mark = [](const std::string& name, const char* color) {
+    auto mark = [](const std::string& name, const char* color) {
         return Object(name,
                       J::array({Rect(Vec(72, 72), Vec(0, -8), Vec(0.5f, 0.0f)),
                                 Comp("Image", {{"sprite", "builtin:round"}, {"color", color}, {"raycastTarget", false}})}),
