@@ -77,7 +77,8 @@ J Glow() {
     J m;
     m["shader"] = "Particles/Unlit";
     m["name"] = "Glow";
-    m["blend"] = "Additive";
+    // Alpha blending: an added glow would vanish on the board's light background.
+    m["blend"] = "Alpha";
     m["mainTexture"] = "builtin:softdot";
     return m;
 }
@@ -202,10 +203,10 @@ std::string Container() {
                      J::array({MeshPart("Base", "Cylinder", Lit(kBaseMetal, "Base"), Vec(0, -40, 0), Vec(156, 16, 156)),
                                Object("Items", J::array({Place(Vec(0, 0, 0))}), std::move(items)),
                                std::move(body)}));
-    const Burst topBurst{26, J::array({0.35f, 0.7f}), J::array({160, 340}), J::array({0.1f, 0.24f}),
-                         "#FFE38A", "Sphere", 24, 0};
-    const Burst bottomBurst{20, J::array({0.3f, 0.55f}), J::array({120, 220}), J::array({0.08f, 0.18f}),
-                            "#FFF4D0", "Cone", 60, 0};
+    const Burst topBurst{28, J::array({0.4f, 0.75f}), J::array({180, 360}), J::array({0.14f, 0.3f}),
+                         "#FFB81F", "Sphere", 24, 0};
+    const Burst bottomBurst{22, J::array({0.35f, 0.6f}), J::array({140, 240}), J::array({0.1f, 0.22f}),
+                            "#FFD45C", "Cone", 60, 0};
     auto mark = [](const std::string& name, const char* color) {
         return Object(name,
                       J::array({Rect(Vec(72, 72), Vec(0, -8), Vec(0.5f, 0.0f)),
@@ -314,7 +315,7 @@ std::string FlyEffect() {
     spot["startLifetime"] = 0.22f;
     spot["startSpeed"] = 0;
     spot["startSize"] = J::array({0.5f, 0.62f});
-    spot["startColor"] = "#FFFFFF";
+    spot["startColor"] = "#FFFFFFE0";
     spot["simulationSpace"] = "Local";
     spot["rateOverTime"] = 45;
     spot["randomSeed"] = 5;

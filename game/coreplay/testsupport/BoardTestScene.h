@@ -46,8 +46,10 @@ class BoardTestScene {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit BoardTestScene(glm::ivec2 screen = {540, 960}) {
-        engine::Screen::SetSize(screen.x, screen.y);
+    // With a player given (a render test's, drawing on the real GL path) the scene is built in it;
+    // otherwise the scene makes its own on a screen of the given size.
+    explicit BoardTestScene(engine::Player* external = nullptr, glm::ivec2 screen = {540, 960}) {
+        if (external == nullptr) engine::Screen::SetSize(screen.x, screen.y);
         engine::Input::ResetForTests();
         game::ScreenAdapter::ResetForTests();
         ResetTables();
@@ -55,7 +57,11 @@ public:
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         game::CoreplayViewTypes::Register();
-        player = std::make_unique<engine::Player>();
+        if (external == nullptr) {
+            owned_ = std::make_unique<engine::Player>();
+            external = owned_.get();
+        }
+        player = external;
         bundles = std::make_unique<LocalizationTestBundles>();
         game::SaveLoadMgr::Instance()->Initialize();
         game::CoreplayMgr::ResetForTests();
@@ -66,12 +72,13 @@ public:
     ~BoardTestScene() {
         game::GameView::Dispose();
         game::CoreplayMgr::ResetForTests();
-        player.reset();
+        const bool ownedScreen = owned_ != nullptr;
+        owned_.reset();
         bundles.reset();
         ResetTables();
         engine::TypeRegistry::ResetForTests();
         engine::Input::ResetForTests();
-        engine::Screen::ResetForTests();
+        if (ownedScreen) engine::Screen::ResetForTests();
         game::ScreenAdapter::ResetForTests();
     }
     BoardTestScene(const BoardTestScene&) = delete;
@@ -119,7 +126,7 @@ public:
     game::ContainerHandler& Bolt(size_t index) const { return *view->containerHandlers.at(index); }
     game::ContainerView& BoltView(size_t index) const { return *Bolt(index).m_ContainerView; }
 
-    std::unique_ptr<engine::Player> player;
+    engine::Player* player = nullptr;
     engine::Camera* camera = nullptr;
     engine::Canvas* canvas = nullptr;
     engine::RectTransform* area = nullptr;
@@ -180,6 +187,7 @@ private:
     }
 
     engine::PrefsTestFolder folder_;
+    std::unique_ptr<engine::Player> owned_;
     std::unique_ptr<LocalizationTestBundles> bundles;
 };
 
