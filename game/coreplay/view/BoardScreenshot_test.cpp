@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/coreplay/testsupport/BoardTestScene.h"
-#include "tests/support/RenderTest.h"
+#include "game/coreplay/testing/BoardTestScene.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/testsupport/BoardTestScene.h"
+#include "game/coreplay/testing/BoardTestScene.h"
 #include "game/coreplay/view/ContainerHandler.h"
 #include "game/coreplay/view/ContainerView.h"
 #include "game/coreplay/view/FillerView.h"

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "game/coreplay/level/LevelLineParser.h"
-#include "game/coreplay/testsupport/BoardTestScene.h"
-#include "game/coreplay/testsupport/ShippedLevelText.h"
+#include "game/coreplay/testing/BoardTestScene.h"
+#include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/coreplay/view/GameView.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
