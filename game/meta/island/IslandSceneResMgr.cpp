@@ -152,6 +152,8 @@ void IslandSceneResMgr::TryDownloadNextScene() {
 
 void IslandSceneResMgr::TryUpdateSpecialIsland() {
     const int32_t sceneId = SpecialIslandSceneId;
+    // A scene the chain does not name has no bundles on any list; asking for them is an error line.
+    if (IslandConfigMgr::Instance().TotalSceneHashSet.count(sceneId) == 0) return;
     if (!CheckAllSceneResExist(sceneId)) return;
     const ABLocalCache* cache = ABVersionCacheMgr::Instance().TryGetCache(GetSceneResKey(sceneId));
     if (cache == nullptr || cache->ver != 1 || cache->sver > 1) return;

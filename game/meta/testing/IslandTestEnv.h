@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/CoroutineManager.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/testing/Forget.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
@@ -33,6 +35,8 @@ struct IslandTestScene {
     // Steps are authored in reverse order with `order` ascending by id, so sorting matters.
     int32_t steps = -1; // -1: one step per cost
     int32_t orderIndex = -1; // -1: the position in the list
+    // Where the preview lives when it differs from the rest of the scene.
+    std::optional<bool> previewPacked;
 };
 
 inline nlohmann::json IslandSceneAsset(const IslandTestScene& scene) {
@@ -75,7 +79,7 @@ inline std::string WriteIslandContent(const std::string& folder, const std::stri
             add(game::IslandSceneResMgr::GetMusicResKey(s.id), "au_IslandMusic_" + id + ".ogg", "music " + id, s.packed);
         if (s.withPreview && s.id != 9999)
             add(game::IslandSceneResMgr::GetPreResKey(s.id), "Pre.prefab", nlohmann::json{{"name", "Pre" + id}}.dump(),
-                s.packed);
+                s.previewPacked.value_or(s.packed));
     }
     BundleTestEnv::WriteFile(folder + "/listislandconfig/islandconfig/IslandConfig.json",
                              nlohmann::json{{"orders", orders}}.dump());
@@ -100,15 +104,19 @@ public:
     explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}")
         : content_(WriteIslandContent(TempFolder(), server_.Base(), scenes, aniConfig)) {
         RemoteTestEnv::ResetNet();
-        game::BackendEndpoints::SetForTests(
-            game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
-        game::NetWorkSettings::SetForTests(game::NetWorkSettings{});
+        engine::Seam<game::BackendEndpoints::State>::Get().values =
+            std::make_unique<game::BackendEndpoints::Values>(
+                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
+        engine::Seam<game::NetWorkSettings::State>::Get().settings =
+            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
         sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
-        game::RequestSignUtil::SetForTests(TestSignValues(server_.Base()));
-        engine::NetworkReachability::SetForTests(engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork);
-        engine::Resources::ResetForTests();
+        engine::Seam<game::RequestSignUtil::State>::Reset();
+        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
+        engine::Seam<engine::Resources::State>::Reset();
         env_ = std::make_unique<BundleTestEnv>(content_);
-        game::ABDownloadMgr::SetAllowPlainHttpForTests(true);
+        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
         inited_ = env_->InitLists();
         game::SaveLoadMgr::Instance()->Initialize();
@@ -117,10 +125,12 @@ public:
     ~IslandTestEnv() {
         ResetIslands();
         server_.Release();
-        game::ABDownloadMgr::ResetForTests();
+        game::ABDownloadMgr::StopAll();
+        engine::Seam<game::ABDownloadMgr::State>::Reset();
+        engine::Seam<game::ABDownloadTask::State>::Reset();
         env_.reset();
         RemoteTestEnv::ResetNet();
-        engine::NetworkReachability::SetForTests(std::nullopt);
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
         std::error_code ec;
         std::filesystem::remove_all(content_, ec);
     }
@@ -128,9 +138,9 @@ public:
     IslandTestEnv& operator=(const IslandTestEnv&) = delete;
 
     static void ResetIslands() {
-        game::IslandMgr::ResetForTests();
-        game::IslandConfigMgr::ResetForTests();
-        game::IslandSceneResMgr::ResetForTests();
+        testsupport::Forget<game::IslandMgr>();
+        testsupport::Forget<game::IslandConfigMgr>();
+        testsupport::Forget<game::IslandSceneResMgr>();
     }
 
     // The island start-up, run to its end through the frame loop; false when it does not end.
