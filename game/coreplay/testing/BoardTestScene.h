@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/render/Camera.h"
@@ -36,6 +37,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/testing/Forget.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/events/GameEventHub.h"
@@ -50,10 +52,10 @@ public:
     // otherwise the scene makes its own on a screen of the given size.
     explicit BoardTestScene(engine::Player* external = nullptr, glm::ivec2 screen = {540, 960}) {
         if (external == nullptr) engine::Screen::SetSize(screen.x, screen.y);
-        engine::Input::ResetForTests();
-        game::ScreenAdapter::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
+        engine::Seam<game::ScreenAdapter::State>::Reset();
         ResetTables();
-        engine::TypeRegistry::ResetForTests();
+        engine::Seam<engine::TypeRegistry::State>::Reset();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         game::CoreplayViewTypes::Register();
@@ -64,22 +66,22 @@ public:
         player = external;
         bundles = std::make_unique<LocalizationTestBundles>();
         game::SaveLoadMgr::Instance()->Initialize();
-        game::CoreplayMgr::ResetForTests();
+        Forget<game::CoreplayMgr>();
         mgr().gameData->levelModel.SetTextLoader(ShippedLevelText);
         mgr().Initialize();
         BuildScene();
     }
     ~BoardTestScene() {
         game::GameView::Dispose();
-        game::CoreplayMgr::ResetForTests();
+        Forget<game::CoreplayMgr>();
         const bool ownedScreen = owned_ != nullptr;
         owned_.reset();
         bundles.reset();
         ResetTables();
-        engine::TypeRegistry::ResetForTests();
-        engine::Input::ResetForTests();
-        if (ownedScreen) engine::Screen::ResetForTests();
-        game::ScreenAdapter::ResetForTests();
+        engine::Seam<engine::TypeRegistry::State>::Reset();
+        engine::Seam<engine::Input::State>::Reset();
+        if (ownedScreen) engine::Seam<engine::Screen::State>::Reset();
+        engine::Seam<game::ScreenAdapter::State>::Reset();
     }
     BoardTestScene(const BoardTestScene&) = delete;
     BoardTestScene& operator=(const BoardTestScene&) = delete;
@@ -135,13 +137,13 @@ public:
 
 private:
     static void ResetTables() {
-        game::AppEventHub::ResetForTests();
-        game::GameEventHub::ResetForTests();
+        engine::Seam<game::AppEventHub::State>::Reset();
+        engine::Seam<game::GameEventHub::State>::Reset();
         game::CoreplayEventHub::Reset();
-        game::PlayingLevelData::ResetForTests();
-        game::ContainerData::ResetForTests();
-        game::UndoInfo::ResetForTests();
-        game::TimerManager::ResetForTests();
+        game::PlayingLevelData::Shared().Clear();
+        engine::Seam<game::ContainerData::State>::Reset();
+        engine::Seam<game::UndoInfo::State>::Reset();
+        engine::Seam<game::TimerManager::State>::Reset();
     }
 
     void BuildScene() {
