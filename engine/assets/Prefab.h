@@ -8,10 +8,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 
@@ -25,16 +26,17 @@ public:
     static constexpr const char* kAssetType = "Prefab";
     // The deepest object tree a prefab may hold; a deeper one is refused with an error line.
     static constexpr int32_t kMaxDepth = 128;
-    Prefab(std::string name, nlohmann::json root) : Asset(std::move(name)), root_(std::move(root)) {}
+    Prefab(std::string name, nlohmann::json root);
+    ~Prefab() override;
 
     static bool Accepts(std::string_view kind) { return kind == kAssetType; }
     static std::unique_ptr<Prefab> FromBytes(std::string name, Bytes bytes, std::string& error);
 
-    const nlohmann::json& root() const { return root_; }
+    const nlohmann::json& root() const { return *root_; }
     const char* AssetType() const override { return kAssetType; }
 
 private:
-    nlohmann::json root_;
+    std::unique_ptr<const nlohmann::json> root_;
 };
 
 // Builds the prefab's tree under `parent` (or as a root of the active scene). Unknown component
