@@ -26,44 +26,34 @@ void Text::SetFont(std::shared_ptr<Font> f) {
     Changed();
 }
 void Text::SetFontSize(int32_t s) {
-    settings_.fontSize = std::max(1, s);
-    Changed();
+    SetSetting(&TextSettings::fontSize, std::max(1, s));
 }
 void Text::SetFontStyle(FontStyle s) {
-    settings_.fontStyle = s;
-    Changed();
+    SetSetting(&TextSettings::fontStyle, s);
 }
 void Text::SetAlignment(TextAnchor a) {
-    settings_.alignment = a;
-    Changed();
+    SetSetting(&TextSettings::alignment, a);
 }
 void Text::SetHorizontalOverflow(HorizontalWrapMode m) {
-    settings_.horizontalOverflow = m;
-    Changed();
+    SetSetting(&TextSettings::horizontalOverflow, m);
 }
 void Text::SetVerticalOverflow(VerticalWrapMode m) {
-    settings_.verticalOverflow = m;
-    Changed();
+    SetSetting(&TextSettings::verticalOverflow, m);
 }
 void Text::SetResizeTextForBestFit(bool on) {
-    settings_.bestFit = on;
-    Changed();
+    SetSetting(&TextSettings::bestFit, on);
 }
 void Text::SetResizeTextMinSize(int32_t s) {
-    settings_.minSize = std::max(1, s);
-    Changed();
+    SetSetting(&TextSettings::minSize, std::max(1, s));
 }
 void Text::SetResizeTextMaxSize(int32_t s) {
-    settings_.maxSize = std::max(1, s);
-    Changed();
+    SetSetting(&TextSettings::maxSize, std::max(1, s));
 }
 void Text::SetLineSpacing(float s) {
-    settings_.lineSpacing = s;
-    Changed();
+    SetSetting(&TextSettings::lineSpacing, s);
 }
 void Text::SetSupportRichText(bool on) {
-    settings_.richText = on;
-    Changed();
+    SetSetting(&TextSettings::richText, on);
 }
 
 TextSettings Text::Settings() const {

@@ -8,9 +8,9 @@
 
 #include "engine/render/Texture.h"
 #include "engine/shaping/Font.h"
-#include "engine/ui/Graphic.h"
 #include "engine/shaping/TextLayout.h"
 #include "engine/shaping/TextSettings.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
@@ -65,6 +65,10 @@ private:
     void Changed() {
         changed_ = true;
         SetVerticesDirty();
+    }
+    template <typename T> void SetSetting(T TextSettings::*field, T value) {
+        settings_.*field = value;
+        Changed();
     }
 
     std::string text_;

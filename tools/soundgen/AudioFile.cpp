@@ -18,7 +18,7 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
     Put16(b, static_cast<uint16_t>(v >> 16));
 }
 void PutTag(std::vector<uint8_t>& b, const char* tag) {
-    b.insert(b.end(), tag, tag + 4);
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(tag[i]));
 }
 
 void AppendPage(std::vector<uint8_t>& out, const ogg_page& page) {
@@ -32,8 +32,9 @@ constexpr int kSerial = 0x48455849;
 } // namespace
 
 std::vector<uint8_t> EncodeWav(const std::vector<double>& samples, int32_t rate) {
-    std::vector<uint8_t> b;
     const auto data = static_cast<uint32_t>(samples.size() * 2);
+    std::vector<uint8_t> b;
+    b.reserve(44 + data);
     PutTag(b, "RIFF");
     Put32(b, 36 + data);
     PutTag(b, "WAVE");

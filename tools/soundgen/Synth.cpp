@@ -48,17 +48,23 @@ double Synth::MidiToHz(int32_t note) {
 void Synth::Bell(double at, double freq, double amp, double decay) {
     static constexpr double ratios[] = {1.0, 2.0, 2.76, 5.40, 8.93};
     static constexpr double gains[] = {1.0, 0.35, 0.45, 0.18, 0.07};
+    Partials(at, freq, amp, decay, ratios, gains, 0.9, 0.0, 0.003);
+}
+
+void Synth::Partials(double at, double freq, double amp, double decay, std::span<const double> ratios,
+                     std::span<const double> gains, double spread, double phaseStep, double attack) {
     const int64_t start = Index(at);
     const int64_t count = Index(decay * 5.0);
     for (int64_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate_;
         double v = 0.0;
-        for (size_t p = 0; p < std::size(ratios); ++p) {
+        for (size_t p = 0; p < ratios.size(); ++p) {
             const double f = freq * ratios[p];
             if (f >= rate_ * 0.45) continue;
-            v += gains[p] * std::exp(-t * (1.0 + p * 0.9) / decay) * std::sin(kTwoPi * f * t);
+            v += gains[p] * std::exp(-t * (1.0 + p * spread) / decay) *
+                 std::sin(kTwoPi * f * t + p * phaseStep);
         }
-        Add(start + i, amp * Attack(t, 0.003) * v);
+        Add(start + i, amp * Attack(t, attack) * v);
     }
 }
 
@@ -85,18 +91,7 @@ void Synth::Wood(double at, double freq, double amp, uint32_t seed) {
 void Synth::Metal(double at, double freq, double amp, double decay) {
     static constexpr double ratios[] = {1.0, 2.41, 3.87, 5.33, 7.11};
     static constexpr double gains[] = {1.0, 0.6, 0.4, 0.25, 0.12};
-    const int64_t start = Index(at);
-    const int64_t count = Index(decay * 5.0);
-    for (int64_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / rate_;
-        double v = 0.0;
-        for (size_t p = 0; p < std::size(ratios); ++p) {
-            const double f = freq * ratios[p];
-            if (f >= rate_ * 0.45) continue;
-            v += gains[p] * std::exp(-t * (1.0 + p * 0.6) / decay) * std::sin(kTwoPi * f * t + p);
-        }
-        Add(start + i, amp * Attack(t, 0.0008) * v);
-    }
+    Partials(at, freq, amp, decay, ratios, gains, 0.6, 1.0, 0.0008);
 }
 
 void Synth::Mallet(double at, double freq, double amp, double decay) {
@@ -129,7 +124,8 @@ void Synth::Bass(double at, double freq, double amp, double length) {
     for (int64_t i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate_;
         const double release = t < length ? 1.0 : std::exp(-(t - length) / 0.04);
-        const double v = std::sin(kTwoPi * freq * t) + 0.3 * std::sin(kTwoPi * freq * 2.0 * t) * std::exp(-t / 0.2);
+        const double v =
+            std::sin(kTwoPi * freq * t) + 0.3 * std::sin(kTwoPi * freq * 2.0 * t) * std::exp(-t / 0.2);
         Add(start + i, amp * Attack(t, 0.008) * std::exp(-t / 0.9) * release * v);
     }
 }
@@ -180,10 +176,12 @@ void Synth::Pop(double at, double freq, double amp) {
 
 void Synth::Normalize(double peak) {
     double max = 0.0;
-    for (double v : samples_) max = std::max(max, std::abs(v));
+    for (double v : samples_)
+        max = std::max(max, std::abs(v));
     if (max <= 0.0) return;
     const double gain = peak / max;
-    for (double& v : samples_) v *= gain;
+    for (double& v : samples_)
+        v *= gain;
 }
 
 void Synth::Finish(double peak, double fade) {
@@ -196,7 +194,8 @@ void Synth::Finish(double peak, double fade) {
     }
     // A very short fade-in: starts are already soft, this only guards the first sample.
     const int64_t in = std::min<int64_t>(Index(0.001), n / 2);
-    for (int64_t i = 0; i < in; ++i) samples_[static_cast<size_t>(i)] *= static_cast<double>(i) / static_cast<double>(in);
+    for (int64_t i = 0; i < in; ++i)
+        samples_[static_cast<size_t>(i)] *= static_cast<double>(i) / static_cast<double>(in);
 }
 
 } // namespace tools

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tools {
@@ -58,6 +59,10 @@ public:
     static double MidiToHz(int32_t note);
 
 private:
+    // Partials at `ratios` of freq with their gains; partial p decays (1 + p * spread) times faster and
+    // starts p * phaseStep radians on. Partials near the upper band edge are left out.
+    void Partials(double at, double freq, double amp, double decay, std::span<const double> ratios,
+                  std::span<const double> gains, double spread, double phaseStep, double attack);
     void Add(int64_t index, double value);
     int64_t Index(double seconds) const;
 

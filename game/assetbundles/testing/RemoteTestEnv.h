@@ -281,19 +281,7 @@ public:
                ("hexisle-remote-" + std::to_string(::getpid()) + "-" + std::to_string(Serial()++)))
                   .string(),
               server_.Base(), bundles, assetBytes, anyBytes)) {
-        ResetNet();
-        engine::Seam<game::BackendEndpoints::State>::Get().values =
-            std::make_unique<game::BackendEndpoints::Values>(
-                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
-        engine::Seam<game::NetWorkSettings::State>::Get().settings =
-            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
-        sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
-        engine::Seam<game::RequestSignUtil::State>::Reset();
-        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
-            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
-        // Nothing loaded from another resources folder may stand in for this content's settings.
-        engine::Seam<engine::Resources::State>::Reset();
+        UseLoopbackBackend(server_.Base());
         env_ = std::make_unique<BundleTestEnv>(content_);
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
@@ -301,17 +289,40 @@ public:
     }
     ~RemoteTestEnv() {
         server_.Release();
-        game::ABDownloadMgr::StopAll();
-        engine::Seam<game::ABDownloadMgr::State>::Reset();
-        engine::Seam<game::ABDownloadTask::State>::Reset();
+        StopDownloads();
         env_.reset();
-        ResetNet();
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
+        LeaveLoopbackBackend();
         std::error_code ec;
         std::filesystem::remove_all(content_, ec);
     }
     RemoteTestEnv(const RemoteTestEnv&) = delete;
     RemoteTestEnv& operator=(const RemoteTestEnv&) = delete;
+
+    // Points the backend, signing, reachability and settings at a loopback server at `base`.
+    static void UseLoopbackBackend(const std::string& base) {
+        ResetNet();
+        engine::Seam<game::BackendEndpoints::State>::Get().values =
+            std::make_unique<game::BackendEndpoints::Values>(
+                game::BackendEndpoints::Values{base, RemoteTestServer::kBodyKey});
+        engine::Seam<game::NetWorkSettings::State>::Get().settings =
+            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
+        sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
+        engine::Seam<game::RequestSignUtil::State>::Reset();
+        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(base);
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
+        // Nothing loaded from another resources folder may stand in for this content's settings.
+        engine::Seam<engine::Resources::State>::Reset();
+    }
+    static void StopDownloads() {
+        game::ABDownloadMgr::StopAll();
+        engine::Seam<game::ABDownloadMgr::State>::Reset();
+        engine::Seam<game::ABDownloadTask::State>::Reset();
+    }
+    static void LeaveLoopbackBackend() {
+        ResetNet();
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
+    }
 
     static void ResetNet() {
         engine::Seam<sdk::AndroidPluginUtil::State>::Reset();

@@ -1,28 +1,35 @@
 #include <gtest/gtest.h>
 
+#include "engine/log/testing/LogCapture.h"
 #include "game/framework/log/ColorNameUtil.h"
 #include "game/framework/log/LogUtil.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
 
-TEST(LogUtilTest, ErrorLineCarriesTheTag) {
-    testsupport::LogCapture log;
-    LogUtil::LogError("Can not close a null UI.", LogModule::UIModule);
-    const auto lines = log.Lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].message, "[UIModule]: Can not close a null UI.");
-    EXPECT_EQ(lines[0].level, engine::LogLevel::Error);
-}
-
-TEST(LogUtilTest, MessageBracesAreNotReadAsFormat) {
-    testsupport::LogCapture log;
-    LogUtil::LogWarning("value {0} and {", LogModule::AssetBundle);
-    const auto lines = log.Lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0].message, "[AssetBundle]: value {0} and {");
-    EXPECT_EQ(lines[0].level, engine::LogLevel::Warning);
+// One line each, tagged with its module; braces in a plain message are not read as a format.
+TEST(LogUtilTest, LineCarriesTheTagAndTheMessageAsWritten) {
+    struct Case {
+        void (*log)(const std::string&, LogModule);
+        std::string message;
+        LogModule module;
+        std::string expected;
+        engine::LogLevel level;
+    };
+    const Case cases[] = {
+        {LogUtil::LogError<std::string>, "Can not close a null UI.", LogModule::UIModule,
+         "[UIModule]: Can not close a null UI.", engine::LogLevel::Error},
+        {LogUtil::LogWarning<std::string>, "value {0} and {", LogModule::AssetBundle,
+         "[AssetBundle]: value {0} and {", engine::LogLevel::Warning},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        c.log(c.message, c.module);
+        const auto lines = log.Lines();
+        ASSERT_EQ(lines.size(), 1u) << c.expected;
+        EXPECT_EQ(lines[0].message, c.expected);
+        EXPECT_EQ(lines[0].level, c.level);
+    }
 }
 
 TEST(LogUtilTest, TagOutsideTheEnumerationIsItsNumber) {
