@@ -2,6 +2,7 @@
 // depth writing, lighting). The GL sources live with the GL backend.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
     // A built-in shader by its name; null for an unknown name.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(BuiltinShader which);
+    // Every built-in shader, in the order of BuiltinShader.
+    static std::span<const Shader> All();
 
     const std::string& name() const { return name_; }
     BuiltinShader builtin() const { return builtin_; }
