@@ -5,6 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Time.h"
 #include "game/framework/core/AppEventHub.h"
+#include "game/shell/ads/AdPolicyLink.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/services/ServiceCalls.h"
 #include "game/shell/ui/UIManager.h"
@@ -45,7 +46,7 @@ void AppFocusCtrl::CheckShowSplash() {
     if (!hasExited_) return;
     if (engine::Time::realtimeSinceStartup() - lastExitClock_ < Exit_Limit_Time) return;
     if (UIManager::HasInstance() && UIManager::Instance()->IsBlock()) return;
-    if (!ADManager::CheckCanShowIAD()) return;
+    if (!AdPolicyLink::Current().CheckCanShowIAD()) return;
     HotLaunchMask::ShowHotLaunch(SPLASH_SHOW_TIME_F, {}, {});
 }
 

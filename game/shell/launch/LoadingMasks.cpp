@@ -12,7 +12,8 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/ads/ADPlacement.h"
+#include "game/shell/ads/AdPolicyLink.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -209,7 +210,7 @@ void HotLaunchMask::ShowHotLaunch(float showTime, const MaskCallback& InOnShowEn
 engine::Routine HotLaunchMask::ShowRoutine(float showTime, MaskCallback onShowEnd, MaskCallback onCloseEnd) {
     co_await PlayAndWait(m_OpenCloseAni.Get(), "Open");
     Call(onShowEnd);
-    ADManager::ShowInterstitial("IWB");
+    AdPolicyLink::Current().ShowInterstitial(ADPlacement::IAD_WARM_BOOT, {});
     co_await engine::Seconds{showTime};
     co_await PlayAndWait(m_OpenCloseAni.Get(), "Close");
     Call(onCloseEnd);

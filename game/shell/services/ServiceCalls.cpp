@@ -1,7 +1,5 @@
 #include "game/shell/services/ServiceCalls.h"
 
-#include "game/shell/launch/AppFocusCtrl.h"
-
 namespace game {
 
 std::vector<ServiceCall>& ServiceCallLog::Calls() {
@@ -17,17 +15,6 @@ int ServiceCallLog::Count(const std::string& name) {
     int n = 0;
     for (const ServiceCall& c : Calls()) n += c.name == name ? 1 : 0;
     return n;
-}
-
-ADManager::State& ADManager::state() {
-    static State state;
-    return state;
-}
-
-void ADManager::ShowInterstitial(const std::string& placement, const engine::Action<>& endAction) {
-    ServiceCallLog::Record("ADManager.ShowInterstitial", {{"placement", placement}});
-    if (CheckCanShowIAD()) AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::Ads);
-    if (endAction) endAction();
 }
 
 void GameAnalytics::LogCoolStart() { ServiceCallLog::Record("GameAnalytics.LogCoolStart", {{"event", "C_S"}}); }

@@ -1,13 +1,12 @@
-// The least of the services the shell calls before the services subsystem exists: adverts that
-// never have an interstitial loaded, and analytics, notifications and event sending that only
-// record what they were asked, in order, so callers and tests can see it.
+// The least of the services the shell calls before the services subsystem has them: analytics,
+// reminders and event sending that only record what they were asked, in order, so callers and
+// tests can see it. Adverts go through AdPolicyLink.
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Action.h"
 
 namespace game {
 
@@ -22,18 +21,6 @@ public:
     static std::vector<ServiceCall>& Calls();
     static void Record(std::string name, std::vector<std::pair<std::string, std::string>> parameters = {});
     static int Count(const std::string& name);
-};
-
-class ADManager {
-public:
-    // What the advert layer knows; with no advert units no interstitial is ever loaded.
-    struct State {
-        bool interstitialLoaded = false;
-    };
-    static State& state();
-    static bool CheckCanShowIAD() { return state().interstitialLoaded; }
-    // Runs the end action at once when no interstitial may show, which is always here.
-    static void ShowInterstitial(const std::string& placement, const engine::Action<>& endAction = {});
 };
 
 class GameAnalytics {
