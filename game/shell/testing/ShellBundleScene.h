@@ -21,7 +21,7 @@
 #include "engine/ui/UITypes.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/framework/localization/LocalizationTestBundles.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "tools/bundler/BundleBuilder.h"

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UITestScene.h"
+#include "engine/ui/testing/UITestScene.h"
 #include "engine/tween/TweenSystem.h"
 #include "game/shell/ui/ButtonCustomized.h"
 #include "game/shell/ui/CustomEventSystem.h"

@@ -7,6 +7,7 @@
 #include "game/shell/ui/CustomMask.h"
 #include "game/shell/ui/CustomProgress.h"
 #include "game/shell/ui/CustomScrollAreaDrag.h"
+#include "game/shell/ui/DemoPage.h"
 #include "game/shell/ui/GlobalTip.h"
 #include "game/shell/ui/TabSlider.h"
 #include "game/shell/ui/UIBase.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void ShellComponentTypes::Register() {
     UIBase::RegisterType();
+    DemoPage::RegisterType();
     engine::TypeRegistry::Register<UIMask>("UIMask");
     engine::TypeRegistry::Register<CustomMask>("CustomMask");
     engine::TypeRegistry::Register<CustomEventSystem>("CustomEventSystem");

@@ -4,7 +4,7 @@
 
 #include "game/assetbundles/settings/LocalAssetKeys.h"
 #include "game/shell/testing/ShellBundleScene.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

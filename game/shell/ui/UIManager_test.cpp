@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/shell/testing/ShellBundleScene.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

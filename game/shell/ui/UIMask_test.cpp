@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UITestScene.h"
+#include "engine/ui/testing/UITestScene.h"
 #include "game/framework/core/FrameHandler.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
