@@ -28,6 +28,7 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/shell/render/ShellRenderTypes.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ void BuildLaunchScene() {
     engine::UITypes::Register();
     engine::AnimationTypes::Register();
     game::FrameworkComponentTypes::Register();
+    game::ShellRenderTypes::Register();
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->transform()->SetPosition({0, 0, -10});
