@@ -351,6 +351,8 @@ void GameDataCtrl::ResetGameLogData() {
 }
 
 bool GameDataCtrl::CheckWin() const {
+    // A board that failed to load has nothing to sort and is not a win.
+    if (containers.empty()) return false;
     for (const ContainerData* c : containers)
         if (!c->IsComplete && !c->IsEmpty()) return false;
     return true;

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,62 @@ TEST(LocalizationContentLanguages, LanguageNamesAreTheSameInEveryFile) {
             if (isLanguageName) {
                 EXPECT_EQ(texts[i], english[i]) << keys[i];
             }
+        }
+    }
+}
+
+std::map<std::string, std::string> TextsByKey(const std::string& language) {
+    const std::vector<std::string> keys = ReadList("key");
+    const std::vector<std::string> texts = ReadList(language);
+    std::map<std::string, std::string> byKey;
+    for (size_t i = 0; i < keys.size() && i < texts.size(); ++i) byKey[keys[i]] = texts[i];
+    return byKey;
+}
+
+// Buttons that sit side by side must not read alike, or a player cannot tell them apart.
+TEST(LocalizationContentLanguages, NeighbouringButtonsReadDifferently) {
+    const std::pair<const char*, const char*> pairs[] = {
+        {"game_undo", "common_cancel"},   {"game_restart", "game_resume"}, {"game_restart", "game_undo"},
+        {"common_ok", "common_cancel"},   {"common_yes", "common_no"},
+    };
+    for (const LocalizationType t : LocalizationTypeUtil::All()) {
+        const std::string name(LocalizationTypeUtil::Name(t));
+        const std::map<std::string, std::string> texts = TextsByKey(name);
+        for (const auto& [a, b] : pairs)
+            EXPECT_NE(texts.at(a), texts.at(b)) << name << ": " << a << " and " << b << " read alike";
+    }
+}
+
+// Every number the game fills in is written in Western digits, so fixed texts must not mix in
+// Arabic-Indic or Persian ones beside them.
+TEST(LocalizationContentLanguages, FixedNumbersUseWesternDigits) {
+    // U+0660-U+0669 and U+06F0-U+06F9 in UTF-8.
+    const auto hasEasternDigit = [](const std::string& text) {
+        for (size_t i = 0; i + 1 < text.size(); ++i) {
+            const auto lead = static_cast<unsigned char>(text[i]);
+            const auto next = static_cast<unsigned char>(text[i + 1]);
+            if ((lead == 0xD9 && next >= 0xA0 && next <= 0xA9) || (lead == 0xDB && next >= 0xB0 && next <= 0xB9))
+                return true;
+        }
+        return false;
+    };
+    for (const LocalizationType t : LocalizationTypeUtil::All()) {
+        const std::string name(LocalizationTypeUtil::Name(t));
+        for (const auto& [key, text] : TextsByKey(name)) EXPECT_FALSE(hasEasternDigit(text)) << name << ": " << key;
+    }
+}
+
+// French sets a no-break space before ! ? : ; and %, so the mark never starts a line of its own.
+TEST(LocalizationContentLanguages, FrenchPunctuationKeepsItsNoBreakSpace) {
+    const std::string noBreak = "\xC2\xA0";
+    const std::string narrowNoBreak = "\xE2\x80\xAF";
+    for (const auto& [key, text] : TextsByKey("fr")) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (std::string("!?:;%").find(text[i]) == std::string::npos) continue;
+            if (text.compare(i, 3, "://") == 0) continue;
+            const bool spaced = (i >= 2 && text.compare(i - 2, 2, noBreak) == 0) ||
+                                (i >= 3 && text.compare(i - 3, 3, narrowNoBreak) == 0);
+            EXPECT_TRUE(spaced) << "fr: " << key << " has no no-break space before '" << text[i] << "'";
         }
     }
 }

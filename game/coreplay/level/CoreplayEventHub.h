@@ -1,0 +1,33 @@
+// The hub of CoreplayEvent: the level controller, the taps on the board and the level screen
+// announce on it what happens in a level. One instance for the whole run.
+#pragma once
+
+#include "game/coreplay/level/CoreplayEvent.h"
+#include "game/framework/core/EventBridge.h"
+#include "game/framework/core/EventManager.h"
+
+namespace game {
+
+using CoreplayEventComparer = EnumKeyComparer<CoreplayEvent>;
+
+class CoreplayEventBridge : public EventBridge<CoreplayEvent> {
+public:
+    static constexpr size_t INITIAL_CAPACITY = 8;
+    Router GetRouter() const override {
+        Router router;
+        router.reserve(INITIAL_CAPACITY);
+        return router;
+    }
+};
+
+class CoreplayEventHub : public EventManager<CoreplayEventBridge, CoreplayEvent> {
+public:
+    static CoreplayEventHub& Instance();
+    // Drops every registration, so a new run (or a test) starts with an empty hub.
+    static void Reset();
+
+protected:
+    CoreplayEventHub() : EventManager(CoreplayEventBridge()) {}
+};
+
+} // namespace game

@@ -1,0 +1,19 @@
+#include "game/meta/assets/PlayerAssetCoreplayLink.h"
+
+#include "game/meta/assets/PlayerAssetMgr.h"
+
+namespace game {
+
+int32_t PlayerAssetCoreplayLink::GetAssetCount(AssetType InType) {
+    return PlayerAssetMgr::Instance().GetAssetCount(InType);
+}
+
+void PlayerAssetCoreplayLink::AddAsset(AssetType InType, int32_t InCount) {
+    PlayerAssetMgr::Instance().AddAsset(InType, InCount);
+}
+
+bool PlayerAssetCoreplayLink::UseAsset(AssetType InType, int32_t InCount) {
+    return PlayerAssetMgr::Instance().UseAsset(InType, InCount);
+}
+
+} // namespace game

@@ -1,0 +1,213 @@
+#include "game/services/ads/ADManager.h"
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/system/NetworkReachability.h"
+#include "game/coreplay/level/CoreplayEventHub.h"
+#include "game/coreplay/level/CoreplayMgr.h"
+#include "game/framework/log/LogUtil.h"
+#include "game/framework/ui/ScreenAdapter.h"
+#include "game/services/ads/AdEventName.h"
+#include "game/services/ads/MgrAD.h"
+#include "game/services/ads/MgrADPro.h"
+
+namespace game {
+
+ADManager::ADManager() {
+    // The first interstitial of a run may show at once.
+    Last_AD_Close_DateTime = engine::DateTime::Now().AddSeconds(-60.0);
+}
+
+ADManager::~ADManager() {
+    if (&AdPolicyLink::Current() == this) AdPolicyLink::Install(nullptr);
+    if (inited_) {
+        CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure,
+                                                engine::Action<>::Bind<&ADManager::OnGameWin>(this));
+        if (MgrADPro::HasInstance())
+            MgrADPro::Instance().UnRegisterRewardVideoEvent(
+                engine::Action<bool>::Bind<&ADManager::OnADStatusChanged>(this));
+    }
+}
+
+void ADManager::Init() {
+    CheckLoadAllAD(CanLoadIAD(), CanLoadBanner());
+    if (!inited_) {
+        CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure,
+                                              engine::Action<>::Bind<&ADManager::OnGameWin>(this), 0);
+        MgrADPro::Instance().RegisterRewardVideoEvent(engine::Action<bool>::Bind<&ADManager::OnADStatusChanged>(this));
+        inited_ = true;
+    }
+    AdPolicyLink::Install(this);
+}
+
+void ADManager::CheckLoadAllAD(bool canloadIAD_wincount, bool canLoadBanner) {
+    MgrADPro& hub = MgrADPro::Instance();
+    if (!CheckIsVipOrRemoveAD()) {
+        if (canloadIAD_wincount) hub.CheckLoadIAD();
+        if (canLoadBanner) hub.CheckLoadBAD({});
+    }
+    hub.CheckLoadVAD();
+}
+
+void ADManager::OnGameWin() {
+    MgrADPro& hub = MgrADPro::Instance();
+    if (GetTotalPlayedCount() > 2 && !CheckIsVipOrRemoveAD()) hub.CheckLoadIAD();
+    if (GetTotalPlayedCount() > 3 && !CheckIsVipOrRemoveAD()) hub.CheckLoadBAD({});
+}
+
+int32_t ADManager::GetTotalPlayedCount() const {
+    return CoreplayMgr::Instance().PlayedLevelCount();
+}
+
+bool ADManager::CanWaitForColdStartIAD() const {
+    return engine::NetworkReachability::internetReachability() != engine::NetworkReachabilityKind::NotReachable &&
+           !CheckIsVipOrRemoveAD() && GetTotalPlayedCount() > 2;
+}
+
+void ADManager::SetLastADCloseDateTime() {
+    Last_AD_Close_DateTime = engine::DateTime::Now();
+}
+
+bool ADManager::CheckCanShowIAD() {
+    if (CheckIsVipOrRemoveAD()) return false;
+    if (GetTotalPlayedCount() < BAD_ENABLE_LEVEL_COUNT) return false;
+    if (!MgrADPro::Instance().HasIAD()) return false;
+    return (engine::DateTime::Now() - Last_AD_Close_DateTime).TotalSeconds() >= IAD_Min_Interval();
+}
+
+void ADManager::ShowInterstitial(const std::string& pos, const engine::Action<>& endAction) {
+    if (!CheckCanShowIAD()) {
+        if (endAction) endAction();
+        return;
+    }
+    LockViewForRealSeconds(1.0f, endAction);
+    MgrADPro& hub = MgrADPro::Instance();
+    if (!hub.HasIAD()) return;
+    hub.CheckShowIAD(engine::Action<>([this] { SetLastADCloseDateTime(); }), {},
+                     engine::Action<>([this, pos] {
+                         SetLastADCloseDateTime();
+                         LogAD(AdEventName::IAD_Show, pos, "");
+                     }),
+                     engine::Action<>([this, pos] { LogAD(AdEventName::IAD_Click, pos, ""); }));
+}
+
+void ADManager::ShowVideoOnlyReward(const std::string& pos, const engine::Action<>& rewardAction) {
+    ShowRewarded(pos, rewardAction, {});
+}
+
+void ADManager::ShowVideo(const std::string& pos, const engine::Action<>& rewardAction,
+                          const engine::Action<>& closeAction) {
+    ShowRewarded(pos, rewardAction, closeAction);
+}
+
+void ADManager::ShowRewarded(const std::string& pos, const engine::Action<>& rewardAction,
+                             const engine::Action<>& closeAction) {
+    MgrADPro& hub = MgrADPro::Instance();
+    if (!hub.HasVAD()) return;
+    auto record = std::make_shared<ShowRecord>(ShowRecord{pos, rewardAction, closeAction, false});
+    hub.CheckShowVAD(engine::Action<>([this, record] {
+                         SetLastADCloseDateTime();
+                         LogAD(AdEventName::VAD_Reward, record->pos, "");
+                         if (record->rewardAction) record->rewardAction();
+                     }),
+                     engine::Action<>([this, record] {
+                         record->closeExecute = true;
+                         SetLastADCloseDateTime();
+                         if (record->closeAction) record->closeAction();
+                     }),
+                     {}, engine::Action<>([this, record] { LogAD(AdEventName::VAD_Show, record->pos, ""); }),
+                     engine::Action<>([this, record] { LogAD(AdEventName::VAD_Click, record->pos, ""); }));
+    LockViewForRealSeconds(1.0f, engine::Action<>([this, record] {
+                               if (record->closeExecute) return;
+                               LockViewForRealSeconds(1.0f, engine::Action<>([record] {
+                                                          if (!record->closeExecute)
+                                                              engine::Log::Error("video closeExecute over 2 sec");
+                                                      }));
+                           }));
+}
+
+bool ADManager::HasVideo() const {
+    return MgrADPro::Instance().HasVAD();
+}
+
+bool ADManager::HasIAD() const {
+    return MgrADPro::Instance().HasIAD();
+}
+
+void ADManager::TryShowBanner() {
+    if (CheckCanShowBAD()) MgrADPro::Instance().CheckShowBAD();
+}
+
+bool ADManager::CheckCanShowBAD() {
+    return !CheckIsVipOrRemoveAD() && GetTotalPlayedCount() > 3;
+}
+
+bool ADManager::IsBannerShowing() const {
+    return MgrADPro::Instance().IsBannerShowing();
+}
+
+void ADManager::HideBanner() {
+    MgrADPro::Instance().CheckHideBAD();
+}
+
+void ADManager::RemoveOptionalAds() {
+    MgrADPro& hub = MgrADPro::Instance();
+    hub.StopLoadIAD();
+    hub.CheckDestroyBAD();
+    hub.StopLoadBAD();
+}
+
+float ADManager::GetBannerHeight() {
+    const ScreenAdapter& screen = ScreenAdapter::Instance();
+    if (screen.ScreenHeight <= 0.0f) return 0.0f;
+    return MgrADPro::Instance().GetBannerAreaHeightInPixel(0.0f) * screen.CanvasHeight / screen.ScreenHeight;
+}
+
+void ADManager::Register(IVideoStateChange* videoStateChange) {
+    if (videoStateChange != nullptr) videoStateChanges.insert(videoStateChange);
+}
+
+void ADManager::UnRegister(IVideoStateChange* videoStateChange) {
+    if (videoStateChange != nullptr) videoStateChanges.erase(videoStateChange);
+}
+
+void ADManager::RefreshState(IVideoStateChange* videoStateChange) const {
+    if (videoStateChange == nullptr) return;
+    if (MgrADPro::Instance().HasVAD())
+        videoStateChange->SetHasVideoState();
+    else
+        videoStateChange->SetNoVideoState();
+}
+
+void ADManager::OnADStatusChanged(bool hasVAD) {
+    // A copy: a listener may register or unregister while it is told.
+    const std::vector<IVideoStateChange*> listeners(videoStateChanges.begin(), videoStateChanges.end());
+    for (IVideoStateChange* listener : listeners) {
+        try {
+            if (hasVAD)
+                listener->SetHasVideoState();
+            else
+                listener->SetNoVideoState();
+        } catch (const std::exception& e) {
+            LogUtil::LogError(e.what(), LogModule::AD);
+        }
+    }
+}
+
+void ADManager::LogAD(const std::string& /*adEventName*/, const std::string& /*pos*/,
+                      const std::string& /*adinfo*/) {}
+
+void ADManager::LockViewForRealSeconds(float seconds, const engine::Action<>& endAction) {
+    MgrAD::Instance()->StartCor(DelayRealSeconds(seconds, endAction));
+}
+
+engine::Routine ADManager::DelayRealSeconds(float seconds, engine::Action<> endAction) {
+    co_await engine::RealSeconds(seconds);
+    co_await engine::Seconds(0.1f);
+    if (endAction) endAction();
+}
+
+} // namespace game
