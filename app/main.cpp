@@ -1,34 +1,14 @@
-// hexisle: the desktop program. Parses the command line, sets up the data folder, runs the launch
-// scene in a window (or headless for a fixed number of frames) until quit.
+// hexisle: the desktop program. Reads the command line, starts the game through the start-up
+// library, and runs it in a window (or headless for a fixed number of frames) until quit.
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "app/DesktopPlatform.h"
-#include "engine/anim/AnimationTypes.h"
-#include "engine/assets/Prefab.h"
-#include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Player.h"
-#include "engine/log/Log.h"
-#include "engine/random/Random.h"
-#include "engine/render/Camera.h"
-#include "engine/render/GLBackend.h"
-#include "engine/render/GLContext.h"
-#include "engine/render/RenderSystem.h"
+#include "app/desktop/DesktopPlatform.h"
+#include "app/core/GameApp.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/UITypes.h"
-#include "game/framework/localization/FontAssetsSetting.h"
-#include "game/framework/localization/LocalizationManager.h"
-#include "game/framework/ui/FrameworkComponentTypes.h"
-#include "game/shell/render/ShellRenderTypes.h"
 
 namespace {
 
@@ -88,47 +68,21 @@ std::optional<Options> Parse(int argc, char** argv) {
     return o;
 }
 
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
-        return std::string(xdg) + "/hexisle";
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
-        return std::string(home) + "/.local/share/hexisle";
-    return "./hexisle-data";
-}
-
-// The demo screen from content/, shown until the launcher exists.
-void ShowDemoScreen() {
-    const std::string path = std::string(HEXISLE_CONTENT_DIR) + "/demo/prefabs/DemoScreen.prefab";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto prefab = in ? engine::Prefab::FromBytes("DemoScreen", engine::Bytes(text.begin(), text.end()), error)
-                     : nullptr;
-    if (!prefab) {
-        engine::Log::Error("Cannot load the demo screen " + path + ": " +
-                           (error.empty() ? "missing" : error));
-        return;
-    }
-    engine::Instantiate(prefab.get());
-}
-
-void BuildLaunchScene() {
-    // Every component a screen template may name.
-    engine::UITypes::Register();
-    engine::AnimationTypes::Register();
-    game::FrameworkComponentTypes::Register();
-    game::ShellRenderTypes::Register();
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>();
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
-    ShowDemoScreen();
-}
-
 double Now() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+int ExitCodeFor(game::StartFailure failure) {
+    return failure == game::StartFailure::UnknownLanguage ? 2 : 1;
+}
+
+// Writes the screenshot asked for, then quits; the exit code of the run.
+int Finish(game::GameApp& app, const Options& options) {
+    const bool shot =
+        options.screenshot.empty() || engine::ScreenCapture::CaptureScreenshot(options.screenshot);
+    app.Quit();
+    return shot ? 0 : 1;
 }
 
 } // namespace
@@ -136,48 +90,23 @@ double Now() {
 int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
-    const std::string dataDir = options->dataDir.empty() ? DefaultDataDir() : options->dataDir;
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::cerr << "hexisle: cannot create the data folder " << dataDir << ": " << ec.message() << "\n";
-        return 1;
-    }
-    engine::Application::SetPersistentDataPath(dataDir);
-    // A run with a seed draws the same random numbers every time.
-    if (options->seed) engine::Random::Shared().InitState(static_cast<uint32_t>(*options->seed));
-    // Before the first scene: the fonts by language, and the language this run asked for.
-    game::FontAssetsSetting::Initilize();
-    if (!options->lang.empty() && !game::LocalizationManager::Instance().SetRunLanguage(options->lang)) {
-        std::cerr << "hexisle: unknown language '" << options->lang
-                  << "' (a code such as en, zh_tw, fil or a locale such as de_DE)\n";
-        return 2;
-    }
+    game::GameAppOptions start;
+    start.dataDir = options->dataDir;
+    start.seed = options->seed;
+    start.lang = options->lang;
 
-    engine::Player player;
-    player.world().ReplaceActiveScene("Launch");
-    BuildLaunchScene();
-
-    engine::RenderSystem& render = player.System<engine::RenderSystem>();
     if (options->headless) {
-        // The design size at half scale, as the window opens.
-        engine::Screen::SetSize(540, 960);
-        std::string error;
-        std::unique_ptr<engine::GLContext> context = engine::GLContext::CreateHeadless(error);
-        if (context) {
-            render.SetBackend(std::make_unique<engine::GLBackend>());
-        } else if (!options->screenshot.empty()) {
-            std::cerr << "hexisle: cannot draw headless: " << error << "\n";
-            return 1;
+        start.render = game::RenderMode::Headless;
+        start.requireDrawing = !options->screenshot.empty();
+        game::GameApp app(std::move(start));
+        if (!app.Start()) {
+            std::cerr << "hexisle: " << app.error() << "\n";
+            return ExitCodeFor(app.failure());
         }
         const int64_t frames = options->frames.value_or(1);
-        for (int64_t i = 0; i < frames && !player.quitRequested(); ++i)
-            player.Step(1.0 / 60.0);
-        const bool shot =
-            options->screenshot.empty() || engine::ScreenCapture::CaptureScreenshot(options->screenshot);
-        player.Quit();
-        render.SetBackend(nullptr);
-        return shot ? 0 : 1;
+        for (int64_t i = 0; i < frames && !app.quitRequested(); ++i)
+            app.Step(1.0 / 60.0);
+        return Finish(app, *options);
     }
 
     DesktopPlatform platform;
@@ -186,21 +115,22 @@ int main(int argc, char** argv) {
         std::cerr << "hexisle: cannot open the window: " << error << "\n";
         return 1;
     }
-    render.SetBackend(std::make_unique<engine::GLBackend>());
+    start.render = game::RenderMode::CurrentContext;
+    game::GameApp app(std::move(start));
+    if (!app.Start()) {
+        std::cerr << "hexisle: " << app.error() << "\n";
+        return ExitCodeFor(app.failure());
+    }
     double last = Now();
     int64_t frame = 0;
-    while (!player.quitRequested() && (!options->frames || frame < *options->frames)) {
+    while (!app.quitRequested() && (!options->frames || frame < *options->frames)) {
         const double start = Now();
-        platform.Poll(player);
-        player.Step(start - last);
+        platform.Poll(app.player());
+        app.Step(start - last);
         last = start;
-        platform.Present(render.backend());
+        platform.Present(app.renderBackend());
         platform.Pace(start, Now());
         ++frame;
     }
-    const bool shot =
-        options->screenshot.empty() || engine::ScreenCapture::CaptureScreenshot(options->screenshot);
-    player.Quit();
-    render.SetBackend(nullptr);
-    return shot ? 0 : 1;
+    return Finish(app, *options);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -30,6 +31,8 @@ struct State {
     std::map<KeyCode, bool> keysDown;
     std::map<KeyCode, bool> keysUp;
     std::vector<Report> pending;
+    // Fingers that began and lifted within one frame's reports, lifted at the next frame.
+    std::vector<std::pair<int32_t, TouchPhase>> liftNextFrame;
 };
 
 State& S() {
@@ -39,6 +42,26 @@ State& S() {
 
 bool ValidButton(int32_t b) {
     return b >= 0 && b < 3;
+}
+
+// A finger that begins and lifts between two frames is "began" in the first frame and "ended" in
+// the next, so a quick tap is still a press and then a release.
+void ApplyTouch(State& s, int32_t fingerId, TouchPhase phase, const glm::vec2& p) {
+    auto& touches = s.touches;
+    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    if (phase == TouchPhase::Began) {
+        if (it == touches.end()) touches.push_back({fingerId, p, {0, 0}, TouchPhase::Began, 1});
+        return;
+    }
+    if (it == touches.end()) return;
+    it->deltaPosition += p - it->position;
+    it->position = p;
+    const bool lifted = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+    if (it->phase == TouchPhase::Began) {
+        if (lifted) s.liftNextFrame.push_back({fingerId, phase});
+        return;
+    }
+    it->phase = phase;
 }
 
 } // namespace
@@ -126,38 +149,36 @@ void Input::BeginFrame() {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {0.0f, 0.0f};
     }
+    for (const auto& [fingerId, phase] : s.liftNextFrame) {
+        for (Touch& t : s.touches)
+            if (t.fingerId == fingerId) t.phase = phase;
+    }
+    s.liftNextFrame.clear();
     std::vector<Report> reports;
     reports.swap(s.pending);
     for (const Report& r : reports) {
         switch (r.kind) {
         case Report::Kind::Move:
             s.mouse = r.value;
+            if (s.held[0]) ApplyTouch(s, kMouseFingerId, TouchPhase::Moved, r.value);
             break;
-        case Report::Kind::Button:
+        case Report::Kind::Button: {
             if (!ValidButton(r.id)) break;
-            if (r.down && !s.held[static_cast<size_t>(r.id)]) s.pressed[static_cast<size_t>(r.id)] = true;
-            if (!r.down && s.held[static_cast<size_t>(r.id)]) s.released[static_cast<size_t>(r.id)] = true;
-            s.held[static_cast<size_t>(r.id)] = r.down;
+            const auto b = static_cast<size_t>(r.id);
+            if (r.down && !s.held[b]) s.pressed[b] = true;
+            if (!r.down && s.held[b]) s.released[b] = true;
+            // The left button is the finger: down begins it, up lifts it where the mouse is.
+            if (b == 0 && r.down != s.held[b])
+                ApplyTouch(s, kMouseFingerId, r.down ? TouchPhase::Began : TouchPhase::Ended, s.mouse);
+            s.held[b] = r.down;
             break;
+        }
         case Report::Kind::Scroll:
             s.scroll += r.value;
             break;
-        case Report::Kind::Touch: {
-            auto it = std::find_if(s.touches.begin(), s.touches.end(),
-                                   [&](const Touch& t) { return t.fingerId == r.id; });
-            if (r.phase == TouchPhase::Began) {
-                if (it == s.touches.end()) s.touches.push_back({r.id, r.value, {0, 0}, TouchPhase::Began, 1});
-                break;
-            }
-            if (it == s.touches.end()) break;
-            it->deltaPosition += r.value - it->position;
-            it->position = r.value;
-            // A finger that began this frame stays "began" even if it moved too.
-            if (it->phase != TouchPhase::Began || r.phase == TouchPhase::Ended ||
-                r.phase == TouchPhase::Canceled)
-                it->phase = r.phase;
+        case Report::Kind::Touch:
+            ApplyTouch(s, r.id, r.phase, r.value);
             break;
-        }
         case Report::Kind::Text:
             s.typed += r.text;
             break;

@@ -46,6 +46,9 @@ enum class KeyCode {
 
 class Input {
 public:
+    // The finger a held left mouse button stands for (the event system's id of the mouse pointer).
+    static constexpr int32_t kMouseFingerId = -1;
+
     static bool multiTouchEnabled();
     static void SetMultiTouchEnabled(bool enabled);
 
@@ -56,7 +59,7 @@ public:
     static bool GetMouseButtonUp(int32_t button);
     static glm::vec2 mouseScrollDelta();
     static bool mousePresent() { return true; }
-    // Touches this frame; with multi-touch off at most the first finger.
+    // Touches this frame, the held left button among them; with multi-touch off at most the first.
     static int32_t touchCount();
     static Touch GetTouch(int32_t index);
     static bool touchSupported() { return true; }

@@ -1,0 +1,167 @@
+// The game started through the same start-up library as hexisle, stepped with the fake clock: the
+// start-up steps run in order, the first screen answers a tap, and bad options fail the start.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "app/core/GameApp.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/core/WorkerPool.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
+#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/framework/localization/LocalizationManager.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+class GameStartupTest : public ::testing::Test {
+protected:
+    GameStartupTest()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("hexisle_startup_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(dir_);
+        engine::Input::ResetForTests();
+    }
+    ~GameStartupTest() override {
+        engine::Input::ResetForTests();
+        std::filesystem::remove_all(dir_);
+    }
+
+    game::GameAppOptions Options() const {
+        game::GameAppOptions o;
+        o.dataDir = (dir_ / "data").string();
+        return o;
+    }
+    // Frames, each after the workers finished what the last one queued, until the first screen is
+    // built; false when it is not after `maxFrames`.
+    static bool StepUntilReady(game::GameApp& app, int maxFrames = 120) {
+        for (int i = 0; i < maxFrames && !app.ready(); ++i) {
+            engine::WorkerPool::Shared().WaitIdle();
+            app.Step(kFrame);
+        }
+        return app.ready();
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(GameStartupTest, StartsTheGameShowsTheDemoScreenAndTakesATap) {
+    game::GameAppOptions options = Options();
+    options.lang = "de";
+    game::GameApp app(std::move(options));
+    ASSERT_TRUE(app.Start()) << app.error();
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "data"));
+    EXPECT_EQ(engine::Application::persistentDataPath(), (dir_ / "data").string());
+    EXPECT_EQ(engine::Application::streamingAssetsPath(), engine::Resources::BuiltPackedDataFolder());
+    EXPECT_NE(game::AssetBundleSettings::settings(), nullptr);
+    ASSERT_TRUE(StepUntilReady(app));
+    EXPECT_TRUE(game::RemoteAssetsListConfigMgr::Instance().Inited());
+    EXPECT_EQ(game::LocalizationManager::Instance().Localization(), game::LocalizationType::de);
+    EXPECT_EQ(game::LocalizationManager::Instance().GetText("common_cancel"), "Abbrechen");
+
+    engine::GameObject* play = engine::GameObject::Find("DemoScreen/Panel/PlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
+    int clicks = 0;
+    play->GetComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    // The button sits 560 design units below the centre of the 540 x 960 screen: 280 pixels.
+    engine::Input::ReportMousePosition({270, 480 - 280});
+    engine::Input::ReportMouseButton(0, true);
+    app.Step(kFrame);
+    engine::Input::ReportMouseButton(0, false);
+    app.Step(kFrame);
+    EXPECT_EQ(clicks, 1);
+
+    app.Quit();
+    EXPECT_TRUE(app.quitRequested());
+    app.Quit();
+}
+
+TEST_F(GameStartupTest, AChosenFirstScreenIsBuiltOnceAfterTheStartUpSteps) {
+    int built = 0;
+    bool listsReady = false;
+    bool textsReady = false;
+    game::GameAppOptions options = Options();
+    options.firstScreen = [&](game::GameApp&) {
+        ++built;
+        listsReady = game::RemoteAssetsListConfigMgr::Instance().Inited();
+        textsReady = game::LocalizationManager::Instance().Localization() != game::LocalizationType::None;
+        engine::GameObject::Create("Launcher");
+    };
+    game::GameApp app(std::move(options));
+    ASSERT_TRUE(app.Start()) << app.error();
+    EXPECT_EQ(built, 0);
+    ASSERT_TRUE(StepUntilReady(app));
+    for (int i = 0; i < 10; ++i)
+        app.Step(kFrame);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(listsReady);
+    EXPECT_TRUE(textsReady);
+    EXPECT_NE(engine::GameObject::Find("Launcher"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("DemoScreen"), nullptr);
+}
+
+TEST_F(GameStartupTest, DrawsTheDemoScreenHeadless) {
+    game::GameAppOptions options = Options();
+    options.render = game::RenderMode::Headless;
+    options.requireDrawing = true;
+    options.screenWidth = 270;
+    options.screenHeight = 480;
+    game::GameApp app(std::move(options));
+    ASSERT_TRUE(app.Start()) << app.error();
+    ASSERT_TRUE(StepUntilReady(app));
+    app.Step(kFrame);
+    engine::PixelData pixels;
+    ASSERT_TRUE(app.player().System<engine::RenderSystem>().ReadScreen(pixels));
+    ASSERT_EQ(pixels.width, 270);
+    ASSERT_EQ(pixels.height, 480);
+    // The bottom left corner shows the background's blue (#2E6FA7), outside the panel.
+    EXPECT_NEAR(pixels.rgba[0], 0x2E, 3);
+    EXPECT_NEAR(pixels.rgba[1], 0x6F, 3);
+    EXPECT_NEAR(pixels.rgba[2], 0xA7, 3);
+}
+
+TEST_F(GameStartupTest, BadOptionsFailTheStartWithTheirReason) {
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "file") << "not a folder";
+    struct Case {
+        const char* name;
+        std::string dataDir;
+        std::string lang;
+        game::StartFailure failure;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {"data folder under a file", (dir_ / "file" / "data").string(), "", game::StartFailure::DataFolder,
+         "cannot create the data folder"},
+        {"unknown language", (dir_ / "data").string(), "klingon", game::StartFailure::UnknownLanguage,
+         "unknown language 'klingon'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::GameAppOptions options;
+        options.dataDir = c.dataDir;
+        options.lang = c.lang;
+        game::GameApp app(std::move(options));
+        EXPECT_FALSE(app.Start());
+        EXPECT_EQ(app.failure(), c.failure);
+        EXPECT_NE(app.error().find(c.errorPart), std::string::npos) << app.error();
+        EXPECT_FALSE(app.ready());
+        app.Step(kFrame);
+        app.Quit();
+    }
+}
+
+} // namespace
