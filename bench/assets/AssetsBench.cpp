@@ -12,7 +12,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/save/PrefsUtil.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsTestFolder.h"
-#include "tests/support/LogCapture.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/NullBackend.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "engine/ui/UISystem.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/RenderTest.h"
+#include "engine/log/testing/LogCapture.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

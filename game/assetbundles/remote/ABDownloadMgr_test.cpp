@@ -9,8 +9,8 @@
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
-#include "game/assetbundles/testsupport/RemoteTestEnv.h"
-#include "tests/support/LogCapture.h"
+#include "game/assetbundles/testing/RemoteTestEnv.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

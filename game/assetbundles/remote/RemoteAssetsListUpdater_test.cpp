@@ -7,11 +7,11 @@
 #include "engine/core/Application.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
-#include "game/assetbundles/testsupport/RemoteTestEnv.h"
+#include "game/assetbundles/testing/RemoteTestEnv.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/save/PrefsUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

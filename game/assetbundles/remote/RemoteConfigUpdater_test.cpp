@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/assetbundles/testsupport/RemoteTestEnv.h"
+#include "game/assetbundles/testing/RemoteTestEnv.h"
 
 namespace game {
 namespace {

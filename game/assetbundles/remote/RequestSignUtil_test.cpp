@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/system/Aes.h"
 #include "engine/system/Base64.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -7,8 +7,8 @@
 #include "game/assetbundles/settings/ABEncryptUtil.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/assetbundles/settings/LocalAssetKeys.h"
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
-#include "tests/support/LogCapture.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Player.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMetaLink.h"
 #include "game/coreplay/level/CoreplayMgr.h"
-#include "game/coreplay/testsupport/ShippedLevelText.h"
+#include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"

@@ -3,9 +3,9 @@
 
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/coreplay/level/LevelConfigMgr.h"
-#include "game/coreplay/testsupport/ShippedLevelText.h"
+#include "game/coreplay/testing/ShippedLevelText.h"
 
 namespace game {
 namespace {

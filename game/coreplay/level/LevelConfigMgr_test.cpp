@@ -4,8 +4,8 @@
 
 #include "game/coreplay/level/LevelConfigMgr.h"
 #include "game/coreplay/level/LevelConst.h"
-#include "game/coreplay/testsupport/ShippedLevelText.h"
-#include "tests/support/LogCapture.h"
+#include "game/coreplay/testing/ShippedLevelText.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

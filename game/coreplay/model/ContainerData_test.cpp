@@ -7,7 +7,7 @@
 #include "game/coreplay/level/PlayingLevelData.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/UndoInfo.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

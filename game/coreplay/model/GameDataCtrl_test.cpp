@@ -4,14 +4,14 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/model/GameDataCtrl.h"
-#include "game/coreplay/testsupport/ShippedLevelText.h"
+#include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/framework/core/AppEventHub.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/render/Camera.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/GameManager.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

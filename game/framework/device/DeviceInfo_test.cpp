@@ -2,8 +2,8 @@
 
 #include "game/framework/device/AppVersionUtil.h"
 #include "game/framework/device/BuildInfo.h"
-#include "game/framework/device/DeviceTestFixture.h"
-#include "tests/support/LogCapture.h"
+#include "game/framework/testing/DeviceTestFixture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -9,15 +9,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/ui/UIObjects.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/ILocalizationHandle.h"
 #include "game/framework/localization/LocalizationBind.h"
-#include "game/framework/localization/LocalizationTestBundles.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/save/PrefsUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 #include "tools/bundler/BundleBuilder.h"
 
 namespace game {

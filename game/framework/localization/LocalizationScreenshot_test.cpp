@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -20,8 +20,8 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/framework/localization/LocalizationTestBundles.h"
-#include "tests/support/RenderTest.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace game {
 namespace {

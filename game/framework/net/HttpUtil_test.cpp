@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "engine/net/testing/TestCertificate.h"
-#include "game/framework/net/NetTestFixture.h"
-#include "tests/support/LogCapture.h"
+#include "game/framework/testing/NetTestFixture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

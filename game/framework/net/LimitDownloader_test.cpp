@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "game/framework/net/DownloadQueue.h"
-#include "game/framework/net/NetTestFixture.h"
-#include "tests/support/LogCapture.h"
+#include "game/framework/testing/NetTestFixture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

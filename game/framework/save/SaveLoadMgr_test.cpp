@@ -6,7 +6,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/GameManager.h"
 #include "game/framework/save/BaseSaveCtrl.h"
@@ -14,7 +14,7 @@
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/util/JsonUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SecuritySettings.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

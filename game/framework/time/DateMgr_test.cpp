@@ -5,13 +5,13 @@
 
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/system/NetworkReachability.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/time/WaitCache.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

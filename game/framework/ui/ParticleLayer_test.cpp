@@ -15,7 +15,7 @@
 #include "engine/ui/UIObjects.h"
 #include "engine/ui/UITypes.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

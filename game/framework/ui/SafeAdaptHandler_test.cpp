@@ -6,7 +6,7 @@
 #include "engine/core/Player.h"
 #include "engine/ui/UIObjects.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/random/Random.h"
 #include "game/framework/util/CommonMathUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Player.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/core/AppEventHub.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/ui/UIObjects.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
@@ -13,7 +13,7 @@
 #include "game/meta/assets/AssetLabCtr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/events/GameEventHub.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

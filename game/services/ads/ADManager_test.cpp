@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Player.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/core/AppEventHub.h"
@@ -16,7 +16,7 @@
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/net/testing/TestFrames.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "engine/system/Base64.h"
-#include "game/framework/device/DeviceTestFixture.h"
+#include "game/framework/testing/DeviceTestFixture.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/FileDownloader.h"
 #include "game/framework/net/HttpUtil.h"

@@ -15,7 +15,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
 #include "engine/core/WorkerPool.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"

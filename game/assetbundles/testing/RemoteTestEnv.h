@@ -28,7 +28,7 @@
 #include "engine/system/NetworkReachability.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/remote/RequestSignUtil.h"
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
