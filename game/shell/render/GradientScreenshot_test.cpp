@@ -16,9 +16,9 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/framework/localization/LocalizationTestBundles.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/shell/render/ImgGradient.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace game {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/shell/testing/TweenScene.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/tween/TweenUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

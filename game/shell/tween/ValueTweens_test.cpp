@@ -17,7 +17,7 @@
 #include "game/shell/tween/TweenMove.h"
 #include "game/shell/tween/TweenUtil.h"
 #include "game/shell/tween/TweenVector2Action.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
