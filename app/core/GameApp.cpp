@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -28,6 +29,7 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/shell/audio/AudioManager.h"
 #include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/tween/TweenManager.h"
 
@@ -98,6 +100,7 @@ bool GameApp::StartRendering() {
 void GameApp::RegisterComponentTypes() {
     engine::UITypes::Register();
     engine::AnimationTypes::Register();
+    engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
     ShellRenderTypes::Register();
 }
@@ -115,6 +118,7 @@ engine::Routine GameApp::RunStartSteps() {
     TweenManager::Instance().Initialize();
     co_await RemoteAssetsListConfigMgr::Instance().Init();
     LocalizationManager::Instance().Initialize();
+    AudioManager::Instance()->Initialize();
     options_.firstScreen(*this);
     ready_ = true;
 }
