@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/ui/BuiltinSprites.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
