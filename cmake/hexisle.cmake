@@ -5,7 +5,8 @@ include(GoogleTest)
 
 # hexisle_module(NAME <target> [RECURSE] [DEPS <targets...>] [TEST_DEPS <targets...>])
 # Sources are the .cpp files of the calling folder (with RECURSE, of its subfolders too) that are
-# not tests; the *_test.cpp files make one test program.
+# not tests; the *_test.cpp files make one test program. Files under a testing/ folder belong to
+# the test-only library that folder declares for itself.
 function(hexisle_module)
   cmake_parse_arguments(M "RECURSE" "NAME" "DEPS;TEST_DEPS" ${ARGN})
   if(M_RECURSE)
@@ -17,6 +18,16 @@ function(hexisle_module)
   endif()
   if(tests)
     list(REMOVE_ITEM srcs ${tests})
+  endif()
+  if(M_RECURSE)
+    # A testing/ subfolder is a test-only library of its own, never part of the product.
+    foreach(f ${srcs} ${tests})
+      file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${f})
+      if(rel MATCHES "(^|/)testing/")
+        list(REMOVE_ITEM srcs ${f})
+        list(REMOVE_ITEM tests ${f})
+      endif()
+    endforeach()
   endif()
   if(srcs)
     add_library(${M_NAME} STATIC ${srcs})

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -22,12 +23,16 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/core/CoroutineManager.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/render/ShellRenderTypes.h"
+#include "game/shell/tween/TweenManager.h"
 
 namespace game {
 
@@ -57,8 +62,10 @@ bool GameApp::Start() {
     // Until the launcher takes them over: the bundle settings, then the packed data they address.
     AssetBundleSettings::Initialize();
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
-    // Before the first scene: the fonts by language, and the language this run asked for.
+    // Before the first scene: the fonts by language, the localisation files' source, and the
+    // language this run asked for.
     FontAssetsSetting::Initilize();
+    BundleTextSource::Install();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -96,7 +103,9 @@ bool GameApp::StartRendering() {
 void GameApp::RegisterComponentTypes() {
     engine::UITypes::Register();
     engine::AnimationTypes::Register();
+    engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
+    ShellRenderTypes::Register();
 }
 
 void GameApp::BuildLaunchScene() {
@@ -109,8 +118,10 @@ void GameApp::BuildLaunchScene() {
 }
 
 engine::Routine GameApp::RunStartSteps() {
+    TweenManager::Instance().Initialize();
     co_await RemoteAssetsListConfigMgr::Instance().Init();
     LocalizationManager::Instance().Initialize();
+    AudioManager::Instance()->Initialize();
     options_.firstScreen(*this);
     ready_ = true;
 }
@@ -130,6 +141,8 @@ bool GameApp::quitRequested() const {
 void GameApp::Quit() {
     if (!player_ || quit_) return;
     quit_ = true;
+    // The tween manager's frame hook belongs to this player's loop.
+    if (TweenManager::HasInstance()) TweenManager::DestroySelf();
     player_->Quit();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);

@@ -14,7 +14,7 @@
 #include "engine/log/Log.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
-#include "game/assetbundles/testsupport/RemoteTestEnv.h"
+#include "game/assetbundles/testing/RemoteTestEnv.h"
 
 namespace {
 

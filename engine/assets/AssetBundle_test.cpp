@@ -10,7 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Player.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ TEST_F(AssetBundleTest, AsyncOpeningAndLoadingCompleteOnALaterFrame) {
     Settle();
     ASSERT_TRUE(a->isDone() && b->isDone());
     ASSERT_NE(a->asset(), nullptr);
-    EXPECT_EQ(a->asset()->text(), "{}\n");
+    std::ifstream source(HEXISLE_SOURCE_DIR "/content/common/1config/AudioConfig.json", std::ios::binary);
+    EXPECT_EQ(a->asset()->text(), std::string(std::istreambuf_iterator<char>(source), {}));
     EXPECT_EQ(b->asset(), nullptr);
 }
 

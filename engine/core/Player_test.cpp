@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Player.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace engine {
 namespace {

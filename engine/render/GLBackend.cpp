@@ -494,6 +494,9 @@ void GLBackend::Draw(const DrawCall& dc, const RenderPass& pass) {
     glUniformMatrix4fv(p.Location("u_MaskFromWorld"), 1, GL_FALSE, glm::value_ptr(dc.maskFromWorld));
     glUniform4f(p.Location("_GreyColor"), 0, 0, 0, 0);
     glUniform1f(p.Location("_Blend"), 0.0f);
+    glUniform4f(p.Location("_TopColor"), 1, 1, 1, 1);
+    glUniform4f(p.Location("_BottomColor"), 1, 1, 1, 1);
+    glUniform1f(p.Location("_DitherAmount2"), 0.0f);
     auto applyBlock = [&](const MaterialPropertyBlock& block) {
         for (const auto& [name, v] : block.vectors())
             glUniform4fv(p.Location(name), 1, glm::value_ptr(v));

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystemRenderer.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderTestScenes.h"
-#include "tests/support/LogCapture.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTestScenes.h"
+#include "engine/log/testing/LogCapture.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

@@ -4,14 +4,15 @@
 
 namespace engine {
 namespace {
-const std::array<Shader, 6>& Table() {
-    static const std::array<Shader, 6> shaders{
+const std::array<Shader, 7>& Table() {
+    static const std::array<Shader, 7> shaders{
         Shader("Unlit/Color", BuiltinShader::UnlitColor, BlendMode::Opaque),
         Shader("Unlit/Texture", BuiltinShader::UnlitTexture, BlendMode::Opaque),
         Shader("Lit", BuiltinShader::Lit, BlendMode::Opaque),
         Shader("UI/Default", BuiltinShader::UI, BlendMode::Alpha),
         Shader("Particles/Unlit", BuiltinShader::Particles, BlendMode::Alpha),
         Shader("Custom/GreyBlend", BuiltinShader::GreyBlend, BlendMode::Opaque),
+        Shader("Custom/SpriteGradient", BuiltinShader::SpriteGradient, BlendMode::Alpha),
     };
     return shaders;
 }
@@ -20,7 +21,7 @@ const std::array<Shader, 6>& Table() {
 std::span<const Shader> Shader::All() { return Table(); }
 
 const Shader* Shader::Find(std::string_view name) {
-    for (const Shader& s : All())
+    for (const Shader& s : Table())
         if (s.name() == name) return &s;
     return nullptr;
 }

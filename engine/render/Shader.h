@@ -17,6 +17,8 @@ enum class BuiltinShader {
     UI,           // "UI/Default": vertex colour, texture, clipping and masks
     Particles,    // "Particles/Unlit": vertex colour times texture, blended
     GreyBlend,    // "Custom/GreyBlend": blends the texture from grey to full colour by _Blend
+    SpriteGradient, // "Custom/SpriteGradient": texture times a gradient from _BottomColor to _TopColor,
+                    // with a dither of _DitherAmount2 against banding
 };
 
 class Shader {

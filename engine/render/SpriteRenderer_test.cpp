@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/RenderTestScenes.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTestScenes.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

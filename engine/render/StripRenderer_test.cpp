@@ -5,8 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTestScenes.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTestScenes.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

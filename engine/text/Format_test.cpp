@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/Format.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Stamp {
 
 class FormatTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::CultureInfo::ResetForTests(); }
+    void TearDown() override { engine::CultureInfo::SetCurrentCulture(""); }
 };
 
 TEST_F(FormatTest, FillsArgumentsWidthsAndEscapes) {

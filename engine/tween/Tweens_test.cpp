@@ -11,7 +11,7 @@
 #include "engine/core/Player.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace engine {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/UIObjects.h"
-#include "tests/support/RenderTest.h"
+#include "engine/render/testing/RenderTest.h"
 
 namespace {
 

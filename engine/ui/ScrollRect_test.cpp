@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/UITestScene.h"
+#include "engine/ui/testing/UITestScene.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"

@@ -5,8 +5,8 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
-#include "tests/support/LogCapture.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

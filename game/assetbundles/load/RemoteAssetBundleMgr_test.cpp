@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TextAsset.h"
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
-#include "tests/support/LogCapture.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/framework/save/PrefsUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 #include "tools/bundler/ZipWriter.h"
 
 namespace {

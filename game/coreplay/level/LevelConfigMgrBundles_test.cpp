@@ -3,9 +3,9 @@
 
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
-#include "game/assetbundles/testsupport/BundleTestEnv.h"
+#include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/coreplay/level/LevelConfigMgr.h"
-#include "game/coreplay/testsupport/ShippedLevelText.h"
+#include "game/coreplay/testing/ShippedLevelText.h"
 
 namespace game {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 TEST(LevelConfigMgrBundles, LoadsLoopConfigurationsAndLinesFromTheShippedBundles) {
     testsupport::BundleTestEnv env(HEXISLE_SOURCE_DIR "/content");
     ASSERT_TRUE(env.InitLists());
-    PlayingLevelData::ResetForTests();
+    PlayingLevelData::Shared().Clear();
     LevelConfigMgr mgr;
     mgr.Initialize();
     EXPECT_EQ(mgr.mainLevelConfigData.TotalCount, 1000);

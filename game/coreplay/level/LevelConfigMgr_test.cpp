@@ -4,8 +4,8 @@
 
 #include "game/coreplay/level/LevelConfigMgr.h"
 #include "game/coreplay/level/LevelConst.h"
-#include "game/coreplay/testsupport/ShippedLevelText.h"
-#include "tests/support/LogCapture.h"
+#include "game/coreplay/testing/ShippedLevelText.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -52,7 +52,7 @@ TEST(LevelConfigMgrLocate, RefusesNumbersBelowOneAndConfigurationsWithNoLoopRang
 
 class LevelConfigMgrTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayingLevelData::ResetForTests(); }
+    void SetUp() override { PlayingLevelData::Shared().Clear(); }
     LevelConfigMgr mgr;
 };
 

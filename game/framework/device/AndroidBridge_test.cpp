@@ -1,6 +1,6 @@
 #include "game/framework/device/AndroidBridge.h"
 
-#include "game/framework/device/DeviceTestFixture.h"
+#include "game/framework/testing/DeviceTestFixture.h"
 
 namespace game {
 namespace {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/framework/device/DeviceTestFixture.h"
+#include "game/framework/testing/DeviceTestFixture.h"
 #include "game/framework/save/PrefsUtil.h"
 
 namespace game {

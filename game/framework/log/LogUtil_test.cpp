@@ -2,7 +2,7 @@
 
 #include "game/framework/log/ColorNameUtil.h"
 #include "game/framework/log/LogUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/framework/net/NetTestFixture.h"
-#include "tests/support/LogCapture.h"
+#include "game/framework/testing/NetTestFixture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

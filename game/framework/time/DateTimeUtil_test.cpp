@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/time/DateTimeUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

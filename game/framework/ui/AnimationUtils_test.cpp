@@ -6,7 +6,7 @@
 #include "game/framework/ui/AnimPlayUtil.h"
 #include "game/framework/ui/AnimationClipUtil.h"
 #include "game/framework/util/ListPool.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

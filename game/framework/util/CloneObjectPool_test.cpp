@@ -2,7 +2,7 @@
 
 #include "engine/core/Player.h"
 #include "game/framework/util/CloneObjectPool.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/util/FileUtil.h"
 #include "game/framework/util/PathUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

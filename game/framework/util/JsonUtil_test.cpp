@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/util/JsonUtil.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

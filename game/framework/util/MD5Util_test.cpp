@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/prefs/PrefsTestFolder.h"
+#include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/util/FileUtil.h"
 #include "game/framework/util/MD5Util.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/framework/util/ObjectPool.h"
 #include "game/framework/util/ReadOnlyListPool.h"
 #include "game/framework/util/StringBuilderPool.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "game/framework/util/ReadOnlyDict.h"
 #include "game/framework/util/ReadOnlyList.h"
-#include "tests/support/LogCapture.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 

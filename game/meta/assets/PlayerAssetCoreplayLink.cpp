@@ -1,6 +1,7 @@
 #include "game/meta/assets/PlayerAssetCoreplayLink.h"
 
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/island/IslandSceneResMgr.h"
 
 namespace game {
 
@@ -14,6 +15,10 @@ void PlayerAssetCoreplayLink::AddAsset(AssetType InType, int32_t InCount) {
 
 bool PlayerAssetCoreplayLink::UseAsset(AssetType InType, int32_t InCount) {
     return PlayerAssetMgr::Instance().UseAsset(InType, InCount);
+}
+
+void PlayerAssetCoreplayLink::TryDownloadMoreSceneRes() {
+    IslandSceneResMgr::Instance().TryDownloadMoreSceneRes();
 }
 
 } // namespace game

@@ -1,0 +1,87 @@
+#include "engine/render/RenderTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/FieldSetters.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ColorJson.h"
+#include "engine/render/EffectTypes.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+using json = nlohmann::json;
+
+std::shared_ptr<Mesh> ProceduralMesh(const std::string& name) {
+    if (name == "Box") return Mesh::Box();
+    if (name == "Cylinder") return Mesh::Cylinder();
+    if (name == "HexPrism") return Mesh::HexPrism();
+    if (name == "Quad") return Mesh::Quad();
+    if (name == "Sphere") return Mesh::Sphere();
+    return nullptr;
+}
+
+} // namespace
+
+void RenderTypes::Register() {
+    // Particles, lines, trails and sprites.
+    EffectTypes::Register();
+    TypeRegistry::Register<Camera>("Camera")
+        .Field("depth", &Camera::SetDepth)
+        .Field("orthographic", &Camera::SetOrthographic)
+        .Field("orthographicSize", &Camera::SetOrthographicSize)
+        .Field("fieldOfView", &Camera::SetFieldOfView)
+        .Field("nearClipPlane", &Camera::SetNearClipPlane)
+        .Field("farClipPlane", &Camera::SetFarClipPlane)
+        .Field("cullingMask", &Camera::SetCullingMask)
+        .Field("rect", &Camera::SetRect)
+        .Field("allowMSAA", &Camera::SetAllowMSAA)
+        .Field("allowHDR", &Camera::SetAllowHDR)
+        .Custom("clearFlags",
+                EnumSetter<Camera>(&Camera::SetClearFlags, {"Skybox", "SolidColor", "Depth", "Nothing"}))
+        .Custom("antialiasing", EnumSetter<Camera>(&Camera::SetAntialiasing,
+                                                   {"None", "FastApproximate", "SubpixelMorphological"}))
+        .Custom("backgroundColor", ColorSetter<Camera>(&Camera::SetBackgroundColor));
+    TypeRegistry::Register<Light>("Light")
+        .Field("intensity", &Light::SetIntensity)
+        .Custom("color", ColorSetter<Light>(&Light::SetColor))
+        .Custom("type", EnumSetter<Light>(&Light::SetType, {"Directional", "Point", "Spot"}));
+    TypeRegistry::Register<MeshFilter>("MeshFilter")
+        .Custom("mesh", [](MeshFilter& f, const json& j, const PrefabContext&) {
+            if (!j.is_string()) return false;
+            auto mesh = ProceduralMesh(j.get<std::string>());
+            if (!mesh) return false;
+            f.SetSharedMesh(std::move(mesh));
+            return true;
+        });
+    TypeRegistry::Register<MeshRenderer>("MeshRenderer")
+        .Custom("sortingOrder", Setter<MeshRenderer>(&Renderer::SetSortingOrder))
+        .Custom("materials", [](MeshRenderer& r, const json& j, const PrefabContext&) {
+            if (!j.is_array()) return false;
+            std::vector<std::shared_ptr<Material>> mats;
+            for (const auto& m : j) {
+                if (!m.is_object() || !m.contains("shader") || !m["shader"].is_string()) return false;
+                auto mat = Material::Create(m["shader"].get<std::string>());
+                Color c;
+                if (m.contains("color")) {
+                    if (!ReadColorJson(m["color"], c)) return false;
+                    mat->SetColor(c);
+                }
+                mats.push_back(std::move(mat));
+            }
+            r.SetSharedMaterials(std::move(mats));
+            return true;
+        });
+}
+
+} // namespace engine
