@@ -3,11 +3,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/shell/audio/AudioManager.h"
 
 namespace game {
 
 engine::Action<int32_t>& ButtonCustomized::ClickSoundPlayer() {
-    static engine::Action<int32_t> player;
+    static engine::Action<int32_t> player([](int32_t id) {
+        AudioManager::Instance()->PlaySound(static_cast<SoundId>(id));
+    });
     return player;
 }
 

@@ -34,7 +34,7 @@ public:
     // Drops every click listener and adds this one.
     void SetClickEvent(const engine::Action<>& action);
 
-    // Where a click's sound goes; the audio layer sets it, and nothing plays without it.
+    // Where a click's sound goes: the sound manager, unless something listens in its place.
     static engine::Action<int32_t>& ClickSoundPlayer();
 
     void Awake() override;

@@ -22,9 +22,10 @@ class CommonWidgetsTest : public testsupport::UITestScene {
 protected:
     CommonWidgetsTest() : UITestScene({200, 400}) {}
     void TearDown() override {
-        ButtonCustomized::ClickSoundPlayer() = {};
+        ButtonCustomized::ClickSoundPlayer() = soundManager_;
         UITestScene::TearDown();
     }
+    const engine::Action<int32_t> soundManager_ = ButtonCustomized::ClickSoundPlayer();
     ButtonCustomized* MakeButton() {
         engine::GameObject* go = engine::UIObjects::Create("Button", canvas_->transform());
         Rt(go)->SetSizeDelta({200, 400});
