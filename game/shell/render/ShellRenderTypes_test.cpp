@@ -8,6 +8,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/render/EffectTypes.h"
 #include "engine/ui/UITypes.h"
 #include "game/shell/render/BezierDrawer.h"
@@ -34,7 +35,7 @@ constexpr const char* kTemplate = R"({
 
 TEST(ShellRenderTypesTest, TemplatesBuildTheVisualHelpersWithTheirFields) {
     engine::Player player;
-    engine::TypeRegistry::ResetForTests();
+    engine::Seam<engine::TypeRegistry::State>::Reset();
     engine::UITypes::Register();
     engine::EffectTypes::Register();
     ShellRenderTypes::Register();
@@ -60,7 +61,7 @@ TEST(ShellRenderTypesTest, TemplatesBuildTheVisualHelpersWithTheirFields) {
 
     player.Step(1.0 / 60.0);
     EXPECT_EQ(drawer->line()->positionCount(), 13);
-    engine::TypeRegistry::ResetForTests();
+    engine::Seam<engine::TypeRegistry::State>::Reset();
 }
 
 } // namespace
