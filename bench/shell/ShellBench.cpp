@@ -6,6 +6,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/log/Log.h"
 #include "engine/ui/EventSystem.h"
@@ -38,7 +39,7 @@ int Settle(engine::Player& player, game::UIManager& ui) {
 void BM_OpenAndCloseAPopupThroughTheQueue(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     engine::Screen::SetSize(540, 960);
-    game::ScreenAdapter::ResetForTests();
+    engine::Seam<game::ScreenAdapter::State>::Reset();
     testsupport::LocalizationTestBundles bundles;
     engine::UITypes::Register();
     engine::AnimationTypes::Register();

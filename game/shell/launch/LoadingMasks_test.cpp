@@ -7,16 +7,19 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
-#include "engine/ui/UIObjects.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/system/DateTime.h"
+#include "engine/ui/UIObjects.h"
 #include "engine/ui/UITypes.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/settings/LocalAssetKeys.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/assetbundles/testing/LocalizationTestBundles.h"
+#include "game/framework/testing/Forget.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ads/AdPolicyLink.h"
@@ -24,7 +27,6 @@
 #include "game/shell/services/ServiceCalls.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -46,10 +48,10 @@ class LoadingMasksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Screen::SetSize(540, 960);
-        ScreenAdapter::ResetForTests();
-        LocalizationManager::ResetForTests();
-        AppEventHub::ResetForTests();
-        AppFocusCtrl::ResetForTests();
+        engine::Seam<ScreenAdapter::State>::Reset();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
+        testsupport::Forget<AppFocusCtrl>();
         ServiceCallLog::Calls().clear();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
@@ -63,11 +65,11 @@ protected:
     void TearDown() override {
         AdPolicyLink::Install(nullptr);
         player_.reset();
-        AppFocusCtrl::ResetForTests();
-        AppEventHub::ResetForTests();
-        LocalizationManager::ResetForTests();
-        ScreenAdapter::ResetForTests();
-        engine::Screen::ResetForTests();
+        testsupport::Forget<AppFocusCtrl>();
+        engine::Seam<AppEventHub::State>::Reset();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<ScreenAdapter::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
     }
     void Frames(int n, double dt = 1.0 / 60.0) {
         for (int i = 0; i < n; ++i) {
@@ -216,7 +218,7 @@ TEST_F(AppFocusTest, AClockChangeWhileAwayDoesNotStretchTheAbsence) {
     engine::DateTime::SetClockSource([] { return engine::DateTime(2026, 3, 29, 3, 0, 1); });
     Frames(1, 2.0);
     AppEventHub::Instance().Trigger(AppEvent::OnAppResume);
-    engine::DateTime::ResetForTests();
+    engine::DateTime::SetClockSource(nullptr);
     EXPECT_FALSE(SplashShown());
     // The reported play time comes from the same clock: no hour appears in it.
     for (const ServiceCall& c : ServiceCallLog::Calls()) {

@@ -16,12 +16,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UITypes.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
-#include "game/framework/localization/LocalizationManager.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
+#include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/testing/Forget.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "tools/bundler/BundleBuilder.h"
@@ -40,10 +42,10 @@ protected:
                       root_ / "content" / "_resources" / "AssetBundleSettings.asset");
         std::ofstream(root_ / "content" / "bundles.json") << R"({"headUrl": "http://127.0.0.1:9/x", "bundles": {}})";
         engine::Screen::SetSize(540, 960);
-        engine::Input::ResetForTests();
-        game::ScreenAdapter::ResetForTests();
-        game::LocalizationManager::ResetForTests();
-        game::TimerManager::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
+        engine::Seam<game::ScreenAdapter::State>::Reset();
+        testsupport::Forget<game::LocalizationManager>();
+        engine::Seam<game::TimerManager::State>::Reset();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         player_ = std::make_unique<engine::Player>();
@@ -51,10 +53,10 @@ protected:
     void TearDown() override {
         player_.reset();
         bundles_.reset();
-        game::LocalizationManager::ResetForTests();
-        game::ScreenAdapter::ResetForTests();
-        engine::Input::ResetForTests();
-        engine::Screen::ResetForTests();
+        testsupport::Forget<game::LocalizationManager>();
+        engine::Seam<game::ScreenAdapter::State>::Reset();
+        engine::Seam<engine::Input::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
         std::filesystem::remove_all(root_);
     }
     // Writes a file of the scratch content folder ("testui/prefabs/HomePage.prefab").

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/testing/Forget.h"
 
 namespace game {
 namespace {
@@ -13,10 +14,10 @@ namespace {
 class RedPointTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RedPointMgr::ResetForTests();
+        testsupport::Forget<RedPointMgr>();
         mgr().InitRedPointTree({{0, "A"}, {1, "A_B"}, {2, "A_C"}});
     }
-    void TearDown() override { RedPointMgr::ResetForTests(); }
+    void TearDown() override { testsupport::Forget<RedPointMgr>(); }
     static RedPointMgr& mgr() { return RedPointMgr::Instance(); }
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 class ShellComponentTypes {
 public:
-    // Safe to call more than once; call again after TypeRegistry::ResetForTests.
+    // Safe to call more than once; call again after the type registry starts afresh.
     static void Register();
 };
 

@@ -8,23 +8,25 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/testing/RenderTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/assetbundles/testing/LocalizationTestBundles.h"
+#include "game/framework/testing/Forget.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/ui/GlobalTip.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
-#include "engine/render/testing/RenderTest.h"
 
 namespace game {
 namespace {
@@ -34,9 +36,9 @@ protected:
     ShellScreenshot() { UseScreenSize(270, 480); }
     void SetUp() override {
         RenderTest::SetUp();
-        ScreenAdapter::ResetForTests();
-        LocalizationManager::ResetForTests();
-        AppEventHub::ResetForTests();
+        engine::Seam<ScreenAdapter::State>::Reset();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
         FontAssetsSetting::Initilize();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
@@ -58,10 +60,10 @@ protected:
                               {"name": "SettingPop", "path": "demo/prefabs", "isLocal": true}])");
     }
     void TearDown() override {
-        LocalizationManager::ResetForTests();
-        AppEventHub::ResetForTests();
-        FontAssetsSetting::ResetForTests();
-        ScreenAdapter::ResetForTests();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
+        engine::Seam<FontAssetsSetting::State>::Reset();
+        engine::Seam<ScreenAdapter::State>::Reset();
         RenderTest::TearDown();
     }
     void Frames(int n) {
