@@ -7,6 +7,7 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
 #include "engine/core/Seam.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorkerPool.h"
