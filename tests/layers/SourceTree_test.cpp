@@ -1,8 +1,10 @@
-// Every source of the tree against the layer order: its quoted includes, and the game modules'
-// CMake DEPS.
+// Every source of the tree against the layer order: its quoted includes, every module's CMake DEPS,
+// product includes only of modules its DEPS reach, and no loop among the modules.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +181,105 @@ TEST(SourceTree, DependencyFaultsAreFound) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(!DepFault(c.name, c.dep).empty(), c.fault) << c.name << " -> " << c.dep;
+}
+
+// The libraries of the tree from their CMake files: each module's folder and the libraries it
+// names for its product code (DEPS before TEST_DEPS, and PUBLIC or INTERFACE links added later).
+struct ModuleTable {
+    std::map<std::string, std::string> folderOf;         // library -> folder of its CMakeLists.txt
+    std::map<std::string, std::set<std::string>> depsOf; // library -> libraries it names
+
+    static ModuleTable Read() {
+        ModuleTable table;
+        const std::regex module(R"(hexisle_module\(([^)]*)\))");
+        const std::regex nameRe(R"(NAME\s+(\w+))");
+        const std::regex link(R"(target_link_libraries\((\w+)\s+(?:PUBLIC|INTERFACE)([^)]*)\))");
+        const std::regex target(R"(\b((?:engine|sdk|game|app|tools|levelgen)_\w+)\b)");
+        const auto names = [&](const std::string& text) {
+            std::set<std::string> out;
+            for (auto t = std::sregex_iterator(text.begin(), text.end(), target); t != std::sregex_iterator();
+                 ++t)
+                out.insert((*t)[1].str());
+            return out;
+        };
+        for (const fs::path& file : Files({"engine", "sdk", "game", "app"}, std::regex("CMakeLists\\.txt"))) {
+            const std::string text = game::Read(file);
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), module);
+                 it != std::sregex_iterator(); ++it) {
+                const std::string call = (*it)[1].str();
+                std::smatch n;
+                if (!std::regex_search(call, n, nameRe)) continue;
+                table.folderOf[n[1].str()] = Relative(file.parent_path());
+                table.depsOf[n[1].str()].merge(names(call.substr(0, call.find("TEST_DEPS"))));
+            }
+            for (auto it = std::sregex_iterator(text.begin(), text.end(), link); it != std::sregex_iterator();
+                 ++it)
+                table.depsOf[(*it)[1].str()].merge(names((*it)[2].str()));
+        }
+        return table;
+    }
+
+    // The library whose folder holds the path (the deepest one); empty for none.
+    std::string Owner(const std::string& path) const {
+        std::string best;
+        size_t length = 0;
+        for (const auto& [name, folder] : folderOf) {
+            if (path.starts_with(folder + "/") && folder.size() >= length) {
+                best = name;
+                length = folder.size();
+            }
+        }
+        return best;
+    }
+
+    // The library and every library it reaches through its DEPS.
+    std::set<std::string> Reach(const std::string& name) const {
+        std::set<std::string> seen{name};
+        std::vector<std::string> open{name};
+        while (!open.empty()) {
+            const std::string next = open.back();
+            open.pop_back();
+            auto it = depsOf.find(next);
+            if (it == depsOf.end()) continue;
+            for (const std::string& dep : it->second)
+                if (seen.insert(dep).second) open.push_back(dep);
+        }
+        return seen;
+    }
+};
+
+TEST(SourceTree, ProductCodeIncludesOnlyWhatItsModuleDependsOn) {
+    const ModuleTable table = ModuleTable::Read();
+    const std::regex include(R"re(^\s*#\s*include\s*"((?:engine|sdk|game|app)/[^"]+)")re");
+    size_t checked = 0;
+    for (const fs::path& file : Files({"engine", "sdk", "game", "app"}, std::regex(R"(.*\.(h|hpp|cpp))"))) {
+        const std::string source = Relative(file);
+        if (LayerRules::IsTestCode(source)) continue;
+        const std::string owner = table.Owner(source);
+        if (owner.empty()) continue;
+        const std::set<std::string> reach = table.Reach(owner);
+        std::istringstream lines(game::Read(file));
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (!std::regex_search(line, m, include)) continue;
+            const std::string of = table.Owner(m[1].str());
+            ++checked;
+            if (!of.empty() && reach.count(of) == 0)
+                ADD_FAILURE() << source << " (" << owner << ") includes " << m[1].str() << " of " << of
+                              << ", which its DEPS do not reach";
+        }
+    }
+    EXPECT_GT(checked, 0u);
+}
+
+TEST(SourceTree, ModuleDependenciesFormNoLoop) {
+    const ModuleTable table = ModuleTable::Read();
+    for (const auto& [name, deps] : table.depsOf) {
+        for (const std::string& dep : deps) {
+            if (dep != name && table.Reach(dep).count(name) != 0)
+                ADD_FAILURE() << name << " depends on " << dep << ", which depends back on " << name;
+        }
+    }
 }
 
 } // namespace
