@@ -2,6 +2,7 @@
 // depth writing, lighting). The GL sources live with the GL backend.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ enum class BuiltinShader {
     UI,           // "UI/Default": vertex colour, texture, clipping and masks
     Particles,    // "Particles/Unlit": vertex colour times texture, blended
     GreyBlend,    // "Custom/GreyBlend": blends the texture from grey to full colour by _Blend
+    SpriteGradient, // "Custom/SpriteGradient": texture times a gradient from _BottomColor to _TopColor,
+                    // with a dither of _DitherAmount2 against banding
 };
 
 class Shader {
@@ -23,6 +26,8 @@ public:
     // A built-in shader by its name; null for an unknown name.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(BuiltinShader which);
+    // Every built-in shader, in the order of BuiltinShader.
+    static std::span<const Shader> All();
 
     const std::string& name() const { return name_; }
     BuiltinShader builtin() const { return builtin_; }
