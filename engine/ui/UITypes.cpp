@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -11,8 +12,10 @@
 #include "engine/render/ColorJson.h"
 #include "engine/render/EffectTypes.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Volume.h"
 #include "engine/ui/BuiltinSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -112,6 +115,10 @@ std::shared_ptr<Mesh> ProceduralMesh(const std::string& name) {
     if (name == "HexPrism") return Mesh::HexPrism();
     if (name == "Quad") return Mesh::Quad();
     if (name == "Sphere") return Mesh::Sphere();
+    if (name == "Cone") return Mesh::Cone();
+    if (name == "Prism") return Mesh::Prism();
+    if (name == "SegmentedCylinder") return Mesh::SegmentedCylinder();
+    if (name == "Roof") return Mesh::Roof();
     return nullptr;
 }
 
@@ -282,14 +289,42 @@ void UITypes::Register() {
         .Custom("antialiasing", EnumSetter<Camera>(&Camera::SetAntialiasing,
                                                    {"None", "FastApproximate", "SubpixelMorphological"}))
         .Custom("backgroundColor", ColorSetter<Camera>(&Camera::SetBackgroundColor));
+    TypeRegistry::Register<Volume>("Volume")
+        .Field("weight", &Volume::weight)
+        .Field("priority", &Volume::priority)
+        .Custom("bloom", [](Volume& v, const json& j, const PrefabContext&) {
+            if (!j.is_object()) return false;
+            Bloom bloom;
+            for (const auto& [name, field] : std::initializer_list<std::pair<const char*, float*>>{
+                     {"intensity", &bloom.intensity}, {"threshold", &bloom.threshold}, {"scatter", &bloom.scatter}}) {
+                if (!j.contains(name)) continue;
+                if (!j[name].is_number()) return false;
+                *field = j[name].get<float>();
+            }
+            if (j.contains("active")) {
+                if (!j["active"].is_boolean()) return false;
+                bloom.active = j["active"].get<bool>();
+            }
+            v.profile().bloom = bloom;
+            return true;
+        });
     TypeRegistry::Register<Light>("Light")
         .Field("intensity", &Light::SetIntensity)
         .Custom("color", ColorSetter<Light>(&Light::SetColor))
         .Custom("type", EnumSetter<Light>(&Light::SetType, {"Directional", "Point", "Spot"}));
     TypeRegistry::Register<MeshFilter>("MeshFilter")
-        .Custom("mesh", [](MeshFilter& f, const json& j, const PrefabContext&) {
-            if (!j.is_string()) return false;
-            auto mesh = ProceduralMesh(j.get<std::string>());
+        .Custom("mesh", [](MeshFilter& f, const json& j, const PrefabContext& ctx) {
+            std::shared_ptr<Mesh> mesh;
+            if (j.is_string()) {
+                mesh = ProceduralMesh(j.get<std::string>());
+            } else if (j.is_object() && j.contains("asset") && j["asset"].is_string() && j.contains("mesh") &&
+                       j["mesh"].is_string()) {
+                // A mesh of a mesh file in the prefab's own bundle.
+                if (const std::shared_ptr<AssetBundle> bundle = ctx.SourceBundle()) {
+                    if (auto library = bundle->LoadAsset<MeshLibrary>(j["asset"].get<std::string>()))
+                        mesh = library->Find(j["mesh"].get<std::string>());
+                }
+            }
             if (!mesh) return false;
             f.SetSharedMesh(std::move(mesh));
             return true;
@@ -306,6 +341,21 @@ void UITypes::Register() {
                 if (m.contains("color")) {
                     if (!ReadColorJson(m["color"], c)) return false;
                     mat->SetColor(c);
+                }
+                // Further properties by name: {"colors": {"_EmissionColor": ...}, "floats": {...}}.
+                if (auto colors = m.find("colors"); colors != m.end()) {
+                    if (!colors->is_object()) return false;
+                    for (const auto& [name, value] : colors->items()) {
+                        if (!ReadColorJson(value, c)) return false;
+                        mat->SetColor(name, c);
+                    }
+                }
+                if (auto floats = m.find("floats"); floats != m.end()) {
+                    if (!floats->is_object()) return false;
+                    for (const auto& [name, value] : floats->items()) {
+                        if (!value.is_number()) return false;
+                        mat->SetFloat(name, value.get<float>());
+                    }
                 }
                 mats.push_back(std::move(mat));
             }
