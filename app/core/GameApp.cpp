@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/core/CoroutineManager.h"
@@ -59,8 +60,10 @@ bool GameApp::Start() {
     // Until the launcher takes them over: the bundle settings, then the packed data they address.
     AssetBundleSettings::Initialize();
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
-    // Before the first scene: the fonts by language, and the language this run asked for.
+    // Before the first scene: the fonts by language, the localisation files' source, and the
+    // language this run asked for.
     FontAssetsSetting::Initilize();
+    BundleTextSource::Install();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +

@@ -10,6 +10,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
@@ -58,7 +59,7 @@ void BM_ManagerAsync200AssetsIn20Bundles(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     engine::PrefsTestFolder prefs;
     engine::Application::SetStreamingAssetsPath((Content().root / "data").string());
-    game::ABPathUtil::ResetForTests();
+    engine::Seam<game::ABPathUtil::State>::Reset();
     engine::Player player;
     game::CoroutineManager::Instance();
     int64_t frames = 0;
@@ -80,9 +81,9 @@ void BM_ManagerAsync200AssetsIn20Bundles(benchmark::State& state) {
     }
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    game::LocalAssetBundleMgr::ResetForTests();
-    game::ABLoader::ResetForTests();
-    game::ABPathUtil::ResetForTests();
+    engine::Seam<game::LocalAssetBundleMgr::State>::Reset();
+    engine::Seam<game::ABLoader::State>::Reset();
+    engine::Seam<game::ABPathUtil::State>::Reset();
 }
 BENCHMARK(BM_ManagerAsync200AssetsIn20Bundles)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/FrameHandler.h"
@@ -126,7 +127,7 @@ void BM_Baseline_10kCalls_1kResumes(benchmark::State& state) {
 BENCHMARK(BM_Baseline_10kCalls_1kResumes)->Unit(benchmark::kMicrosecond);
 
 void BM_Trigger_100Handlers(benchmark::State& state) {
-    game::AppEventHub::ResetForTests();
+    engine::Seam<game::AppEventHub::State>::Reset();
     auto& hub = game::AppEventHub::Instance();
     std::vector<Counter> counters(kHandlers);
     for (int i = 0; i < kHandlers; ++i) {
@@ -135,7 +136,7 @@ void BM_Trigger_100Handlers(benchmark::State& state) {
     for (auto _ : state)
         hub.Trigger(game::AppEvent::OnAppIdle);
     benchmark::DoNotOptimize(counters[0].calls);
-    game::AppEventHub::ResetForTests();
+    engine::Seam<game::AppEventHub::State>::Reset();
 }
 BENCHMARK(BM_Trigger_100Handlers);
 

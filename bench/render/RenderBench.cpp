@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GLBackend.h"
@@ -79,7 +80,7 @@ void BuildMeshScene() {
 // One frame per iteration; with GL, waits for the rasteriser to finish it.
 void RunFrames(benchmark::State& state, void (*build)(), bool gl) {
     Log::SetConsoleLevel(LogLevel::Error);
-    Screen::ResetForTests();
+    engine::Seam<Screen::State>::Reset();
     Screen::SetSize(540, 960);
     std::string error;
     std::unique_ptr<GLContext> context;
@@ -102,7 +103,7 @@ void RunFrames(benchmark::State& state, void (*build)(), bool gl) {
         state.counters["draw_calls"] = static_cast<double>(player.System<RenderSystem>().lastDrawCallCount());
     }
     context.reset();
-    Screen::ResetForTests();
+    engine::Seam<Screen::State>::Reset();
 }
 
 void BM_UiScreen500_Gl(benchmark::State& state) {

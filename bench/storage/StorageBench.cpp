@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
@@ -79,7 +80,7 @@ void PrefsWrite(benchmark::State& state) {
         for (int i = 0; i < kValues; ++i)
             game::PrefsUtil::SetString(Keys()[i], values[i]);
         benchmark::DoNotOptimize(game::PrefsUtil::Save());
-        engine::PlayerPrefs::ResetForTests();
+        engine::Seam<engine::PlayerPrefs::State>::Reset();
     }
     state.SetItemsProcessed(state.iterations() * kValues);
 }

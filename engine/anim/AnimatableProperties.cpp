@@ -2,12 +2,17 @@
 
 #include <map>
 
+#include "engine/core/SeamImpl.h"
+
 namespace engine {
+
+struct AnimatableProperties::State {
+    std::map<std::string, AnimatableProperties::Property, std::less<>> table;
+};
 
 namespace {
 std::map<std::string, AnimatableProperties::Property, std::less<>>& Table() {
-    static std::map<std::string, AnimatableProperties::Property, std::less<>> table;
-    return table;
+    return engine::Seam<AnimatableProperties::State>::Get().table;
 }
 std::string Key(std::string_view typeName, std::string_view property) {
     return std::string(typeName) + "\n" + std::string(property);
@@ -26,8 +31,6 @@ const AnimatableProperties::Property* AnimatableProperties::Find(std::string_vie
     return it == table.end() ? nullptr : &it->second;
 }
 
-void AnimatableProperties::ResetForTests() {
-    Table().clear();
-}
-
 } // namespace engine
+
+HEXISLE_SEAM(engine::AnimatableProperties::State);

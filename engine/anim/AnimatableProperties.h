@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Seam.h"
+
 namespace engine {
 
 class Component;
@@ -23,7 +25,9 @@ public:
     // Replaces an earlier registration of the same type and property.
     static void Register(const std::string& typeName, const std::string& property, Getter get, Setter set);
     static const Property* Find(std::string_view typeName, std::string_view property);
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::AnimatableProperties::State>::Reset().
+    struct State;
 };
 
 } // namespace engine

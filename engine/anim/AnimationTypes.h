@@ -13,7 +13,7 @@ namespace engine {
 
 class AnimationTypes {
 public:
-    // Safe to call more than once; call again after TypeRegistry::ResetForTests.
+    // Safe to call more than once; call again after the registry starts afresh.
     static void Register();
 };
 

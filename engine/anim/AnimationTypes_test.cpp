@@ -9,6 +9,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
 
 namespace engine {
@@ -25,13 +26,13 @@ public:
 class AnimationTypesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TypeRegistry::ResetForTests();
+        engine::Seam<TypeRegistry::State>::Reset();
         AnimationTypes::Register();
         Resources::SetRoot(HEXISLE_TESTDATA);
     }
     void TearDown() override {
-        Resources::ResetForTests();
-        TypeRegistry::ResetForTests();
+        engine::Seam<Resources::State>::Reset();
+        engine::Seam<TypeRegistry::State>::Reset();
     }
     Player player;
 };

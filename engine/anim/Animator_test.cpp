@@ -9,6 +9,7 @@
 #include "engine/anim/IColorTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
 
 namespace engine {
@@ -41,7 +42,7 @@ public:
 
 class AnimatorTest : public ::testing::Test {
 protected:
-    void TearDown() override { AnimatableProperties::ResetForTests(); }
+    void TearDown() override { engine::Seam<AnimatableProperties::State>::Reset(); }
     void Quarters(int32_t n) { player.StepFrames(n, 0.25); }
     float X() const { return root->transform()->localPosition().x; }
 

@@ -5,8 +5,9 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/render/Camera.h"
+#include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ public:
 class PrefabTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::ResetForTests();
+        engine::Seam<engine::TypeRegistry::State>::Reset();
         engine::TypeRegistry::Register<engine::Camera>("Camera").Field("depth", &engine::Camera::SetDepth);
         engine::TypeRegistry::Register<Probe>("Probe")
             .Field("count", &Probe::count)
@@ -40,7 +41,7 @@ protected:
             .Reference("camera", &Probe::camera)
             .Reference("target", &Probe::target);
     }
-    void TearDown() override { engine::TypeRegistry::ResetForTests(); }
+    void TearDown() override { engine::Seam<engine::TypeRegistry::State>::Reset(); }
 
     static std::unique_ptr<engine::Prefab> Make(const json& j) {
         const std::string text = j.dump();

@@ -6,19 +6,25 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/core/SeamImpl.h"
+
 namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ResourcesState {
+} // namespace
+
+struct Resources::State {
     std::string root = HEXISLE_BUILT_RESOURCES_DIR;
     std::map<std::string, std::shared_ptr<void>> loaded;
 };
 
-ResourcesState& State() {
-    static ResourcesState state;
-    return state;
+namespace {
+using ResourcesState = Resources::State;
+
+ResourcesState& Held() {
+    return engine::Seam<Resources::State>::Get();
 }
 
 std::optional<Bytes> ReadAll(const fs::path& file) {
@@ -30,15 +36,10 @@ std::optional<Bytes> ReadAll(const fs::path& file) {
 } // namespace
 
 const std::string& Resources::root() {
-    return State().root;
+    return Held().root;
 }
 void Resources::SetRoot(std::string folder) {
-    State().root = std::move(folder);
-}
-
-void Resources::ResetForTests() {
-    State().loaded.clear();
-    State().root = HEXISLE_BUILT_RESOURCES_DIR;
+    Held().root = std::move(folder);
 }
 
 std::string Resources::BuiltResourcesFolder() {
@@ -49,12 +50,12 @@ std::string Resources::BuiltPackedDataFolder() {
 }
 
 std::shared_ptr<void> Resources::Cached(const std::string& key) {
-    auto it = State().loaded.find(key);
-    return it == State().loaded.end() ? nullptr : it->second;
+    auto it = Held().loaded.find(key);
+    return it == Held().loaded.end() ? nullptr : it->second;
 }
 
 void Resources::Keep(const std::string& key, std::shared_ptr<void> asset) {
-    State().loaded[key] = std::move(asset);
+    Held().loaded[key] = std::move(asset);
 }
 
 std::string Resources::LastSegment(std::string_view path) {
@@ -84,3 +85,5 @@ std::optional<std::pair<std::string, Bytes>> Resources::FindFile(std::string_vie
 }
 
 } // namespace engine
+
+HEXISLE_SEAM(engine::Resources::State);

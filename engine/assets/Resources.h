@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/assets/Asset.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -38,8 +39,9 @@ public:
 
     static const std::string& root();
     static void SetRoot(std::string folder);
-    // Drops every loaded resource (they are destroyed) and goes back to the built folder.
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::Resources::State>::Reset().
+    struct State;
 
     // Where this build writes its resources folder and its packed-data folder.
     static std::string BuiltResourcesFolder();

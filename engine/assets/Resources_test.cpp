@@ -4,13 +4,14 @@
 
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Seam.h"
 
 namespace {
 
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Resources::SetRoot(HEXISLE_TESTDATA "/resources"); }
-    void TearDown() override { engine::Resources::ResetForTests(); }
+    void TearDown() override { engine::Seam<engine::Resources::State>::Reset(); }
 };
 
 TEST_F(ResourcesTest, LoadsByPathWithoutExtensionAndKeepsTheAsset) {

@@ -2,17 +2,20 @@
 
 #include <mutex>
 
-namespace engine {
-namespace {
+#include "engine/core/SeamImpl.h"
 
-struct RegistryState {
+namespace engine {
+
+struct TypeRegistry::State {
     std::map<std::string, TypeRegistry::TypeInfo, std::less<>> types;
     bool builtinsDone = false;
 };
 
-RegistryState& State() {
-    static RegistryState state;
-    return state;
+namespace {
+using RegistryState = TypeRegistry::State;
+
+RegistryState& Held() {
+    return engine::Seam<TypeRegistry::State>::Get();
 }
 
 // Transform fields, in the engine's own terms; local rotation as a quaternion or Euler angles.
@@ -25,7 +28,7 @@ void RegisterBuiltins() {
 }
 
 void EnsureBuiltins() {
-    RegistryState& s = State();
+    RegistryState& s = Held();
     if (s.builtinsDone) return;
     s.builtinsDone = true;
     RegisterBuiltins();
@@ -35,7 +38,7 @@ void EnsureBuiltins() {
 
 TypeRegistry::TypeInfo& TypeRegistry::Put(const std::string& name) {
     EnsureBuiltins();
-    TypeInfo& info = State().types[name];
+    TypeInfo& info = Held().types[name];
     info = TypeInfo{};
     info.name = name;
     return info;
@@ -43,15 +46,11 @@ TypeRegistry::TypeInfo& TypeRegistry::Put(const std::string& name) {
 
 const TypeRegistry::TypeInfo* TypeRegistry::Find(std::string_view name) {
     EnsureBuiltins();
-    auto& types = State().types;
+    auto& types = Held().types;
     auto it = types.find(name);
     return it == types.end() ? nullptr : &it->second;
 }
 
-void TypeRegistry::ResetForTests() {
-    State().types.clear();
-    State().builtinsDone = false;
-    EnsureBuiltins();
-}
-
 } // namespace engine
+
+HEXISLE_SEAM(engine::TypeRegistry::State);

@@ -15,6 +15,7 @@
 #include "engine/assets/SerializedValue.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -147,8 +148,9 @@ public:
     }
 
     static const TypeInfo* Find(std::string_view name);
-    // Clears every registration and puts back the engine's own (the transform).
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::TypeRegistry::State>::Reset().
+    struct State;
 
 private:
     static TypeInfo& Put(const std::string& name);

@@ -11,7 +11,8 @@ namespace engine {
 
 class AudioTypes {
 public:
-    // Safe to call more than once; call again after TypeRegistry::ResetForTests.
+    // Safe to call more than once; call again after the registry starts afresh
+    // (engine::Seam<engine::TypeRegistry::State>::Reset()).
     static void Register();
 };
 

@@ -224,7 +224,7 @@ TEST_F(AudioTest, DisabledOrDestroyedSourcesStopAndADisabledOneCannotStart) {
 }
 
 TEST_F(AudioTest, PlayOnAwakeFromAPrefabFieldAndListenerCounting) {
-    TypeRegistry::ResetForTests();
+    engine::Seam<TypeRegistry::State>::Reset();
     AudioTypes::Register();
     const TypeRegistry::TypeInfo* info = TypeRegistry::Find("AudioSource");
     ASSERT_NE(info, nullptr);
@@ -240,7 +240,7 @@ TEST_F(AudioTest, PlayOnAwakeFromAPrefabFieldAndListenerCounting) {
     EXPECT_FALSE(info->fields.at("clip")(*source, 5, ctx));
     EXPECT_FLOAT_EQ(source->volume(), 0.25f);
     EXPECT_TRUE(source->loop());
-    TypeRegistry::ResetForTests();
+    engine::Seam<TypeRegistry::State>::Reset();
 
     EXPECT_FALSE(system().hasListener());
     AudioListener* listener = GameObject::Create("ears")->AddComponent<AudioListener>();

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/SeamImpl.h"
+
 namespace engine {
-namespace {
-struct AppState {
+
+struct Application::State {
     int32_t targetFrameRate = -1;
     int32_t vSyncCount = 1;
     std::string persistentDataPath = ".";
@@ -14,12 +16,16 @@ struct AppState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     bool focused = true;
 };
+
+namespace {
+using AppState = Application::State;
 AppState& App() {
-    static AppState state;
-    return state;
+    return engine::Seam<Application::State>::Get();
 }
 
-struct ScreenState {
+} // namespace
+
+struct Screen::State {
     int32_t width = 540;
     int32_t height = 960;
     float dpi = 96.0f;
@@ -28,9 +34,11 @@ struct ScreenState {
     Resolution requested;
     int32_t requests = 0;
 };
+
+namespace {
+using ScreenState = Screen::State;
 ScreenState& Scr() {
-    static ScreenState state;
-    return state;
+    return engine::Seam<Screen::State>::Get();
 }
 } // namespace
 
@@ -48,10 +56,6 @@ RuntimePlatform Application::platform() { return App().platform; }
 void Application::SetPlatform(RuntimePlatform platform) { App().platform = platform; }
 bool Application::isFocused() { return App().focused; }
 void Application::SetFocused(bool focused) { App().focused = focused; }
-void Application::ResetForTests() {
-    App() = AppState{};
-    Screen::ResetForTests();
-}
 
 int32_t QualitySettings::vSyncCount() { return App().vSyncCount; }
 void QualitySettings::SetVSyncCount(int32_t count) { App().vSyncCount = std::clamp(count, 0, 4); }
@@ -83,6 +87,8 @@ void Screen::SetSize(int32_t width, int32_t height) {
 }
 void Screen::SetDisplayModes(std::vector<Resolution> modes) { Scr().modes = std::move(modes); }
 void Screen::SetDpi(float dpi) { Scr().dpi = dpi; }
-void Screen::ResetForTests() { Scr() = ScreenState{}; }
 
 } // namespace engine
+
+HEXISLE_SEAM(engine::Application::State);
+HEXISLE_SEAM(engine::Screen::State);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Seam.h"
+
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, WindowsPlayer, OSXPlayer };
@@ -28,7 +30,9 @@ public:
     static bool isFocused();
     static void SetFocused(bool focused);
     static bool isEditor() { return false; }
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::Application::State>::Reset().
+    struct State;
 };
 
 class QualitySettings {
@@ -72,7 +76,9 @@ public:
     static void SetSize(int32_t width, int32_t height);
     static void SetDisplayModes(std::vector<Resolution> modes);
     static void SetDpi(float dpi);
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::Screen::State>::Reset().
+    struct State;
 };
 
 

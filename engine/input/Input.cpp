@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "engine/core/SeamImpl.h"
+
 namespace engine {
 namespace {
 
@@ -17,7 +19,9 @@ struct Report {
     std::string text;
 };
 
-struct State {
+} // namespace
+
+struct Input::State {
     bool multiTouch = true;
     glm::vec2 mouse{0.0f};
     std::array<bool, 3> held{};
@@ -35,9 +39,11 @@ struct State {
     std::vector<std::pair<int32_t, TouchPhase>> liftNextFrame;
 };
 
+namespace {
+using State = Input::State;
+
 State& S() {
-    static State state;
-    return state;
+    return engine::Seam<Input::State>::Get();
 }
 
 bool ValidButton(int32_t b) {
@@ -193,8 +199,6 @@ void Input::BeginFrame() {
     }
 }
 
-void Input::ResetForTests() {
-    S() = State{};
-}
-
 } // namespace engine
+
+HEXISLE_SEAM(engine::Input::State);

@@ -11,6 +11,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Seam.h"
+
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -78,7 +80,9 @@ public:
     static void ReportKey(KeyCode key, bool down);
     // Turns the reports into this frame's state; the input system calls it in the platform phase.
     static void BeginFrame();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::Input::State>::Reset().
+    struct State;
 };
 
 } // namespace engine

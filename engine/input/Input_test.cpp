@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/input/InputSystem.h"
 
 namespace {
@@ -12,10 +13,10 @@ using namespace engine;
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Input::ResetForTests();
+        engine::Seam<Input::State>::Reset();
         player_.System<InputSystem>();
     }
-    void TearDown() override { Input::ResetForTests(); }
+    void TearDown() override { engine::Seam<Input::State>::Reset(); }
     Player player_;
 };
 

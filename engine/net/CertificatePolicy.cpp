@@ -8,24 +8,26 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include "engine/core/SeamImpl.h"
 #include "engine/log/Log.h"
 
 namespace engine {
-namespace {
 
-struct PolicyState {
+struct CertificatePolicy::State {
     std::mutex mutex;
     std::shared_ptr<const ServerCertificateValidationCallback> callback;
     std::vector<X509Certificate> roots;
 };
 
-PolicyState& State() {
-    static PolicyState state;
-    return state;
+namespace {
+using PolicyState = CertificatePolicy::State;
+
+PolicyState& Held() {
+    return engine::Seam<CertificatePolicy::State>::Get();
 }
 
 std::vector<X509Certificate> Roots() {
-    PolicyState& s = State();
+    PolicyState& s = Held();
     std::lock_guard lock(s.mutex);
     return s.roots;
 }
@@ -137,7 +139,7 @@ CURLcode TrustAndCheck(CURL*, void* sslctx, void* arg) {
 } // namespace
 
 void CertificatePolicy::SetServerCertificateValidationCallback(ServerCertificateValidationCallback callback) {
-    PolicyState& s = State();
+    PolicyState& s = Held();
     std::lock_guard lock(s.mutex);
     if (callback) {
         s.callback = std::make_shared<const ServerCertificateValidationCallback>(std::move(callback));
@@ -147,7 +149,7 @@ void CertificatePolicy::SetServerCertificateValidationCallback(ServerCertificate
 }
 
 bool CertificatePolicy::HasServerCertificateValidationCallback() {
-    PolicyState& s = State();
+    PolicyState& s = Held();
     std::lock_guard lock(s.mutex);
     return s.callback != nullptr;
 }
@@ -160,7 +162,7 @@ bool CertificatePolicy::AddTrustedRoot(const std::string& pem) {
         ERR_clear_error();
         return false;
     }
-    PolicyState& s = State();
+    PolicyState& s = Held();
     std::lock_guard lock(s.mutex);
     s.roots.emplace_back(cert);
     X509_free(cert);
@@ -174,7 +176,7 @@ void CertificatePolicy::ApplyTrust(CURL* easy) {
 
 bool CertificatePolicy::ApplyCheck(CURL* easy, CertificateCheckContext& context) {
     {
-        PolicyState& s = State();
+        PolicyState& s = Held();
         std::lock_guard lock(s.mutex);
         context.callback = s.callback;
     }
@@ -192,11 +194,6 @@ bool CertificatePolicy::ApplyCheck(CURL* easy, CertificateCheckContext& context)
     return true;
 }
 
-void CertificatePolicy::ResetForTests() {
-    PolicyState& s = State();
-    std::lock_guard lock(s.mutex);
-    s.callback.reset();
-    s.roots.clear();
-}
-
 } // namespace engine
+
+HEXISLE_SEAM(engine::CertificatePolicy::State);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Seam.h"
 #include "engine/net/TlsCertificate.h"
 
 typedef void CURL;
@@ -41,8 +42,9 @@ public:
     static void ApplyTrust(CURL* easy);
     static bool ApplyCheck(CURL* easy, CertificateCheckContext& context);
 
-    // No check, no extra roots.
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::CertificatePolicy::State>::Reset().
+    struct State;
 };
 
 } // namespace engine

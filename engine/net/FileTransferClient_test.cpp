@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "engine/net/CertificatePolicy.h"
 #include "engine/net/testing/TestCertificate.h"
 #include "engine/net/testing/TestFrames.h"
@@ -81,7 +82,7 @@ protected:
         wake_.notify_all();
         server_.Stop();
         fs::remove_all(dir_);
-        CertificatePolicy::ResetForTests();
+        engine::Seam<CertificatePolicy::State>::Reset();
     }
 
     fs::path dir_;
@@ -168,7 +169,7 @@ TEST_F(FileTransferClientTest, CannotStartReportsWhyAndNothingElse) {
 // The installed check sees the standard validation's verdict and decides.
 class FileTransferClientTlsTest : public ::testing::Test {
 protected:
-    void TearDown() override { CertificatePolicy::ResetForTests(); }
+    void TearDown() override { engine::Seam<CertificatePolicy::State>::Reset(); }
 
     Completion Fetch(TestHttpServer& server) {
         Download d;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "engine/net/CertificatePolicy.h"
 #include "engine/net/testing/TestCertificate.h"
 #include "engine/net/testing/TestFrames.h"
@@ -65,7 +66,7 @@ protected:
     void TearDown() override {
         gate_.Open();
         server_.Stop();
-        CertificatePolicy::ResetForTests();
+        engine::Seam<CertificatePolicy::State>::Reset();
     }
     bool Run(const std::shared_ptr<WebRequest>& request) {
         request->SendWebRequest();
@@ -190,7 +191,7 @@ TEST_F(WebRequestTest, DownloadsIntoAFile) {
 
 class WebRequestTlsTest : public ::testing::Test {
 protected:
-    void TearDown() override { CertificatePolicy::ResetForTests(); }
+    void TearDown() override { engine::Seam<CertificatePolicy::State>::Reset(); }
     Player player_;
 };
 

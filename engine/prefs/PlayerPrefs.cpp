@@ -12,6 +12,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/log/Log.h"
 
 namespace engine {
@@ -222,14 +223,22 @@ private:
     bool clearAll_ = false;
 };
 
+} // namespace
+
+// The store is opened on first use and closed with its state; one lock guards it across threads.
+struct PlayerPrefs::State {
+    std::mutex mutex;
+    std::unique_ptr<Store> store;
+};
+
+namespace {
+
 std::mutex& StoreMutex() {
-    static std::mutex mutex;
-    return mutex;
+    return Seam<PlayerPrefs::State>::Get().mutex;
 }
 
 std::unique_ptr<Store>& StoreSlot() {
-    static std::unique_ptr<Store> store;
-    return store;
+    return Seam<PlayerPrefs::State>::Get().store;
 }
 
 Store& TheStore() {
@@ -300,9 +309,6 @@ std::string PlayerPrefs::storePath() {
     return TheStore().path();
 }
 
-void PlayerPrefs::ResetForTests() {
-    std::lock_guard lock(StoreMutex());
-    StoreSlot().reset();
-}
-
 } // namespace engine
+
+HEXISLE_SEAM(engine::PlayerPrefs::State);

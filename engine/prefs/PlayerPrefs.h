@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Seam.h"
+
 namespace engine {
 
 class PlayerPrefs {
@@ -29,8 +31,9 @@ public:
     // The store file; the store is opened on first use and kept for the run.
     static std::string storePath();
 
-    // Closes the store and forgets unsaved changes, as the end of the process would.
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::PlayerPrefs::State>::Reset().
+    struct State;
 };
 
 } // namespace engine

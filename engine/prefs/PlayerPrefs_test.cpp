@@ -7,9 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(PlayerPrefsTest, ACorruptStoreIsMovedAsideAndAFreshOneStarted) {
 }
 
 TEST_F(PlayerPrefsTest, AnUnwritableFolderFailsTheSaveWithAnErrorAndKeepsTheValues) {
-    PlayerPrefs::ResetForTests();
+    engine::Seam<PlayerPrefs::State>::Reset();
     engine::Application::SetPersistentDataPath("/proc/hexisle-no-such-folder");
     testsupport::LogCapture log;
     PlayerPrefs::SetString("k", "v");
@@ -113,7 +114,7 @@ TEST_F(PlayerPrefsTest, AKilledProcessKeepsEverySavedValue) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(pipeFds[0]);
-        PlayerPrefs::ResetForTests();
+        engine::Seam<PlayerPrefs::State>::Reset();
         for (int32_t i = 0;; ++i) {
             PlayerPrefs::SetString("key" + std::to_string(i),
                                    std::string(512, static_cast<char>('a' + i % 26)));

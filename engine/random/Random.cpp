@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/SeamImpl.h"
+
 namespace engine {
 namespace {
 
@@ -74,13 +76,14 @@ float Random::value() {
     return static_cast<float>(static_cast<double>(NextUInt()) / 4294967295.0);
 }
 
-Random& Random::Shared() {
-    static Random shared(kDefaultSharedSeed);
-    return shared;
-}
+struct Random::State {
+    Random shared{kDefaultSharedSeed};
+};
 
-void Random::ResetForTests() {
-    Shared().InitState(kDefaultSharedSeed);
+Random& Random::Shared() {
+    return Seam<Random::State>::Get().shared;
 }
 
 } // namespace engine
+
+HEXISLE_SEAM(engine::Random::State);

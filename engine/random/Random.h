@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/core/Seam.h"
+
 namespace engine {
 
 class Random {
@@ -26,7 +28,9 @@ public:
     // The generator shared by engine code that has no generator of its own (the desktop
     // program seeds it from --seed).
     static Random& Shared();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<engine::Random::State>::Reset().
+    struct State;
 
 private:
     std::array<uint32_t, 4> state_{};

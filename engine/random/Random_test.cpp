@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/core/Seam.h"
+
 #include "engine/random/Random.h"
 
 namespace engine {
@@ -58,10 +60,10 @@ TEST(RandomGeneral, FloatRangeAndValueStayInsideTheClosedInterval) {
 }
 
 TEST(RandomGeneral, SharedResetsToItsDefaultSequence) {
-    Random::ResetForTests();
+    engine::Seam<Random::State>::Reset();
     const uint32_t first = Random::Shared().NextUInt();
     Random::Shared().NextUInt();
-    Random::ResetForTests();
+    engine::Seam<Random::State>::Reset();
     EXPECT_EQ(Random::Shared().NextUInt(), first);
 }
 

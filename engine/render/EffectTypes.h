@@ -12,7 +12,7 @@ namespace engine {
 
 class EffectTypes {
 public:
-    // Safe to call more than once; call again after TypeRegistry::ResetForTests.
+    // Safe to call more than once; call again after the registry starts afresh.
     static void Register();
 };
 

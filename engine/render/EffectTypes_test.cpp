@@ -4,12 +4,13 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ public:
 class EffectTypesTest : public ::testing::Test {
 protected:
     void SetUp() override { EffectTypes::Register(); }
-    void TearDown() override { TypeRegistry::ResetForTests(); }
+    void TearDown() override { engine::Seam<TypeRegistry::State>::Reset(); }
 
     // Adds the registered type and sets the fields; returns the fields that were refused.
     template <class T>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
@@ -98,7 +99,7 @@ TEST(MeshRendererNullTest, CullingMaskAndMaterialsDecideTheDraws) {
     EXPECT_EQ(f.passes[0].opaqueCount, 1u);
     EXPECT_EQ(f.passes[0].draws[0].objectName, "Seen");
     EXPECT_EQ(f.passes[0].draws[1].material->shader().name(), "UI/Default");
-    Screen::ResetForTests();
+    engine::Seam<Screen::State>::Reset();
 }
 
 TEST(MeshRendererNullTest, ProceduralMeshesAreClosedAndBounded) {

@@ -86,10 +86,6 @@ DateTime DateTime::UtcNow() {
 void DateTime::SetClockSource(std::function<DateTime()> localNow) {
     Source() = std::move(localNow);
 }
-void DateTime::ResetForTests() {
-    Source() = nullptr;
-}
-
 bool DateTime::IsLeapYear(int32_t year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }

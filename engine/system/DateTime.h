@@ -29,7 +29,6 @@ public:
     static DateTime Now();
     static DateTime UtcNow();
     static void SetClockSource(std::function<DateTime()> localNow);
-    static void ResetForTests();
 
     static int32_t DaysInMonth(int32_t year, int32_t month);
     static bool IsLeapYear(int32_t year);

@@ -41,7 +41,7 @@ TEST(DateTimeTest, ArithmeticAcrossMonthsAndYears) {
 TEST(DateTimeTest, ClockSourceAndFormatting) {
     DateTime::SetClockSource([] { return DateTime(2030, 6, 7, 8, 9, 10); });
     EXPECT_EQ(DateTime::Now(), DateTime(2030, 6, 7, 8, 9, 10));
-    DateTime::ResetForTests();
+    DateTime::SetClockSource(nullptr);
     EXPECT_GT(DateTime::Now().Year(), 2020);
     const auto& enUs = *engine::CultureInfo::GetCultureInfo("en-US");
     const DateTime t(2024, 3, 5, 14, 7, 9);

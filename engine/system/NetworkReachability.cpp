@@ -3,19 +3,12 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "engine/core/SeamImpl.h"
+
 namespace engine {
 
-namespace {
-
-std::optional<NetworkReachabilityKind>& Forced() {
-    static std::optional<NetworkReachabilityKind> forced;
-    return forced;
-}
-
-} // namespace
-
 NetworkReachabilityKind NetworkReachability::internetReachability() {
-    if (Forced()) return *Forced();
+    if (const auto& fixed = Seam<NetworkReachability::State>::Get().fixed) return *fixed;
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachabilityKind::NotReachable;
     bool up = false;
@@ -25,8 +18,6 @@ NetworkReachabilityKind NetworkReachability::internetReachability() {
     return up ? NetworkReachabilityKind::ReachableViaLocalAreaNetwork : NetworkReachabilityKind::NotReachable;
 }
 
-void NetworkReachability::SetForTests(std::optional<NetworkReachabilityKind> kind) {
-    Forced() = kind;
-}
-
 } // namespace engine
+
+HEXISLE_SEAM(engine::NetworkReachability::State);

@@ -1,9 +1,11 @@
 // Whether the network can be reached, and how: the desktop counts any interface that is up and
-// not the loopback as a local network. Tests set the answer.
+// not the loopback as a local network, unless a fixed answer is put in place.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+
+#include "engine/core/Seam.h"
 
 namespace engine {
 
@@ -16,7 +18,12 @@ enum class NetworkReachabilityKind : int32_t {
 class NetworkReachability {
 public:
     static NetworkReachabilityKind internetReachability();
-    static void SetForTests(std::optional<NetworkReachabilityKind> kind);
+
+    // What the class keeps between calls: a fixed answer in place of the interfaces' one (the
+    // platform layer's, or a test's through engine::Seam<engine::NetworkReachability::State>).
+    struct State {
+        std::optional<NetworkReachabilityKind> fixed;
+    };
 };
 
 } // namespace engine

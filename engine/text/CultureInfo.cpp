@@ -43,8 +43,4 @@ bool CultureInfo::SetCurrentCulture(std::string_view name) {
     return true;
 }
 
-void CultureInfo::ResetForTests() {
-    Current() = &InvariantCulture();
-}
-
 } // namespace engine

@@ -24,7 +24,6 @@ public:
     static const CultureInfo& CurrentCulture();
     // False (the current culture unchanged) for a name not known here.
     static bool SetCurrentCulture(std::string_view name);
-    static void ResetForTests();
 };
 
 } // namespace engine

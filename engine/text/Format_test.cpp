@@ -22,7 +22,7 @@ struct Stamp {
 
 class FormatTest : public ::testing::Test {
 protected:
-    void TearDown() override { engine::CultureInfo::ResetForTests(); }
+    void TearDown() override { engine::CultureInfo::SetCurrentCulture(""); }
 };
 
 TEST_F(FormatTest, FillsArgumentsWidthsAndEscapes) {

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
+#include "engine/render/testing/RenderTest.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "engine/ui/UISystem.h"
-#include "engine/render/testing/RenderTest.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST(CanvasTest, OverlayRootCoversTheScreenInDesignUnits) {
     const glm::vec3 topRight = Rt(child)->GetWorldCorners()[2];
     EXPECT_NEAR(topRight.x, 540.0f, 1e-3f);
     EXPECT_NEAR(topRight.y, 960.0f, 1e-3f);
-    Screen::ResetForTests();
+    engine::Seam<Screen::State>::Reset();
 }
 
 } // namespace

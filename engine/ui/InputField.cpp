@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
-#include "engine/ui/CodePoints.h"
+#include "engine/shaping/CodePoints.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {

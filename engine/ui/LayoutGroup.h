@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/ui/TextSettings.h"
+#include "engine/shaping/TextSettings.h"
 
 namespace engine {
 

@@ -1,3 +1,4 @@
+#include "engine/core/Seam.h"
 #include "engine/ui/LayoutGroup.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,7 @@ RectTransform* Rt(GameObject* go) {
 class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override { Screen::SetSize(400, 400); }
-    void TearDown() override { Screen::ResetForTests(); }
+    void TearDown() override { engine::Seam<Screen::State>::Reset(); }
     GameObject* Child(Transform* parent, float w, float h) {
         GameObject* c = UIObjects::Create("Item", parent);
         auto* e = c->AddComponent<LayoutElement>();

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "engine/render/Texture.h"
-#include "engine/ui/Font.h"
+#include "engine/shaping/Font.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextLayout.h"
-#include "engine/ui/TextSettings.h"
+#include "engine/shaping/TextLayout.h"
+#include "engine/shaping/TextSettings.h"
 
 namespace engine {
 

@@ -4,18 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetBundle.h"
+#include "engine/assets/FieldSetters.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/ColorJson.h"
-#include "engine/render/EffectTypes.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFile.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/Volume.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/BuiltinSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -42,57 +36,6 @@ namespace {
 
 using json = nlohmann::json;
 
-// An enum by its name (from the list, in value order) or its number.
-template <class E> bool ReadEnum(const json& j, const std::vector<std::string>& names, E& out) {
-    if (j.is_number_integer()) {
-        const auto v = j.get<int64_t>();
-        if (v < 0 || v >= static_cast<int64_t>(names.size())) return false;
-        out = static_cast<E>(v);
-        return true;
-    }
-    if (!j.is_string()) return false;
-    int32_t i = 0;
-    for (const std::string& n : names) {
-        if (j.get<std::string>() == n) {
-            out = static_cast<E>(i);
-            return true;
-        }
-        ++i;
-    }
-    return false;
-}
-
-// Setters declared on a base class of the registered type.
-template <class T, class B, class V> auto Setter(void (B::*set)(V)) {
-    return [set](T& c, const json& j, const PrefabContext&) {
-        std::decay_t<V> v{};
-        if (!ReadSerialized(j, v)) return false;
-        (c.*set)(v);
-        return true;
-    };
-}
-
-template <class T, class B, class E>
-auto EnumSetter(void (B::*set)(E), std::initializer_list<const char*> list) {
-    // The names are copied: an initializer list does not own its array.
-    std::vector<std::string> names(list.begin(), list.end());
-    return [set, names = std::move(names)](T& c, const json& j, const PrefabContext&) {
-        E v{};
-        if (!ReadEnum(j, names, v)) return false;
-        (c.*set)(v);
-        return true;
-    };
-}
-
-template <class T, class B> auto ColorSetter(void (B::*set)(const Color&)) {
-    return [set](T& c, const json& j, const PrefabContext&) {
-        Color v;
-        if (!ReadColorJson(j, v)) return false;
-        (c.*set)(v);
-        return true;
-    };
-}
-
 std::shared_ptr<Sprite> LoadSprite(const json& j) {
     std::string path;
     glm::vec4 border(0.0f);
@@ -107,19 +50,6 @@ std::shared_ptr<Sprite> LoadSprite(const json& j) {
     if (path.rfind("builtin:", 0) == 0) return BuiltinSprites::Get(path.substr(8));
     auto tex = Texture2D::LoadPng(Resources::root() + "/" + path);
     return tex ? Sprite::Create(tex, border) : nullptr;
-}
-
-std::shared_ptr<Mesh> ProceduralMesh(const std::string& name) {
-    if (name == "Box") return Mesh::Box();
-    if (name == "Cylinder") return Mesh::Cylinder();
-    if (name == "HexPrism") return Mesh::HexPrism();
-    if (name == "Quad") return Mesh::Quad();
-    if (name == "Sphere") return Mesh::Sphere();
-    if (name == "Cone") return Mesh::Cone();
-    if (name == "Prism") return Mesh::Prism();
-    if (name == "SegmentedCylinder") return Mesh::SegmentedCylinder();
-    if (name == "Roof") return Mesh::Roof();
-    return nullptr;
 }
 
 const std::initializer_list<const char*> kAnchors = {"UpperLeft",  "UpperCenter",  "UpperRight",
@@ -262,8 +192,9 @@ void RegisterControls() {
 } // namespace
 
 void UITypes::Register() {
-    // Particles, lines, trails and sprites may stand in screens too.
-    EffectTypes::Register();
+    // Cameras, meshes, effects and colliders may stand in screens too.
+    RenderTypes::Register();
+    PhysicsTypes::Register();
     RegisterControls();
     TypeRegistry::Register<RectTransform>("RectTransform")
         .Field("anchorMin", &RectTransform::SetAnchorMin)
@@ -273,102 +204,6 @@ void UITypes::Register() {
         .Field("anchoredPosition", &RectTransform::SetAnchoredPosition)
         .Custom("localScale", Setter<RectTransform>(&Transform::SetLocalScale))
         .Custom("localEulerAngles", Setter<RectTransform>(&Transform::SetLocalEulerAngles));
-    TypeRegistry::Register<Camera>("Camera")
-        .Field("depth", &Camera::SetDepth)
-        .Field("orthographic", &Camera::SetOrthographic)
-        .Field("orthographicSize", &Camera::SetOrthographicSize)
-        .Field("fieldOfView", &Camera::SetFieldOfView)
-        .Field("nearClipPlane", &Camera::SetNearClipPlane)
-        .Field("farClipPlane", &Camera::SetFarClipPlane)
-        .Field("cullingMask", &Camera::SetCullingMask)
-        .Field("rect", &Camera::SetRect)
-        .Field("allowMSAA", &Camera::SetAllowMSAA)
-        .Field("allowHDR", &Camera::SetAllowHDR)
-        .Custom("clearFlags",
-                EnumSetter<Camera>(&Camera::SetClearFlags, {"Skybox", "SolidColor", "Depth", "Nothing"}))
-        .Custom("antialiasing", EnumSetter<Camera>(&Camera::SetAntialiasing,
-                                                   {"None", "FastApproximate", "SubpixelMorphological"}))
-        .Custom("backgroundColor", ColorSetter<Camera>(&Camera::SetBackgroundColor));
-    TypeRegistry::Register<Volume>("Volume")
-        .Field("weight", &Volume::weight)
-        .Field("priority", &Volume::priority)
-        .Custom("bloom", [](Volume& v, const json& j, const PrefabContext&) {
-            if (!j.is_object()) return false;
-            Bloom bloom;
-            for (const auto& [name, field] : std::initializer_list<std::pair<const char*, float*>>{
-                     {"intensity", &bloom.intensity}, {"threshold", &bloom.threshold}, {"scatter", &bloom.scatter}}) {
-                if (!j.contains(name)) continue;
-                if (!j[name].is_number()) return false;
-                *field = j[name].get<float>();
-            }
-            if (j.contains("active")) {
-                if (!j["active"].is_boolean()) return false;
-                bloom.active = j["active"].get<bool>();
-            }
-            v.profile().bloom = bloom;
-            return true;
-        });
-    TypeRegistry::Register<Light>("Light")
-        .Field("intensity", &Light::SetIntensity)
-        .Custom("color", ColorSetter<Light>(&Light::SetColor))
-        .Custom("type", EnumSetter<Light>(&Light::SetType, {"Directional", "Point", "Spot"}));
-    TypeRegistry::Register<MeshFilter>("MeshFilter")
-        .Custom("mesh", [](MeshFilter& f, const json& j, const PrefabContext& ctx) {
-            std::shared_ptr<Mesh> mesh;
-            if (j.is_string()) {
-                mesh = ProceduralMesh(j.get<std::string>());
-            } else if (j.is_object() && j.contains("asset") && j["asset"].is_string() && j.contains("mesh") &&
-                       j["mesh"].is_string()) {
-                // A mesh of a mesh file in the prefab's own bundle.
-                if (const std::shared_ptr<AssetBundle> bundle = ctx.SourceBundle()) {
-                    if (auto library = bundle->LoadAsset<MeshLibrary>(j["asset"].get<std::string>()))
-                        mesh = library->Find(j["mesh"].get<std::string>());
-                }
-            }
-            if (!mesh) return false;
-            f.SetSharedMesh(std::move(mesh));
-            return true;
-        });
-    TypeRegistry::Register<MeshRenderer>("MeshRenderer")
-        .Custom("sortingOrder", Setter<MeshRenderer>(&Renderer::SetSortingOrder))
-        .Custom("materials", [](MeshRenderer& r, const json& j, const PrefabContext&) {
-            if (!j.is_array()) return false;
-            std::vector<std::shared_ptr<Material>> mats;
-            for (const auto& m : j) {
-                if (!m.is_object() || !m.contains("shader") || !m["shader"].is_string()) return false;
-                auto mat = Material::Create(m["shader"].get<std::string>());
-                Color c;
-                if (m.contains("color")) {
-                    if (!ReadColorJson(m["color"], c)) return false;
-                    mat->SetColor(c);
-                }
-                // Further properties by name: {"colors": {"_EmissionColor": ...}, "floats": {...}}.
-                if (auto colors = m.find("colors"); colors != m.end()) {
-                    if (!colors->is_object()) return false;
-                    for (const auto& [name, value] : colors->items()) {
-                        if (!ReadColorJson(value, c)) return false;
-                        mat->SetColor(name, c);
-                    }
-                }
-                if (auto floats = m.find("floats"); floats != m.end()) {
-                    if (!floats->is_object()) return false;
-                    for (const auto& [name, value] : floats->items()) {
-                        if (!value.is_number()) return false;
-                        mat->SetFloat(name, value.get<float>());
-                    }
-                }
-                mats.push_back(std::move(mat));
-            }
-            r.SetSharedMaterials(std::move(mats));
-            return true;
-        });
-    TypeRegistry::Register<BoxCollider>("BoxCollider")
-        .Field("center", &BoxCollider::SetCenter)
-        .Field("size", &BoxCollider::SetSize);
-    TypeRegistry::Register<SphereCollider>("SphereCollider")
-        .Field("center", &SphereCollider::SetCenter)
-        .Field("radius", &SphereCollider::SetRadius);
-    TypeRegistry::Register<MeshCollider>("MeshCollider");
     TypeRegistry::Register<EventSystem>("EventSystem")
         .Field("pixelDragThreshold", &EventSystem::SetPixelDragThreshold);
 

@@ -1,5 +1,6 @@
-// Registers the render, physics and UI components with the prefab type registry, with their
-// serialised fields, so screens can be described in JSON:
+// Registers the UI components with the prefab type registry, with their serialised fields, so
+// screens can be described in JSON; the render and physics modules register their own components
+// first (RenderTypes, PhysicsTypes), since screens hold cameras, meshes and colliders too:
 //
 // {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
 // {"type": "Image", "fields": {"sprite": "builtin:panel", "type": "Sliced", "color": "#FFCC00"}}
@@ -13,7 +14,7 @@ namespace engine {
 
 class UITypes {
 public:
-    // Safe to call more than once; call again after TypeRegistry::ResetForTests.
+    // Safe to call more than once; call again after the registry starts afresh.
     static void Register();
 };
 

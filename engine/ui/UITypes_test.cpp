@@ -8,14 +8,15 @@
 #include "engine/assets/Prefab.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/input/Input.h"
+#include "engine/log/testing/LogCapture.h"
+#include "engine/render/testing/RenderTest.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/log/testing/LogCapture.h"
-#include "engine/render/testing/RenderTest.h"
 
 namespace {
 
@@ -38,14 +39,14 @@ protected:
     UITypesDemoTest() { UseScreenSize(270, 480); }
     void SetUp() override {
         testsupport::RenderTest::SetUp();
-        TypeRegistry::ResetForTests();
+        engine::Seam<TypeRegistry::State>::Reset();
         UITypes::Register();
-        Input::ResetForTests();
+        engine::Seam<Input::State>::Reset();
     }
     void TearDown() override {
         testsupport::RenderTest::TearDown();
-        TypeRegistry::ResetForTests();
-        Input::ResetForTests();
+        engine::Seam<TypeRegistry::State>::Reset();
+        engine::Seam<Input::State>::Reset();
     }
 };
 

@@ -5,20 +5,22 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/log/Log.h"
 
 namespace sdk {
-namespace {
 
-struct PluginState {
+struct AndroidPluginUtil::State {
     std::mutex mutex;
     std::unique_ptr<AndroidPluginConfig> config;
     std::vector<std::string> calls;
 };
 
-PluginState& State() {
-    static PluginState state;
-    return state;
+namespace {
+using PluginState = AndroidPluginUtil::State;
+
+PluginState& Held() {
+    return engine::Seam<AndroidPluginUtil::State>::Get();
 }
 
 AndroidPluginConfig FromSettings() {
@@ -48,35 +50,28 @@ AndroidPluginConfig FromSettings() {
 } // namespace
 
 const AndroidPluginConfig& AndroidPluginUtil::Config() {
-    PluginState& s = State();
+    PluginState& s = Held();
     std::lock_guard lock(s.mutex);
     if (!s.config) s.config = std::make_unique<AndroidPluginConfig>(FromSettings());
     return *s.config;
 }
 
 void AndroidPluginUtil::SetConfig(AndroidPluginConfig config) {
-    PluginState& s = State();
+    PluginState& s = Held();
     std::lock_guard lock(s.mutex);
     s.config = std::make_unique<AndroidPluginConfig>(std::move(config));
 }
 
 std::vector<std::string> AndroidPluginUtil::Calls() {
-    PluginState& s = State();
+    PluginState& s = Held();
     std::lock_guard lock(s.mutex);
     return s.calls;
 }
 
 void AndroidPluginUtil::RecordCall(std::string call) {
-    PluginState& s = State();
+    PluginState& s = Held();
     std::lock_guard lock(s.mutex);
     s.calls.push_back(std::move(call));
-}
-
-void AndroidPluginUtil::ResetForTests() {
-    PluginState& s = State();
-    std::lock_guard lock(s.mutex);
-    s.config.reset();
-    s.calls.clear();
 }
 
 bool AndroidPluginUtil::Bind() {
@@ -98,3 +93,5 @@ bool AndroidPluginUtil::IsAndroid13OrNewer() {
 }
 
 } // namespace sdk
+
+HEXISLE_SEAM(sdk::AndroidPluginUtil::State);

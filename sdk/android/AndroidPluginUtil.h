@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Seam.h"
+
 namespace sdk {
 
 // What the stand-in phone answers.
@@ -35,7 +37,9 @@ public:
     // Every call made to the plugin classes, as "name(arguments)".
     static std::vector<std::string> Calls();
     static void RecordCall(std::string call);
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<sdk::AndroidPluginUtil::State>::Reset().
+    struct State;
 };
 
 } // namespace sdk

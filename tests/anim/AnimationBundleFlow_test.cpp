@@ -15,6 +15,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/tween/Tweens.h"
 #include "tools/bundler/BundleBuilder.h"
 
@@ -49,11 +50,11 @@ protected:
         tools::BundleBuilder builder({content.string(), (dir_ / "data").string(),
                                       (dir_ / "resources").string(), (dir_ / "server").string()});
         ASSERT_TRUE(builder.Build()) << builder.error();
-        engine::TypeRegistry::ResetForTests();
+        engine::Seam<engine::TypeRegistry::State>::Reset();
         engine::AnimationTypes::Register();
     }
     void TearDown() override {
-        engine::TypeRegistry::ResetForTests();
+        engine::Seam<engine::TypeRegistry::State>::Reset();
         fs::remove_all(dir_);
     }
 

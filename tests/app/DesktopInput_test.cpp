@@ -13,6 +13,7 @@
 #include "app/desktop/DesktopPlatform.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -26,7 +27,7 @@ protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("hexisle_desktop_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
-        engine::Input::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         std::string error;
         ASSERT_TRUE(platform_.Open("hexisle", 540, 960, error, DesktopPlatform::Graphics::None)) << error;
@@ -44,7 +45,7 @@ protected:
     }
     void TearDown() override {
         app_.reset();
-        engine::Input::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
         std::filesystem::remove_all(dir_);
     }
 

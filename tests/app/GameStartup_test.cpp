@@ -13,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
@@ -32,10 +33,10 @@ protected:
                ("hexisle_startup_" + std::to_string(getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(dir_);
-        engine::Input::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
     }
     ~GameStartupTest() override {
-        engine::Input::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
         std::filesystem::remove_all(dir_);
     }
 

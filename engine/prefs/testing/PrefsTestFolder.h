@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Application.h"
+#include "engine/core/Seam.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace engine {
@@ -16,11 +17,11 @@ public:
     PrefsTestFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "hexisle-prefs-XXXXXX").string();
         path_ = mkdtemp(pattern.data()) != nullptr ? pattern : std::string{};
-        PlayerPrefs::ResetForTests();
+        engine::Seam<PlayerPrefs::State>::Reset();
         Application::SetPersistentDataPath(path_);
     }
     ~PrefsTestFolder() {
-        PlayerPrefs::ResetForTests();
+        engine::Seam<PlayerPrefs::State>::Reset();
         Application::SetPersistentDataPath(".");
         std::error_code ec;
         if (!path_.empty()) std::filesystem::remove_all(path_, ec);
@@ -30,7 +31,7 @@ public:
 
     const std::string& path() const { return path_; }
     // Closes the store without saving, as the end of a process would; the next use reopens it.
-    static void Restart() { PlayerPrefs::ResetForTests(); }
+    static void Restart() { engine::Seam<PlayerPrefs::State>::Reset(); }
 
 private:
     std::string path_;

@@ -11,6 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/render/GLBackend.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/RenderSystem.h"
@@ -21,7 +22,7 @@ namespace testsupport {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Screen::ResetForTests();
+        engine::Seam<engine::Screen::State>::Reset();
         engine::Screen::SetSize(width_, height_);
         std::string error;
         context_ = engine::GLContext::CreateHeadless(error);
@@ -32,7 +33,7 @@ protected:
     void TearDown() override {
         player_.reset();
         context_.reset();
-        engine::Screen::ResetForTests();
+        engine::Seam<engine::Screen::State>::Reset();
     }
     // Call before SetUp runs (in the fixture's constructor) for another screen size.
     void UseScreenSize(int32_t w, int32_t h) {

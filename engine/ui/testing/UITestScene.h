@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -27,15 +28,15 @@ protected:
     explicit UITestScene(glm::ivec2 screen = {200, 400}) : screen_(screen) {}
     void SetUp() override {
         engine::Screen::SetSize(screen_.x, screen_.y);
-        engine::Input::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
         player_ = std::make_unique<engine::Player>();
         engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         canvas_ = engine::UIObjects::Create("Canvas")->AddComponent<engine::Canvas>();
     }
     void TearDown() override {
         player_.reset();
-        engine::Input::ResetForTests();
-        engine::Screen::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
     }
     void Frame() { player_->Step(1.0 / 60.0); }
     // Press and release at a point, one frame each.

@@ -1,5 +1,6 @@
 #include "game/assetbundles/load/ABLoader.h"
 
+#include "engine/core/SeamImpl.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
@@ -17,12 +18,18 @@ struct LoaderState {
     engine::Event<std::string> released;
 };
 
+} // namespace
+
+struct ABLoader::State {
+    std::unique_ptr<LoaderState> state;
+};
+
+namespace {
 std::unique_ptr<LoaderState>& Slot() {
-    static std::unique_ptr<LoaderState> state;
-    return state;
+    return engine::Seam<ABLoader::State>::Get().state;
 }
 
-LoaderState& State() {
+LoaderState& Held() {
     auto& slot = Slot();
     if (!slot) slot = std::make_unique<LoaderState>();
     return *slot;
@@ -32,7 +39,7 @@ LoaderState& State() {
 
 std::shared_ptr<ABLoader> ABLoader::Get(const std::string& InKey, const std::string& InAddress,
                                         bool InIsLocal) {
-    std::shared_ptr<ABLoader> loader = State().pool.Get();
+    std::shared_ptr<ABLoader> loader = Held().pool.Get();
     loader->Initialize(InKey, InAddress, InIsLocal);
     return loader;
 }
@@ -56,7 +63,7 @@ void ABLoader::Initialize(const std::string& InKey, const std::string& InAddress
 }
 
 std::vector<std::string> ABLoader::GetKeyDependencies(const std::string& InABName) {
-    LoaderState& s = State();
+    LoaderState& s = Held();
     if (!s.manifestRead) {
         s.manifestRead = true;
         auto bundle = engine::AssetBundle::LoadFromFile(ABPathUtil::ManifestPath(), 0, 0);
@@ -160,7 +167,7 @@ void ABLoader::DoRelease() {
     }
     dependencies.clear();
     ReleaseAbFromMemory().Invoke(Key);
-    State().pool.Release(shared_from_this());
+    Held().pool.Release(shared_from_this());
 }
 
 void ABLoader::StartRoutine(engine::Routine routine) {
@@ -168,11 +175,9 @@ void ABLoader::StartRoutine(engine::Routine routine) {
 }
 
 engine::Event<std::string>& ABLoader::ReleaseAbFromMemory() {
-    return State().released;
-}
-
-void ABLoader::ResetForTests() {
-    Slot().reset();
+    return Held().released;
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::ABLoader::State);

@@ -14,6 +14,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/core/Action.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Seam.h"
 #include "game/assetbundles/settings/ABEncryptUtil.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/util/ObjectPool.h"
@@ -59,7 +60,9 @@ public:
 
     // Raised with the key whenever a loader is released and its bundle unloaded.
     static engine::Event<std::string>& ReleaseAbFromMemory();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::ABLoader::State>::Reset().
+    struct State;
 
 private:
     engine::Routine LoadAssetBundleCoroutine();

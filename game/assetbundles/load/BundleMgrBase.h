@@ -38,7 +38,6 @@ public:
     static const std::map<std::string, std::shared_ptr<ABLoader>>& assetBundleDic() {
         return Mgr::Table().loaders();
     }
-    static void ResetForTests() { Mgr::Table().Clear(); }
 };
 
 } // namespace game

@@ -1,13 +1,17 @@
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 
+#include "engine/core/SeamImpl.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 
 namespace game {
 
+struct LocalAssetBundleMgr::State {
+    BundleTable table{
+        [](const std::string& key) { return ABLoader::Get(key, GetBundleAddressByKey(key), true); }};
+};
+
 BundleTable& LocalAssetBundleMgr::Table() {
-    static BundleTable table(
-        [](const std::string& key) { return ABLoader::Get(key, GetBundleAddressByKey(key), true); });
-    return table;
+    return engine::Seam<State>::Get().table;
 }
 
 std::shared_ptr<ABLoader> LocalAssetBundleMgr::GetLoader(const std::string& InAbKey, bool InIsManually) {
@@ -42,3 +46,5 @@ void LocalAssetBundleMgr::ForceReleaseAllBundleByPrefix(const std::string& gameT
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::LocalAssetBundleMgr::State);

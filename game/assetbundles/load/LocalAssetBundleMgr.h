@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Seam.h"
 #include "game/assetbundles/load/BundleMgrBase.h"
 
 namespace game {
@@ -20,6 +21,10 @@ public:
     static std::string GetUnReleasedBundleInfo(const std::string& gamePlayFilter, bool& isSuccessful);
     static std::string GetUnReleasedBundleInfo(const std::vector<std::string>& gamePlayList);
     static void ForceReleaseAllBundleByPrefix(const std::string& gameTypePrefix);
+
+    // The table of loaders, in one object; a test starts it afresh with
+    // engine::Seam<game::LocalAssetBundleMgr::State>::Reset().
+    struct State;
 
 private:
     friend class BundleMgrBase<LocalAssetBundleMgr>;

@@ -1,5 +1,6 @@
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 
+#include "engine/core/SeamImpl.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
@@ -17,10 +18,13 @@ void LogError(const std::string& message) {
 
 } // namespace
 
+struct RemoteAssetBundleMgr::State {
+    BundleTable table{
+        [](const std::string& key) { return ABLoader::Get(key, GetBundleAddressByKey(key), false); }};
+};
+
 BundleTable& RemoteAssetBundleMgr::Table() {
-    static BundleTable table(
-        [](const std::string& key) { return ABLoader::Get(key, GetBundleAddressByKey(key), false); });
-    return table;
+    return engine::Seam<State>::Get().table;
 }
 
 std::shared_ptr<ABLoader> RemoteAssetBundleMgr::GetLoader(const std::string& InAbKey, bool InIsCache) {
@@ -88,3 +92,5 @@ std::string RemoteAssetBundleMgr::GetUnReleasedBundleInfo(const std::string& gam
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::RemoteAssetBundleMgr::State);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Seam.h"
 #include "game/assetbundles/load/BundleMgrBase.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 
@@ -34,6 +35,10 @@ public:
     static std::string GetPackageAssetBundleUrl(const std::string& key);
     static std::string GetWholeHttpUrl(const std::string& key, const InfoBundle& infoBundle);
     static std::string GetUnReleasedBundleInfo(const std::string& gamePlayFilter);
+
+    // The table of loaders, in one object; a test starts it afresh with
+    // engine::Seam<game::RemoteAssetBundleMgr::State>::Reset().
+    struct State;
 
 private:
     friend class BundleMgrBase<RemoteAssetBundleMgr>;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
@@ -14,16 +15,6 @@ namespace {
 
 void LogError(const std::string& message) {
     LogUtil::LogError(message, LogModule::AssetBundle);
-}
-
-std::optional<bool>& AllowPlainHttpSlot() {
-    static std::optional<bool> allow;
-    return allow;
-}
-
-std::optional<bool>& AllowPlainHttpForTests() {
-    static std::optional<bool> allow;
-    return allow;
 }
 
 bool StartsWith(const std::string& text, const char* prefix) {
@@ -60,8 +51,7 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
 } // namespace
 
 std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& ABDownloadMgr::Dic() {
-    static std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>> dic;
-    return dic;
+    return engine::Seam<State>::Get().dic;
 }
 
 const std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& ABDownloadMgr::abDic() {
@@ -209,8 +199,7 @@ bool ABDownloadMgr::CheckHasEqualLowerVersion(const std::string& key, int32_t ve
 }
 
 bool ABDownloadMgr::AllowPlainHttp() {
-    if (AllowPlainHttpForTests()) return *AllowPlainHttpForTests();
-    auto& slot = AllowPlainHttpSlot();
+    auto& slot = engine::Seam<State>::Get().allowPlainHttp;
     if (!slot) {
         const auto* asset = engine::Resources::Load<engine::ScriptableSettings>(SETTINGS_PATH_S);
         const bool allow =
@@ -225,15 +214,11 @@ bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
     return StartsWith(url, "http://") && url.size() > 7 && AllowPlainHttp();
 }
 
-void ABDownloadMgr::SetAllowPlainHttpForTests(std::optional<bool> allow) {
-    AllowPlainHttpForTests() = allow;
-}
-
-void ABDownloadMgr::ResetForTests() {
-    ABDownloadTask::ResetForTests();
+void ABDownloadMgr::StopAll() {
+    ABDownloadTask::StopAll();
     Dic().clear();
-    AllowPlainHttpSlot().reset();
-    AllowPlainHttpForTests().reset();
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::ABDownloadMgr::State);

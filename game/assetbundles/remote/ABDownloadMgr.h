@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Seam.h"
 #include "game/assetbundles/remote/ABDownloadInfo.h"
 #include "game/assetbundles/remote/ABDownloadTask.h"
 
@@ -63,9 +64,15 @@ public:
     static bool AllowPlainHttp();
 
     static const std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& abDic();
-    static void SetAllowPlainHttpForTests(std::optional<bool> allow);
-    // Stops every task and forgets every table; call while the player still runs.
-    static void ResetForTests();
+    // Stops every download and forgets the table; call while the player still runs.
+    static void StopAll();
+
+    // What the class keeps between calls, in one object (engine::Seam<game::ABDownloadMgr::State>).
+    struct State {
+        std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>> dic;
+        // Whether plain http may be fetched: the settings asset's answer, read on first use.
+        std::optional<bool> allowPlainHttp;
+    };
 
 private:
     static std::unordered_map<std::string, std::shared_ptr<ABDownloadTask>>& Dic();

@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/assetbundles/testing/RemoteTestEnv.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -297,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ABDownloadMgrAddress, PlainHttpIsRefusedUnlessAllowed) {
     RemoteTestEnv t(1);
     ASSERT_TRUE(t.inited());
-    ABDownloadMgr::SetAllowPlainHttpForTests(false);
+    engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = false;
     LogCapture log;
     Calls calls;
     Request({RemoteTestEnv::Key(0)}, calls);
@@ -309,15 +310,15 @@ TEST(ABDownloadMgrAddress, PlainHttpIsRefusedUnlessAllowed) {
 }
 
 TEST(ABDownloadMgrAddress, OnlyHttpAndHttpsAddresses) {
-    ABDownloadMgr::SetAllowPlainHttpForTests(false);
+    engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = false;
     EXPECT_TRUE(ABDownloadMgr::IsAllowedAddress("https://cdn.example/x.ab"));
     EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress("http://cdn.example/x.ab"));
     EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress("file:///etc/passwd"));
     EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress("https://"));
-    ABDownloadMgr::SetAllowPlainHttpForTests(true);
+    engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = true;
     EXPECT_TRUE(ABDownloadMgr::IsAllowedAddress("http://127.0.0.1:1/x.ab"));
     EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress("ftp://127.0.0.1/x.ab"));
-    ABDownloadMgr::SetAllowPlainHttpForTests(std::nullopt);
+    engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = std::nullopt;
 }
 
 TEST(ABDownloadMgrRequest, UnknownKeyAndUnsafeListKeyCallNothing) {

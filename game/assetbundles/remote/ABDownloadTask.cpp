@@ -10,6 +10,7 @@
 #include <iterator>
 #include <optional>
 
+#include "engine/core/SeamImpl.h"
 #include "engine/core/WorkerPool.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
@@ -58,7 +59,7 @@ bool CopyFlushed(const std::string& from, const std::string& to, std::string& er
 
 } // namespace
 
-struct ABDownloadTask::Shared {
+struct ABDownloadTask::State {
     // Guards loadingCount, waiting and every task's claimed_ and inWaiting_.
     std::mutex lock;
     int32_t loadingCount = 0;
@@ -66,14 +67,13 @@ struct ABDownloadTask::Shared {
     ObjectPool<std::shared_ptr<ABDownloadTask>> pool{POOL_CAPACITY_I,
                                                      [] { return std::make_shared<ABDownloadTask>(); }};
     FrameHandler* waitHandler = nullptr;
-    std::vector<std::weak_ptr<ABDownloadTask>> live; // every task made, for the reset of tests
+    std::vector<std::weak_ptr<ABDownloadTask>> live; // every task made, for StopAll
 
-    Shared() { waiting.reserve(128); }
+    State() { waiting.reserve(128); }
 };
 
-ABDownloadTask::Shared& ABDownloadTask::Class() {
-    static Shared shared;
-    return shared;
+ABDownloadTask::State& ABDownloadTask::Class() {
+    return engine::Seam<State>::Get();
 }
 
 engine::WorkerPool& ABDownloadTask::Workers() {
@@ -84,7 +84,7 @@ engine::WorkerPool& ABDownloadTask::Workers() {
 }
 
 void ABDownloadTask::Initialize() {
-    Shared& shared = Class();
+    State& shared = Class();
     if (shared.waitHandler != nullptr) return;
     shared.waitHandler = FrameHandler::Get();
     shared.waitHandler->RegisterUpdateTimeIntervalAction(0.5f,
@@ -92,7 +92,7 @@ void ABDownloadTask::Initialize() {
 }
 
 std::shared_ptr<ABDownloadTask> ABDownloadTask::Get(const std::vector<ABDownloadInfo>& infos) {
-    Shared& shared = Class();
+    State& shared = Class();
     std::shared_ptr<ABDownloadTask> task = shared.pool.Get();
     if (std::none_of(shared.live.begin(), shared.live.end(),
                      [&](const std::weak_ptr<ABDownloadTask>& w) { return w.lock() == task; }))
@@ -167,7 +167,7 @@ void ABDownloadTask::QueueFetch() {
 }
 
 void ABDownloadTask::CheckWaitingLoop() {
-    Shared& shared = Class();
+    State& shared = Class();
     std::lock_guard lock(shared.lock);
     while (shared.loadingCount < MAX_SIMULTANEOUS_DOWNLOADING_COUNT_I && !shared.waiting.empty()) {
         std::shared_ptr<ABDownloadTask> task = std::move(shared.waiting.back());
@@ -192,7 +192,7 @@ void ABDownloadTask::FetchPhase(uint32_t run) {
     // A group larger than the limit fetches up to the limit at once instead of never fitting.
     const int32_t slots = std::min(files, MAX_SIMULTANEOUS_DOWNLOADING_COUNT_I);
     {
-        Shared& shared = Class();
+        State& shared = Class();
         std::lock_guard lock(shared.lock);
         if (!isLoading_ || run_ != run) return;
         if (shared.loadingCount + slots > MAX_SIMULTANEOUS_DOWNLOADING_COUNT_I) {
@@ -214,7 +214,7 @@ void ABDownloadTask::FetchPhase(uint32_t run) {
     }
     {
         // Files satisfied from the cache give their slots back at once.
-        Shared& shared = Class();
+        State& shared = Class();
         std::lock_guard lock(shared.lock);
         std::lock_guard mine(mutex_);
         if (!isLoading_ || run_ != run) return;
@@ -436,7 +436,7 @@ void ABDownloadTask::StopDownload() {
     if (!isLoading_) return;
     std::vector<std::shared_ptr<FileDownloader>> stopping;
     {
-        Shared& shared = Class();
+        State& shared = Class();
         std::lock_guard lock(shared.lock);
         std::lock_guard mine(mutex_);
         isLoading_ = false;
@@ -491,8 +491,8 @@ void ABDownloadTask::Release() {
     Class().pool.Release(self);
 }
 
-void ABDownloadTask::ResetForTests() {
-    Shared& shared = Class();
+void ABDownloadTask::StopAll() {
+    State& shared = Class();
     for (const auto& weak : shared.live) {
         if (auto task = weak.lock()) {
             task->StopDownload();
@@ -504,7 +504,7 @@ void ABDownloadTask::ResetForTests() {
     shared.loadingCount = 0;
     shared.waiting.clear();
     shared.pool.Clear();
-    // Hooks go back to the loop of the running player; the fixtures reset before it goes.
+    // Hooks go back to the loop of the running player, so this runs before the player goes.
     for (const auto& weak : shared.live) {
         if (auto task = weak.lock()) {
             task->downloadInfos_.clear();
@@ -519,3 +519,5 @@ void ABDownloadTask::ResetForTests() {
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::ABDownloadTask::State);

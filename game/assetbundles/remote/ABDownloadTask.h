@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/Seam.h"
 #include "game/assetbundles/remote/ABDownloadInfo.h"
 
 namespace engine {
@@ -62,16 +63,19 @@ public:
     // Files being fetched by all tasks, and tasks waiting for room.
     static int32_t loadingCount();
     static int32_t waitingCount();
-    // Stops every task, waits for the workers and forgets the class-wide state.
-    static void ResetForTests();
+    // Stops every task, waits for the work in flight and gives back every frame hook; the
+    // class-wide tables are empty afterwards. Call while the player still runs.
+    static void StopAll();
+
+    // The class-wide tables of the tasks, in one object (engine::Seam<game::ABDownloadTask::State>).
+    struct State;
 
     ABDownloadTask() = default;
     ABDownloadTask(const ABDownloadTask&) = delete;
     ABDownloadTask& operator=(const ABDownloadTask&) = delete;
 
 private:
-    struct Shared;
-    static Shared& Class();
+    static State& Class();
     static engine::WorkerPool& Workers();
     static void CheckWaitingLoop();
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/framework/save/PrefsUtil.h"
-#include "engine/log/testing/LogCapture.h"
+#include "game/framework/testing/Forget.h"
 
 namespace {
 
@@ -21,8 +23,8 @@ protected:
     // A new process: the store closed without saving and opened again, the cache read anew.
     void Restart() {
         env_.prefs().Restart();
-        ABVersionCacheMgr::ResetForTests();
-        game::AppEventHub::ResetForTests();
+        testsupport::Forget<ABVersionCacheMgr>();
+        engine::Seam<game::AppEventHub::State>::Reset();
         Cache().Init();
     }
     BundleTestEnv env_;

@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/testing/RemoteTestEnv.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/save/PrefsUtil.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -167,9 +168,9 @@ TEST_F(RemoteAssetsListUpdaterTest, ListManagerChecksOnceTheApplicationHasStarte
 }
 
 TEST_F(RemoteAssetsListUpdaterTest, WithoutConsentNothingIsSent) {
-    PrivacyPolicyMgr::ResetForTests();
+    engine::Seam<PrivacyPolicyMgr::State>::Reset();
     PrefsUtil::DeleteKey(PrivacyPolicyMgr::KEY_PRIVACY_POLICY_S);
-    PrivacyPolicyMgr::ResetForTests();
+    engine::Seam<PrivacyPolicyMgr::State>::Reset();
     ASSERT_FALSE(PrivacyPolicyMgr::IsAgreePrivacyPolicy());
     updater_.StartCheckUpadate();
     for (int i = 0; i < 10; ++i)
@@ -182,7 +183,8 @@ TEST_F(RemoteAssetsListUpdaterTest, RefusedSignatureIsPostedFourTimesThenTheCycl
     // The client signs with another key than the backend knows.
     RequestSignUtil::Values wrong = testsupport::TestSignValues(t_.server().Base());
     wrong.apiKey[0] = wrong.apiKey[0] == 'X' ? 'Y' : 'X';
-    RequestSignUtil::SetForTests(wrong);
+    engine::Seam<RequestSignUtil::State>::Reset();
+    engine::Seam<RequestSignUtil::State>::Get().given = wrong;
     ASSERT_TRUE(Check());
     EXPECT_EQ(t_.server().updatePosts(), 4);
     EXPECT_EQ(t_.server().badSignatures(), 4);

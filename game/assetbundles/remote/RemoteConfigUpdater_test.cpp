@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "game/assetbundles/testing/RemoteTestEnv.h"
 
 namespace game {
@@ -57,7 +58,8 @@ TEST(RemoteConfigUpdaterRetry, FailedKeyIsRetriedUntilItSucceedsThenOneCallback)
 TEST(RemoteConfigUpdaterNetwork, WaitsForTheNetworkBeforeAnAttempt) {
     RemoteTestEnv t(1);
     ASSERT_TRUE(t.inited());
-    engine::NetworkReachability::SetForTests(engine::NetworkReachabilityKind::NotReachable);
+    engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+        engine::NetworkReachabilityKind::NotReachable;
     int done = 0;
     RemoteConfigUpdater updater(4, [&] { ++done; });
     updater.UpdateRemoteConfigs({Address(0)});
@@ -65,7 +67,8 @@ TEST(RemoteConfigUpdaterNetwork, WaitsForTheNetworkBeforeAnAttempt) {
         t.env().player().Step(1.0 / 60.0);
     EXPECT_EQ(t.server().bundleRequests(), 0);
     EXPECT_TRUE(updater.IsUpdating());
-    engine::NetworkReachability::SetForTests(engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork);
+    engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+        engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
     ASSERT_TRUE(t.StepUntil([&] { return done > 0; }));
     EXPECT_EQ(t.server().bundleRequests(), 1);
 }

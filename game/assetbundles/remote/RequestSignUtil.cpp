@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/core/Application.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/system/Aes.h"
 #include "engine/system/Base64.h"
 #include "engine/system/DateTime.h"
@@ -18,13 +19,11 @@ namespace game {
 namespace {
 
 std::unique_ptr<RequestSignUtil::Values>& Slot() {
-    static std::unique_ptr<RequestSignUtil::Values> values;
-    return values;
+    return engine::Seam<RequestSignUtil::State>::Get().values;
 }
 
-std::optional<RequestSignUtil::Values>& TestValues() {
-    static std::optional<RequestSignUtil::Values> values;
-    return values;
+const std::optional<RequestSignUtil::Values>& GivenValues() {
+    return engine::Seam<RequestSignUtil::State>::Get().given;
 }
 
 bool IsLettersAndDigits(const std::string& text, size_t length) {
@@ -52,8 +51,8 @@ const RequestSignUtil::Values& Get() {
     auto& slot = Slot();
     if (slot) return *slot;
     slot = std::make_unique<RequestSignUtil::Values>();
-    if (TestValues()) {
-        *slot = *TestValues();
+    if (GivenValues()) {
+        *slot = *GivenValues();
     } else {
         const auto* asset =
             engine::Resources::Load<engine::ScriptableSettings>(RequestSignUtil::SETTINGS_PATH_S);
@@ -145,13 +144,6 @@ std::optional<std::vector<uint8_t>> RequestSignUtil::Encrypt(std::span<const uin
     return engine::Aes::EncryptCbc(bytes, BytesOf(values.apiSecret1), BytesOf(values.apiSecret2));
 }
 
-void RequestSignUtil::SetForTests(std::optional<Values> values) {
-    TestValues() = std::move(values);
-    Slot().reset();
-}
-
-void RequestSignUtil::ResetForTests() {
-    SetForTests(std::nullopt);
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::RequestSignUtil::State);

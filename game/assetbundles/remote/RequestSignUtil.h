@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -12,6 +13,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/Seam.h"
 
 namespace game {
 
@@ -46,9 +49,12 @@ public:
     static std::string Encrypt(std::string_view text);
     static std::optional<std::vector<uint8_t>> Encrypt(std::span<const uint8_t> bytes);
 
-    // A test's own values in place of the asset; empty goes back to the asset.
-    static void SetForTests(std::optional<Values> values);
-    static void ResetForTests();
+    // What the class keeps between calls: the values in use (checked, made on first use) and
+    // values given in place of the asset's (a test's, through engine::Seam<game::RequestSignUtil::State>).
+    struct State {
+        std::optional<Values> given;
+        std::unique_ptr<Values> values;
+    };
 };
 
 } // namespace game

@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/system/Aes.h"
 #include "engine/system/Base64.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -21,8 +22,11 @@ std::span<const uint8_t> Bytes(const std::string& s) {
 
 class RequestSignUtilTest : public ::testing::Test {
 protected:
-    RequestSignUtilTest() { RequestSignUtil::SetForTests(Secrets()); }
-    ~RequestSignUtilTest() override { RequestSignUtil::ResetForTests(); }
+    RequestSignUtilTest() {
+        engine::Seam<RequestSignUtil::State>::Reset();
+        engine::Seam<RequestSignUtil::State>::Get().given = Secrets();
+    }
+    ~RequestSignUtilTest() override { engine::Seam<RequestSignUtil::State>::Reset(); }
 };
 
 TEST_F(RequestSignUtilTest, SignedTextJoinsPathKeyTimestampAndApplication) {
@@ -55,7 +59,8 @@ TEST_F(RequestSignUtilTest, SignatureIsBase64OfAesCbcOfTheSignedText) {
 TEST_F(RequestSignUtilTest, MalformedSecretIsDroppedAndNamedButNeverLogged) {
     RequestSignUtil::Values bad = Secrets();
     bad.apiSecret1 = "short-and-bad!";
-    RequestSignUtil::SetForTests(bad);
+    engine::Seam<RequestSignUtil::State>::Reset();
+    engine::Seam<RequestSignUtil::State>::Get().given = bad;
     testsupport::LogCapture log;
     EXPECT_TRUE(RequestSignUtil::Encrypt("anything").empty());
     EXPECT_TRUE(log.Contains("apiSecret1"));
@@ -64,16 +69,16 @@ TEST_F(RequestSignUtilTest, MalformedSecretIsDroppedAndNamedButNeverLogged) {
 }
 
 TEST(RequestSignUtilSettings, ShippedSettingsHaveTheirForm) {
-    RequestSignUtil::ResetForTests();
-    engine::Resources::ResetForTests();
+    engine::Seam<RequestSignUtil::State>::Reset();
+    engine::Seam<engine::Resources::State>::Reset();
     testsupport::LogCapture log;
     EXPECT_EQ(RequestSignUtil::apiKey().size(), 45u);
     EXPECT_EQ(RequestSignUtil::apiSecret1().size(), 16u);
     EXPECT_EQ(RequestSignUtil::apiSecret2().size(), 16u);
     EXPECT_FALSE(RequestSignUtil::baseUrl().empty());
     EXPECT_EQ(log.Errors(), 0);
-    RequestSignUtil::ResetForTests();
-    engine::Resources::ResetForTests();
+    engine::Seam<RequestSignUtil::State>::Reset();
+    engine::Seam<engine::Resources::State>::Reset();
 }
 
 } // namespace

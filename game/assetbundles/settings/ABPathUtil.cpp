@@ -5,6 +5,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Application.h"
+#include "engine/core/SeamImpl.h"
 
 namespace game {
 namespace {
@@ -20,12 +21,18 @@ struct PathState {
     std::map<std::string, std::string, std::less<>> remoteKeys;
 };
 
+} // namespace
+
+struct ABPathUtil::State {
+    std::optional<PathState> state;
+};
+
+namespace {
 std::optional<PathState>& Slot() {
-    static std::optional<PathState> state;
-    return state;
+    return engine::Seam<ABPathUtil::State>::Get().state;
 }
 
-PathState& State() {
+PathState& Held() {
     auto& slot = Slot();
     if (!slot) {
         slot.emplace();
@@ -46,16 +53,16 @@ std::string FileName(std::string_view key) {
 } // namespace
 
 const std::string& ABPathUtil::LocalAssetsPackagePath() {
-    return State().localPackage;
+    return Held().localPackage;
 }
 const std::string& ABPathUtil::RemoteAssetsPackagePath() {
-    return State().remotePackage;
+    return Held().remotePackage;
 }
 const std::string& ABPathUtil::RemoteAssetsPersistentCachePath() {
-    return State().persistentCache;
+    return Held().persistentCache;
 }
 const std::string& ABPathUtil::RemoteAssetsPersistentSavePath() {
-    return State().persistentSave;
+    return Held().persistentSave;
 }
 
 std::string ABPathUtil::ManifestPath() {
@@ -71,7 +78,7 @@ std::string ABPathUtil::GetPersistentAssetBundleCachePath(std::string_view key) 
 }
 
 std::string ABPathUtil::GetAssetBundleName(const std::string& key, bool isLocal) {
-    PathState& s = State();
+    PathState& s = Held();
     auto& names = isLocal ? s.localNames : s.remoteNames;
     if (auto it = names.find(key); it != names.end()) return it->second;
     std::string name = std::string(isLocal ? abName : abRemoteName) + "/" + FileName(key);
@@ -81,7 +88,7 @@ std::string ABPathUtil::GetAssetBundleName(const std::string& key, bool isLocal)
 }
 
 std::string ABPathUtil::GetKey(const std::string& bundleName) {
-    PathState& s = State();
+    PathState& s = Held();
     const bool isLocal = bundleName.rfind(abName, 0) == 0;
     auto& keys = isLocal ? s.localKeys : s.remoteKeys;
     if (auto it = keys.find(bundleName); it != keys.end()) return it->second;
@@ -104,8 +111,6 @@ bool ABPathUtil::IsSafeListKey(std::string_view key) {
            IsSafeKey(key.substr(0, key.size() - suffix.size()));
 }
 
-void ABPathUtil::ResetForTests() {
-    Slot().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::ABPathUtil::State);

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class ABPathUtil {
@@ -45,8 +47,9 @@ public:
     // What the version cache may record: a safe bundle key or a module's asset-list key.
     static bool IsSafeCacheKey(std::string_view key) { return IsSafeKey(key) || IsSafeListKey(key); }
 
-    // Computes the folders again from the engine's current data folders and forgets the tables.
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::ABPathUtil::State>::Reset().
+    struct State;
 };
 
 } // namespace game

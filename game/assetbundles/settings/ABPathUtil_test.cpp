@@ -4,11 +4,12 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/settings/ABEncryptUtil.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/assetbundles/settings/LocalAssetKeys.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
@@ -93,9 +94,10 @@ TEST_F(ABPathUtilTest, SettingsComeFromTheBuiltResources) {
 }
 
 TEST_F(ABPathUtilTest, MissingSettingsAreLogged) {
-    engine::Resources::ResetForTests();
+    engine::Seam<engine::Resources::State>::Reset();
     engine::Resources::SetRoot(env_.PersistentFolder());
-    game::AssetBundleSettings::ResetForTests();
+    engine::Seam<game::AssetBundleSettings::State>::Reset();
+    game::AssetBundleSettings::NeedCompareToLastVersion = true;
     testsupport::LogCapture log;
     game::AssetBundleSettings::Initialize();
     EXPECT_EQ(game::AssetBundleSettings::settings(), nullptr);

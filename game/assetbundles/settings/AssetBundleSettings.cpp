@@ -3,20 +3,22 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
 
 namespace game {
-namespace {
 
-struct SettingsState {
+struct AssetBundleSettings::State {
     std::optional<AssetBundleSettings> settings;
     AssetBundleSettingsInfo info;
     std::vector<AssetBundleModuleInfo> none;
 };
 
-SettingsState& State() {
-    static SettingsState state;
-    return state;
+namespace {
+using SettingsState = AssetBundleSettings::State;
+
+SettingsState& Held() {
+    return engine::Seam<AssetBundleSettings::State>::Get();
 }
 
 } // namespace
@@ -25,7 +27,7 @@ bool AssetBundleSettings::NeedCompareToLastVersion = true;
 
 void AssetBundleSettings::Initialize() {
     LoadSetting();
-    SettingsState& s = State();
+    SettingsState& s = Held();
     if (!s.settings) return;
     if (auto* text = engine::Resources::Load<engine::TextAsset>(kSettingsInfoName)) {
         if (auto info = JsonUtil::DeserializeObject<AssetBundleSettingsInfo>(text->text())) s.info = *info;
@@ -37,7 +39,7 @@ void AssetBundleSettings::Initialize() {
 }
 
 void AssetBundleSettings::LoadSetting() {
-    SettingsState& s = State();
+    SettingsState& s = Held();
     s.settings.reset();
     auto* asset = engine::Resources::Load<engine::ScriptableSettings>(kSettingsName);
     if (asset != nullptr) s.settings = JsonUtil::DeserializeObject<AssetBundleSettings>(asset->data().dump());
@@ -60,28 +62,24 @@ void AssetBundleSettings::QueryModuleVersion(std::string_view moduleName, int32_
 }
 
 const AssetBundleSettings* AssetBundleSettings::settings() {
-    return State().settings ? &*State().settings : nullptr;
+    return Held().settings ? &*Held().settings : nullptr;
 }
 const AssetBundleSettingsInfo& AssetBundleSettings::settingInfo() {
-    return State().info;
+    return Held().info;
 }
 bool AssetBundleSettings::IsFormalServer() {
-    return State().settings && State().settings->formalServer;
+    return Held().settings && Held().settings->formalServer;
 }
 const std::string& AssetBundleSettings::AddressResUpdateLink() {
-    return State().info.AddressResUpdateLink;
+    return Held().info.AddressResUpdateLink;
 }
 const std::string& AssetBundleSettings::RootServerUrl() {
-    return State().info.RootServerUrl;
+    return Held().info.RootServerUrl;
 }
 const std::vector<AssetBundleModuleInfo>& AssetBundleSettings::ModuleInfos() {
-    return State().settings ? State().settings->moduleInfo : State().none;
-}
-
-void AssetBundleSettings::ResetForTests() {
-    State().settings.reset();
-    State().info = {};
-    NeedCompareToLastVersion = true;
+    return Held().settings ? Held().settings->moduleInfo : Held().none;
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::AssetBundleSettings::State);

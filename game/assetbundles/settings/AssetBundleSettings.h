@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Seam.h"
 #include "game/assetbundles/settings/ABSimulatorMode.h"
 #include "game/assetbundles/settings/AssetBundleModuleInfo.h"
 #include "game/assetbundles/settings/AssetBundleSettingsInfo.h"
@@ -43,7 +44,9 @@ public:
     // Kept for the asset-list tools; nothing in the game reads it.
     static bool NeedCompareToLastVersion;
 
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::AssetBundleSettings::State>::Reset().
+    struct State;
 };
 JSONUTIL_RECORD(AssetBundleSettings, formalServer, simulator, moduleInfo)
 

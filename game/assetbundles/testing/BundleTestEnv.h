@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/assetbundles/load/ABLoader.h"
@@ -26,6 +27,7 @@
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/CoroutineManager.h"
+#include "game/framework/testing/Forget.h"
 #include "tools/bundler/BundleBuilder.h"
 
 namespace testsupport {
@@ -54,7 +56,7 @@ public:
     ~BundleTestEnv() {
         engine::WorkerPool::Shared().WaitIdle();
         ResetTables();
-        engine::Resources::ResetForTests();
+        engine::Seam<engine::Resources::State>::Reset();
         engine::Application::SetStreamingAssetsPath(".");
     }
     BundleTestEnv(const BundleTestEnv&) = delete;
@@ -63,15 +65,18 @@ public:
     // Every class-wide table of the subsystem back to empty; the store is left as it is.
     static void ResetTables() {
         // The downloads first: their tasks hold frame hooks of the running player.
-        game::ABDownloadMgr::ResetForTests();
-        game::LocalAssetBundleMgr::ResetForTests();
-        game::RemoteAssetBundleMgr::ResetForTests();
-        game::ABLoader::ResetForTests();
-        game::RemoteAssetsListConfigMgr::ResetForTests();
-        game::ABVersionCacheMgr::ResetForTests();
-        game::AppEventHub::ResetForTests();
-        game::AssetBundleSettings::ResetForTests();
-        game::ABPathUtil::ResetForTests();
+        game::ABDownloadMgr::StopAll();
+        engine::Seam<game::ABDownloadMgr::State>::Reset();
+        engine::Seam<game::ABDownloadTask::State>::Reset();
+        engine::Seam<game::LocalAssetBundleMgr::State>::Reset();
+        engine::Seam<game::RemoteAssetBundleMgr::State>::Reset();
+        engine::Seam<game::ABLoader::State>::Reset();
+        testsupport::Forget<game::RemoteAssetsListConfigMgr>();
+        testsupport::Forget<game::ABVersionCacheMgr>();
+        engine::Seam<game::AppEventHub::State>::Reset();
+        engine::Seam<game::AssetBundleSettings::State>::Reset();
+        game::AssetBundleSettings::NeedCompareToLastVersion = true;
+        engine::Seam<game::ABPathUtil::State>::Reset();
     }
 
     // One frame after the workers have finished what was queued.

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Seam.h"
 #include "engine/net/CertificatePolicy.h"
 #include "engine/net/testing/TestFrames.h"
 #include "engine/net/testing/TestHttpServer.h"
@@ -37,6 +38,7 @@
 #include "game/framework/net/FileDownloader.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/net/NetWorkSettings.h"
+#include "game/framework/testing/Forget.h"
 #include "sdk/android/AndroidPluginUtil.h"
 
 namespace testsupport {
@@ -280,26 +282,31 @@ public:
                   .string(),
               server_.Base(), bundles, assetBytes, anyBytes)) {
         ResetNet();
-        game::BackendEndpoints::SetForTests(
-            game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
-        game::NetWorkSettings::SetForTests(game::NetWorkSettings{});
+        engine::Seam<game::BackendEndpoints::State>::Get().values =
+            std::make_unique<game::BackendEndpoints::Values>(
+                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
+        engine::Seam<game::NetWorkSettings::State>::Get().settings =
+            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
         sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
-        game::RequestSignUtil::SetForTests(TestSignValues(server_.Base()));
-        engine::NetworkReachability::SetForTests(
-            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork);
+        engine::Seam<game::RequestSignUtil::State>::Reset();
+        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
         // Nothing loaded from another resources folder may stand in for this content's settings.
-        engine::Resources::ResetForTests();
+        engine::Seam<engine::Resources::State>::Reset();
         env_ = std::make_unique<BundleTestEnv>(content_);
-        game::ABDownloadMgr::SetAllowPlainHttpForTests(true);
+        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
         inited_ = env_->InitLists();
     }
     ~RemoteTestEnv() {
         server_.Release();
-        game::ABDownloadMgr::ResetForTests();
+        game::ABDownloadMgr::StopAll();
+        engine::Seam<game::ABDownloadMgr::State>::Reset();
+        engine::Seam<game::ABDownloadTask::State>::Reset();
         env_.reset();
         ResetNet();
-        engine::NetworkReachability::SetForTests(std::nullopt);
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
         std::error_code ec;
         std::filesystem::remove_all(content_, ec);
     }
@@ -307,17 +314,17 @@ public:
     RemoteTestEnv& operator=(const RemoteTestEnv&) = delete;
 
     static void ResetNet() {
-        sdk::AndroidPluginUtil::ResetForTests();
-        game::AndroidBridge::ResetForTests();
-        game::DeviceInfo::ResetForTests();
-        game::UserIdInfo::ResetForTests();
-        game::PrivacyPolicyMgr::ResetForTests();
-        game::BackendEndpoints::ResetForTests();
-        game::NetWorkSettings::ResetForTests();
-        game::HttpUtil::ResetForTests();
-        game::FileDownloader::ResetForTests();
-        game::RequestSignUtil::ResetForTests();
-        engine::CertificatePolicy::ResetForTests();
+        engine::Seam<sdk::AndroidPluginUtil::State>::Reset();
+        engine::Seam<game::AndroidBridge::State>::Reset();
+        engine::Seam<game::DeviceInfo::State>::Reset();
+        engine::Seam<game::UserIdInfo::State>::Reset();
+        engine::Seam<game::PrivacyPolicyMgr::State>::Reset();
+        engine::Seam<game::BackendEndpoints::State>::Reset();
+        engine::Seam<game::NetWorkSettings::State>::Reset();
+        testsupport::Forget<game::HttpUtil>();
+        engine::Seam<game::FileDownloader::State>::Reset();
+        engine::Seam<game::RequestSignUtil::State>::Reset();
+        engine::Seam<engine::CertificatePolicy::State>::Reset();
     }
 
     // Frames (with a short real pause, the transfers run on other threads) until the condition holds.

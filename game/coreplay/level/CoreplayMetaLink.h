@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/meta/assets/AssetType.h"
+#include "game/shell/events/AssetType.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMetaLink.h"
@@ -14,6 +15,7 @@
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/testing/Forget.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
@@ -43,15 +45,15 @@ private:
 class CoreplayMgrTest : public ::testing::Test {
 protected:
     CoreplayMgrTest() {
-        AppEventHub::ResetForTests();
-        GameEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
+        engine::Seam<GameEventHub::State>::Reset();
         CoreplayEventHub::Reset();
-        PlayingLevelData::ResetForTests();
-        ContainerData::ResetForTests();
-        UndoInfo::ResetForTests();
+        PlayingLevelData::Shared().Clear();
+        engine::Seam<ContainerData::State>::Reset();
+        engine::Seam<UndoInfo::State>::Reset();
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
-        CoreplayMgr::ResetForTests();
+        testsupport::Forget<CoreplayMgr>();
         mgr().gameData->levelModel.SetTextLoader(testsupport::ShippedLevelText);
         mgr().Initialize();
         CoreplayMetaLink::Install(std::make_shared<RecordingMetaLink>(log));
@@ -69,11 +71,11 @@ protected:
     }
     ~CoreplayMgrTest() override {
         CoreplayMetaLink::Install(nullptr);
-        CoreplayMgr::ResetForTests();
+        testsupport::Forget<CoreplayMgr>();
         CoreplayEventHub::Reset();
-        GameEventHub::ResetForTests();
+        engine::Seam<GameEventHub::State>::Reset();
         player_.reset();
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
     }
 
     static CoreplayMgr& mgr() { return CoreplayMgr::Instance(); }

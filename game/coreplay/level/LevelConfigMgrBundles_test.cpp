@@ -13,7 +13,7 @@ namespace {
 TEST(LevelConfigMgrBundles, LoadsLoopConfigurationsAndLinesFromTheShippedBundles) {
     testsupport::BundleTestEnv env(HEXISLE_SOURCE_DIR "/content");
     ASSERT_TRUE(env.InitLists());
-    PlayingLevelData::ResetForTests();
+    PlayingLevelData::Shared().Clear();
     LevelConfigMgr mgr;
     mgr.Initialize();
     EXPECT_EQ(mgr.mainLevelConfigData.TotalCount, 1000);

@@ -52,7 +52,7 @@ TEST(LevelConfigMgrLocate, RefusesNumbersBelowOneAndConfigurationsWithNoLoopRang
 
 class LevelConfigMgrTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlayingLevelData::ResetForTests(); }
+    void SetUp() override { PlayingLevelData::Shared().Clear(); }
     LevelConfigMgr mgr;
 };
 

@@ -11,8 +11,4 @@ PlayingLevelData& PlayingLevelData::Shared() {
     return shared;
 }
 
-void PlayingLevelData::ResetForTests() {
-    Shared().Clear();
-}
-
 } // namespace game

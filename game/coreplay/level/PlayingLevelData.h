@@ -20,7 +20,6 @@ public:
     // The record every parse of the running game overwrites (the completion test reads its
     // MaxCapacity).
     static PlayingLevelData& Shared();
-    static void ResetForTests();
 };
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/SeamImpl.h"
 #include "game/coreplay/level/LevelTextUtil.h"
 #include "game/coreplay/level/PlayingLevelData.h"
 #include "game/coreplay/model/PourRule.h"
@@ -12,19 +13,18 @@
 
 namespace game {
 
+struct ContainerData::State {
+    ObjectPool<std::unique_ptr<ContainerData>> pool{
+        ContainerData::POOL_CAPACITY_I, [] { return std::unique_ptr<ContainerData>(new ContainerData()); }};
+    ContainerData::PourRecorder recorder;
+};
+
 struct ContainerDataPool {
-    using Pool = ObjectPool<std::unique_ptr<ContainerData>>;
-    static std::unique_ptr<Pool>& Instance() {
-        static std::unique_ptr<Pool> pool = Make();
-        return pool;
-    }
-    static std::unique_ptr<Pool> Make() {
-        return std::make_unique<Pool>(ContainerData::POOL_CAPACITY_I,
-                                      [] { return std::unique_ptr<ContainerData>(new ContainerData()); });
+    static ObjectPool<std::unique_ptr<ContainerData>>* Instance() {
+        return &engine::Seam<ContainerData::State>::Get().pool;
     }
     static ContainerData::PourRecorder& Recorder() {
-        static ContainerData::PourRecorder recorder;
-        return recorder;
+        return engine::Seam<ContainerData::State>::Get().recorder;
     }
 };
 
@@ -155,9 +155,6 @@ int32_t ContainerData::PoolCountActive() {
     return ContainerDataPool::Instance()->CountActive();
 }
 
-void ContainerData::ResetForTests() {
-    ContainerDataPool::Instance() = ContainerDataPool::Make();
-    ContainerDataPool::Recorder() = nullptr;
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::ContainerData::State);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/Seam.h"
 #include "game/framework/util/ReadOnlyList.h"
 
 namespace game {
@@ -59,7 +60,9 @@ public:
 
     static void SetPourRecorder(PourRecorder recorder);
     static int32_t PoolCountActive();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::ContainerData::State>::Reset().
+    struct State;
 
     ContainerData(const ContainerData&) = delete;
     ContainerData& operator=(const ContainerData&) = delete;

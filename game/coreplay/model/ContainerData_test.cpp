@@ -4,10 +4,11 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/coreplay/level/PlayingLevelData.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/UndoInfo.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -17,9 +18,9 @@ using Nuts = std::vector<int32_t>;
 class ContainerDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PlayingLevelData::ResetForTests();
+        PlayingLevelData::Shared().Clear();
         PlayingLevelData::Shared().MaxCapacity = 4;
-        ContainerData::ResetForTests();
+        engine::Seam<ContainerData::State>::Reset();
         ContainerData::SetPourRecorder(
             [this](ContainerData* s, ContainerData* t, int32_t n) { records.emplace_back(s, t, n); });
     }
@@ -27,7 +28,7 @@ protected:
         for (ContainerData* c : made)
             c->Release();
         EXPECT_EQ(ContainerData::PoolCountActive(), 0);
-        ContainerData::ResetForTests();
+        engine::Seam<ContainerData::State>::Reset();
     }
     ContainerData* Make(int32_t capacity, const Nuts& nuts, int32_t lock = 0, int32_t max = -1) {
         ContainerData* c = ContainerData::Get(max < 0 ? capacity : max, capacity, &nuts);
@@ -236,7 +237,7 @@ TEST_F(ContainerDataTest, CloneCopiesStateWithoutHandlers) {
 }
 
 TEST(UndoInfoPool, RecordsComeFromThePoolAndGoBack) {
-    UndoInfo::ResetForTests();
+    engine::Seam<UndoInfo::State>::Reset();
     UndoInfo* u = UndoInfo::Get(nullptr, nullptr, 3);
     EXPECT_EQ(u->Count, 3);
     EXPECT_EQ(UndoInfo::PoolCountActive(), 1);

@@ -16,7 +16,7 @@
 #include "game/coreplay/model/UndoInfo.h"
 #include "game/framework/save/BaseSaveCtrl.h"
 #include "game/framework/util/ReadOnlyList.h"
-#include "game/meta/assets/AssetType.h"
+#include "game/shell/events/AssetType.h"
 
 namespace game {
 

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/model/GameDataCtrl.h"
 #include "game/coreplay/testing/ShippedLevelText.h"
@@ -11,7 +13,6 @@
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -24,10 +25,10 @@ protected:
     ~GameDataCtrlTest() override { StopApp(); }
 
     void StartApp() {
-        AppEventHub::ResetForTests();
-        PlayingLevelData::ResetForTests();
-        ContainerData::ResetForTests();
-        UndoInfo::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
+        PlayingLevelData::Shared().Clear();
+        engine::Seam<ContainerData::State>::Reset();
+        engine::Seam<UndoInfo::State>::Reset();
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
         data = BaseSaveCtrl::Create<GameDataCtrl>();
@@ -39,7 +40,7 @@ protected:
         EXPECT_EQ(ContainerData::PoolCountActive(), 0);
         EXPECT_EQ(UndoInfo::PoolCountActive(), 0);
         player_.reset();
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         folder_.Restart();
     }
     // A restart of the app after a pause wrote everything.

@@ -2,19 +2,19 @@
 
 #include <memory>
 
+#include "engine/core/SeamImpl.h"
 #include "game/framework/util/ObjectPool.h"
 
 namespace game {
 
+struct UndoInfo::State {
+    ObjectPool<std::unique_ptr<UndoInfo>> pool{UndoInfo::MAX_CACHE_COUNT_I,
+                                               [] { return std::unique_ptr<UndoInfo>(new UndoInfo()); }};
+};
+
 struct UndoInfoPool {
-    using Pool = ObjectPool<std::unique_ptr<UndoInfo>>;
-    static std::unique_ptr<Pool>& Instance() {
-        static std::unique_ptr<Pool> pool = Make();
-        return pool;
-    }
-    static std::unique_ptr<Pool> Make() {
-        return std::make_unique<Pool>(UndoInfo::MAX_CACHE_COUNT_I,
-                                      [] { return std::unique_ptr<UndoInfo>(new UndoInfo()); });
+    static ObjectPool<std::unique_ptr<UndoInfo>>* Instance() {
+        return &engine::Seam<UndoInfo::State>::Get().pool;
     }
 };
 
@@ -37,8 +37,6 @@ int32_t UndoInfo::PoolCountActive() {
     return UndoInfoPool::Instance()->CountActive();
 }
 
-void UndoInfo::ResetForTests() {
-    UndoInfoPool::Instance() = UndoInfoPool::Make();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::UndoInfo::State);

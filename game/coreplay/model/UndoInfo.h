@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class ContainerData;
@@ -20,7 +22,9 @@ public:
     void Release();
 
     static int32_t PoolCountActive();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::UndoInfo::State>::Reset().
+    struct State;
 
 private:
     UndoInfo() = default;

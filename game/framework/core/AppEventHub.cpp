@@ -1,15 +1,18 @@
 #include "game/framework/core/AppEventHub.h"
 
+#include "engine/core/SeamImpl.h"
+
 namespace game {
 
-AppEventHub& AppEventHub::Instance() {
+struct AppEventHub::State {
     struct Made : AppEventHub {};
-    static Made hub;
-    return hub;
-}
+    Made hub;
+};
 
-void AppEventHub::ResetForTests() {
-    Instance().ResetRouter(AppEventBridge());
+AppEventHub& AppEventHub::Instance() {
+    return engine::Seam<State>::Get().hub;
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::AppEventHub::State);

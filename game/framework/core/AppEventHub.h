@@ -2,6 +2,7 @@
 // remote-resource updates. One instance for the whole run.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include "game/framework/core/AppEvent.h"
 #include "game/framework/core/AppEventBridge.h"
 #include "game/framework/core/EventManager.h"
@@ -11,8 +12,9 @@ namespace game {
 class AppEventHub : public EventManager<AppEventBridge, AppEvent> {
 public:
     static AppEventHub& Instance();
-    // Drops every registration, so a test starts with an empty hub.
-    static void ResetForTests();
+    // The one hub, in one object; a test starts with an empty one through
+    // engine::Seam<game::AppEventHub::State>::Reset().
+    struct State;
 
 protected:
     AppEventHub() : EventManager(AppEventBridge()) {}

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/framework/core/AppEventHub.h"
+#include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/core/AppEventHub.h"
 
 namespace game {
 namespace {
@@ -20,11 +21,13 @@ struct Listener {
 
 class EventManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AppEventHub::ResetForTests();
-        g_calls.clear();
-    }
-    void TearDown() override { AppEventHub::ResetForTests(); }
+    // The hub starts empty before the test takes its reference to it.
+    struct FreshHub {
+        FreshHub() { engine::Seam<AppEventHub::State>::Reset(); }
+    };
+    void SetUp() override { g_calls.clear(); }
+    void TearDown() override { engine::Seam<AppEventHub::State>::Reset(); }
+    FreshHub freshHub;
     AppEventHub& hub = AppEventHub::Instance();
     Listener a{"a"}, b{"b"}, c{"c"}, d{"d"};
 };
@@ -41,11 +44,12 @@ TEST_F(EventManagerTest, HigherPrioritiesFirstThenRegistrationOrder) {
     };
     Listener* listeners[] = {&a, &b, &c, &d};
     for (const Case& test : cases) {
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
+        AppEventHub& fresh = AppEventHub::Instance();
         g_calls.clear();
         for (size_t i = 0; i < 4; ++i)
-            hub.Register(AppEvent::OnAppPause, listeners[i]->Handler(), test.priorities[i]);
-        hub.Trigger(AppEvent::OnAppPause);
+            fresh.Register(AppEvent::OnAppPause, listeners[i]->Handler(), test.priorities[i]);
+        fresh.Trigger(AppEvent::OnAppPause);
         EXPECT_EQ(g_calls, test.expected);
     }
 }

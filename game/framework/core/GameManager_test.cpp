@@ -5,12 +5,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/GameManager.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -23,15 +24,17 @@ template <AppEvent E> void Record() {
 class GameManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Application::ResetForTests();
-        engine::Input::ResetForTests();
-        AppEventHub::ResetForTests();
+        engine::Seam<engine::Application::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
+        engine::Seam<engine::Input::State>::Reset();
+        engine::Seam<AppEventHub::State>::Reset();
         g_events.clear();
     }
     void TearDown() override {
-        AppEventHub::ResetForTests();
-        engine::Application::ResetForTests();
-        engine::Input::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
+        engine::Seam<engine::Application::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
+        engine::Seam<engine::Input::State>::Reset();
     }
     static engine::Camera* AddCamera(const char* tag) {
         engine::GameObject* go = engine::GameObject::Create("Camera");

@@ -40,7 +40,6 @@ public:
         if (!instance_) LogUtil::LogError(ClassName<T>() + ": has been destroyed!", LogModule::Pattern);
         instance_.reset();
     }
-    static void ResetForTests() { instance_.reset(); }
 
     virtual std::string ToString() const { return ClassName<T>() + ": Create by Singleton<T()>()."; }
 

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/framework/core/Singleton.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/core/Singleton.h"
+#include "game/framework/testing/Forget.h"
 
 namespace game {
 namespace {
@@ -22,8 +23,8 @@ public:
 
 class SingletonTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlainMgr::ResetForTests(); }
-    void TearDown() override { PlainMgr::ResetForTests(); }
+    void SetUp() override { testsupport::Forget<PlainMgr>(); }
+    void TearDown() override { testsupport::Forget<PlainMgr>(); }
 };
 
 TEST_F(SingletonTest, MadeOnFirstUseAndKept) {

@@ -3,17 +3,21 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/SeamImpl.h"
 #include "game/framework/device/AdvertisingIdListener.h"
 #include "sdk/android/AdvertisingIdFetcher.h"
 #include "sdk/android/AndroidPluginUtil.h"
 #include "sdk/android/NotificationPermission.h"
 
 namespace game {
-namespace {
 
+struct AndroidBridge::State {
+    std::optional<bool> bound;
+};
+
+namespace {
 std::optional<bool>& Bound() {
-    static std::optional<bool> bound;
-    return bound;
+    return engine::Seam<AndroidBridge::State>::Get().bound;
 }
 
 // Binds the plugin class at the first use.
@@ -50,8 +54,6 @@ void AndroidBridge::DoRequestAdvertisingId(std::function<void(const std::string&
     fetcher.requestAdvertisingId(std::make_shared<AdvertisingIdListener>(std::move(callback)));
 }
 
-void AndroidBridge::ResetForTests() {
-    Bound().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::AndroidBridge::State);

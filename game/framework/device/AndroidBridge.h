@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class AndroidBridge {
@@ -25,8 +27,9 @@ public:
     // One new fetcher per request; the answer comes later, or never without the plugin.
     static void DoRequestAdvertisingId(std::function<void(const std::string&)> callback);
 
-    // Forgets the binding, so the next call binds again.
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::AndroidBridge::State>::Reset().
+    struct State;
 };
 
 } // namespace game

@@ -4,14 +4,18 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/log/Log.h"
 
 namespace game {
-namespace {
 
+struct BuildInfo::State {
+    std::unique_ptr<BuildInfo> loaded;
+};
+
+namespace {
 std::unique_ptr<BuildInfo>& Loaded() {
-    static std::unique_ptr<BuildInfo> loaded;
-    return loaded;
+    return engine::Seam<BuildInfo::State>::Get().loaded;
 }
 
 } // namespace
@@ -38,8 +42,6 @@ BuildInfo BuildInfo::Instance() {
     return *loaded;
 }
 
-void BuildInfo::ResetForTests() {
-    Loaded().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::BuildInfo::State);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class BuildInfo {
@@ -19,7 +21,9 @@ public:
 
     // The loaded asset, loaded on first use; a new, empty record each time when there is none.
     static BuildInfo Instance();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::BuildInfo::State>::Reset().
+    struct State;
 };
 
 } // namespace game

@@ -1,41 +1,43 @@
 #include "game/framework/device/DeviceInfo.h"
 
 #include "engine/core/Application.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/log/Log.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "sdk/device/SystemInfo.h"
 
 namespace game {
-namespace {
 
-struct Fixed {
+struct DeviceInfo::State {
     std::string systemLang;
     std::string mcc;
     std::string os;
 };
 
-Fixed& State() {
-    static Fixed fixed;
-    return fixed;
+namespace {
+using Fixed = DeviceInfo::State;
+
+Fixed& Held() {
+    return engine::Seam<DeviceInfo::State>::Get();
 }
 
 } // namespace
 
 void DeviceInfo::Init() {
-    Fixed& f = State();
+    Fixed& f = Held();
     f.systemLang = GetLanguage(SystemLanguageUtil::Current());
     f.mcc = AndroidBridge::GetMcc();
     f.os = "android";
 }
 
 const std::string& DeviceInfo::SystemLang() {
-    return State().systemLang;
+    return Held().systemLang;
 }
 const std::string& DeviceInfo::MCC() {
-    return State().mcc;
+    return Held().mcc;
 }
 const std::string& DeviceInfo::OS() {
-    return State().os;
+    return Held().os;
 }
 
 std::string DeviceInfo::PackageName() {
@@ -181,8 +183,6 @@ std::string DeviceInfo::GetLanguage(SystemLanguage language) {
     return "default";
 }
 
-void DeviceInfo::ResetForTests() {
-    State() = Fixed{};
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::DeviceInfo::State);

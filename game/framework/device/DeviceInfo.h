@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Seam.h"
 #include "game/framework/localization/SystemLanguage.h"
 
 namespace game {
@@ -39,7 +40,9 @@ public:
     // The language code the backend knows the system language by.
     static std::string GetLanguage(SystemLanguage language);
 
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::DeviceInfo::State>::Reset().
+    struct State;
 };
 
 } // namespace game

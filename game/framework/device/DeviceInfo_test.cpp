@@ -1,9 +1,10 @@
 #include "game/framework/device/DeviceInfo.h"
 
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/framework/device/AppVersionUtil.h"
 #include "game/framework/device/BuildInfo.h"
 #include "game/framework/testing/DeviceTestFixture.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -94,7 +95,7 @@ TEST_F(DeviceInfoTest, SplitAppVersion) {
 }
 
 TEST_F(DeviceInfoTest, BuildInfoIsTheShippedAsset) {
-    BuildInfo::ResetForTests();
+    engine::Seam<BuildInfo::State>::Reset();
     const BuildInfo info = BuildInfo::Instance();
     EXPECT_FALSE(info.AppVersionStr.empty());
     EXPECT_EQ(info.AppVersionCode, DeviceInfo::VersionToVersionCode(info.AppVersionStr));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Application.h"
+#include "engine/core/SeamImpl.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"
@@ -9,9 +10,8 @@
 #include "game/framework/save/PrefsUtil.h"
 
 namespace game {
-namespace {
 
-struct PolicyState {
+struct PrivacyPolicyMgr::State {
     std::string installVersion;
     PrivacyPolicyData data;
     std::unique_ptr<BasicInfo> allInfo;
@@ -19,9 +19,11 @@ struct PolicyState {
     std::unique_ptr<BasicInfo> disagreeCollectInfo;
 };
 
-PolicyState& State() {
-    static PolicyState state;
-    return state;
+namespace {
+using PolicyState = PrivacyPolicyMgr::State;
+
+PolicyState& Held() {
+    return engine::Seam<PrivacyPolicyMgr::State>::Get();
 }
 
 std::unique_ptr<BasicInfo> MakeRecord(bool reduced, bool withGuid, int32_t notifOn) {
@@ -30,7 +32,7 @@ std::unique_ptr<BasicInfo> MakeRecord(bool reduced, bool withGuid, int32_t notif
     return std::make_unique<BasicInfo>(
         reduced, UserIdInfo::UserAdvertisingTrackState(),
         reduced ? std::string() : UserIdInfo::UserAdvertisingId(), DeviceInfo::SystemLang(),
-        DeviceInfo::MCC(), State().installVersion, DeviceInfo::ApplicationVersion(),
+        DeviceInfo::MCC(), Held().installVersion, DeviceInfo::ApplicationVersion(),
         DeviceInfo::EngineVersion(), DeviceInfo::PackageName(), DeviceInfo::OS(), DeviceInfo::OSVersion(),
         DeviceInfo::DeviceModel(), reduced ? std::string() : DeviceInfo::DeviceName(),
         DeviceInfo::GraphicsMemory(), DeviceInfo::Memory(),
@@ -41,7 +43,7 @@ std::unique_ptr<BasicInfo> MakeRecord(bool reduced, bool withGuid, int32_t notif
 } // namespace
 
 void PrivacyPolicyMgr::Initialize() {
-    PolicyState& s = State();
+    PolicyState& s = Held();
     UserIdInfo::Init();
     DeviceInfo::Init();
     const std::string& current = engine::Application::version();
@@ -62,36 +64,36 @@ void PrivacyPolicyMgr::Initialize() {
 }
 
 bool PrivacyPolicyMgr::IsAgreePrivacyPolicy() {
-    return State().data.AgreePP;
+    return Held().data.AgreePP;
 }
 bool PrivacyPolicyMgr::IsAgreeCollectData() {
-    return State().data.AgreeCD;
+    return Held().data.AgreeCD;
 }
 const std::string& PrivacyPolicyMgr::InstallVersion() {
-    return State().installVersion;
+    return Held().installVersion;
 }
 
 void PrivacyPolicyMgr::AgreePrivacyPolicy() {
-    State().data.AgreePP = true;
+    Held().data.AgreePP = true;
     SaveData();
 }
 
 void PrivacyPolicyMgr::AgreeCollectData() {
-    State().data.AgreeCD = true;
+    Held().data.AgreeCD = true;
     SaveData();
 }
 
 void PrivacyPolicyMgr::DisagreeCollectData() {
-    State().data.AgreeCD = false;
+    Held().data.AgreeCD = false;
     SaveData();
 }
 
 void PrivacyPolicyMgr::SaveData() {
-    PrefsUtil::SetString(KEY_PRIVACY_POLICY_S, State().data.ToJson());
+    PrefsUtil::SetString(KEY_PRIVACY_POLICY_S, Held().data.ToJson());
 }
 
 BasicInfo& PrivacyPolicyMgr::GetBasicInfo() {
-    PolicyState& s = State();
+    PolicyState& s = Held();
     if (!s.allInfo) Initialize(); // a request made before start-up still carries a record
     BasicInfo& chosen = !s.data.AgreePP  ? *s.disagreePolicyInfo
                         : s.data.AgreeCD ? *s.allInfo
@@ -105,7 +107,7 @@ bool PrivacyPolicyMgr::CheckNotification() {
 }
 
 void PrivacyPolicyMgr::UpdateNotifInfo() {
-    PolicyState& s = State();
+    PolicyState& s = Held();
     if (!s.allInfo) return;
     const int32_t notifOn = CheckNotification() ? 1 : 0;
     s.allInfo->UpdateNotifState(notifOn);
@@ -114,17 +116,15 @@ void PrivacyPolicyMgr::UpdateNotifInfo() {
 }
 
 BasicInfo* PrivacyPolicyMgr::allInfo() {
-    return State().allInfo.get();
+    return Held().allInfo.get();
 }
 BasicInfo* PrivacyPolicyMgr::disagreePolicyInfo() {
-    return State().disagreePolicyInfo.get();
+    return Held().disagreePolicyInfo.get();
 }
 BasicInfo* PrivacyPolicyMgr::disagreeCollectInfo() {
-    return State().disagreeCollectInfo.get();
-}
-
-void PrivacyPolicyMgr::ResetForTests() {
-    State() = PolicyState{};
+    return Held().disagreeCollectInfo.get();
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::PrivacyPolicyMgr::State);

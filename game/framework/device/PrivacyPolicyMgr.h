@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Seam.h"
 #include "game/framework/device/BasicInfo.h"
 #include "game/framework/device/PrivacyPolicyData.h"
 
@@ -38,7 +39,9 @@ public:
     static BasicInfo* allInfo();
     static BasicInfo* disagreePolicyInfo();
     static BasicInfo* disagreeCollectInfo();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::PrivacyPolicyMgr::State>::Reset().
+    struct State;
 
 private:
     static void SaveData();

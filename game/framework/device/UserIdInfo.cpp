@@ -5,15 +5,19 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/SeamImpl.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/save/PrefsUtil.h"
 
 namespace game {
-namespace {
 
+struct UserIdInfo::State {
+    UserIdInfo::Record record;
+};
+
+namespace {
 UserIdInfo::Record& Current() {
-    static UserIdInfo::Record record;
-    return record;
+    return engine::Seam<UserIdInfo::State>::Get().record;
 }
 
 std::optional<UserIdInfo::Record> Parse(const std::string& text) {
@@ -93,8 +97,6 @@ std::string UserIdInfo::NewGuid() {
     return out;
 }
 
-void UserIdInfo::ResetForTests() {
-    Current() = Record{};
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::UserIdInfo::State);

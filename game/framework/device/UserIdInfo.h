@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class UserIdInfo {
@@ -31,7 +33,9 @@ public:
     // A version 4 GUID as 32 lower-case hexadecimal digits in groups of 8-4-4-4-12.
     static std::string NewGuid();
     static const Record& Info();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::Record::State>::Reset().
+    struct State;
 };
 
 } // namespace game

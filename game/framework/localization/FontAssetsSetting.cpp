@@ -4,6 +4,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
 
 namespace game {
@@ -33,8 +34,16 @@ std::shared_ptr<engine::Font> ReadFont(const nlohmann::json& settings, const cha
 
 } // namespace
 
+struct FontAssetsSetting::State {
+    std::unique_ptr<FontAssetsSetting> options;
+};
+
+std::unique_ptr<FontAssetsSetting>& FontAssetsSetting::Held() {
+    return engine::Seam<State>::Get().options;
+}
+
 void FontAssetsSetting::Initilize() {
-    options_.reset();
+    Held().reset();
     const std::string path = std::string(SETTINGS_FOLDER_S) + "/" + SETTINGS_INSTANCE_NAME_S;
     const engine::ScriptableSettings* asset = engine::Resources::Load<engine::ScriptableSettings>(path);
     if (asset == nullptr) {
@@ -51,15 +60,11 @@ void FontAssetsSetting::Initilize() {
     }
     setting->AllFontAssets[LocalizationType::en] = setting->EN_Font;
     setting->AllFontAssets[LocalizationType::zh_cn] = setting->CN_Font;
-    options_ = std::move(setting);
+    Held() = std::move(setting);
 }
 
 FontAssetsSetting* FontAssetsSetting::Options() {
-    return options_.get();
-}
-
-void FontAssetsSetting::ResetForTests() {
-    options_.reset();
+    return Held().get();
 }
 
 std::shared_ptr<engine::Font> FontAssetsSetting::GetFont(LocalizationType type) const {
@@ -68,3 +73,5 @@ std::shared_ptr<engine::Font> FontAssetsSetting::GetFont(LocalizationType type) 
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::FontAssetsSetting::State);

@@ -7,7 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/ui/Font.h"
+#include "engine/core/Seam.h"
+#include "engine/shaping/Font.h"
 #include "game/framework/localization/LocalizationType.h"
 
 namespace game {
@@ -27,13 +28,15 @@ public:
     static void Initilize();
     // The loaded instance, or null before Initilize or after it failed.
     static FontAssetsSetting* Options();
-    static void ResetForTests();
+    // The loaded instance, in one object; a test starts afresh with
+    // engine::Seam<game::FontAssetsSetting::State>::Reset().
+    struct State;
 
     // The language's own font, else DefaultFont.
     std::shared_ptr<engine::Font> GetFont(LocalizationType type) const;
 
 private:
-    static inline std::unique_ptr<FontAssetsSetting> options_;
+    static std::unique_ptr<FontAssetsSetting>& Held();
 };
 
 } // namespace game

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SeamImpl.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/ILocalizationHandle.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationFormat.h"
-#include "game/framework/localization/LocalizationTextSource.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/PrefsUtil.h"
 
@@ -18,6 +18,14 @@ namespace {
 constexpr LogModule kTag = LogModule::LocalizationModule;
 
 } // namespace
+
+struct LocalizationManager::State {
+    LocalizationTextSource textSource;
+};
+
+void LocalizationManager::SetTextSource(LocalizationTextSource source) {
+    engine::Seam<State>::Get().textSource = std::move(source);
+}
 
 void LocalizationManager::Initialize() {
     localization_ = CurrLocalizationType();
@@ -169,8 +177,9 @@ void LocalizationManager::FillTexts(LocalizationType type,
 
 std::optional<std::vector<std::string>>
 LocalizationManager::LoadTextConfigWithErrorCode(std::string_view name, int32_t& errorCode) const {
+    const LocalizationTextSource& source = engine::Seam<State>::Get().textSource;
     const std::optional<std::string> text =
-        LocalizationTextSource::Load(BUNDLE_KEY_S, std::string(name) + ".json");
+        source ? source(BUNDLE_KEY_S, std::string(name) + ".json") : std::nullopt;
     if (!text) {
         LogUtil::LogError("Error in LoadTextConfigWithErrorCode", kTag);
         errorCode = 1;
@@ -187,3 +196,5 @@ LocalizationManager::LoadTextConfigWithErrorCode(std::string_view name, int32_t&
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::LocalizationManager::State);

@@ -13,6 +13,7 @@
 #include "engine/core/Object.h"
 #include "game/framework/core/Singleton.h"
 #include "game/framework/localization/LocalizationTextList.h"
+#include "game/framework/localization/LocalizationTextSource.h"
 #include "game/framework/localization/LocalizationType.h"
 #include "game/framework/localization/SystemLanguage.h"
 
@@ -33,6 +34,13 @@ public:
 
     // The start-up step: the current language, English, and the current language's texts.
     void Initialize();
+
+    // Where every instance reads its files from, installed once by start-up (the bundle layer's
+    // source); without one no file is found.
+    static void SetTextSource(LocalizationTextSource source);
+    // The process-wide part (the text source), in one object; a test starts it afresh with
+    // engine::Seam<game::LocalizationManager::State>::Reset().
+    struct State;
 
     LocalizationType Localization() const { return localization_; }
     // The language of this run, in order: the one asked for on the command line, the stored
@@ -65,7 +73,8 @@ public:
     // the language of this run without being stored. False (with a warning) for an unknown code.
     bool SetRunLanguage(std::string_view code);
 
-    const std::vector<std::string>& keyListForTests() const { return keyList; }
+    // The keys of the loaded key file, in its order.
+    const std::vector<std::string>& KeyList() const { return keyList; }
 
 private:
     friend class Singleton<LocalizationManager>;

@@ -1,17 +1,15 @@
-// Where the localisation files come from: one text asset of a packed local bundle, read
-// synchronously through the local bundle manager, the bundle given back at once.
+// Where the localisation files come from: the text of one asset of a bundle, or nothing when the
+// bundle or the asset is missing. Start-up installs the bundle-backed source.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace game {
 
-class LocalizationTextSource {
-public:
-    // The asset's text; empty when the bundle or the asset is missing.
-    static std::optional<std::string> Load(std::string_view bundleKey, std::string_view assetName);
-};
+using LocalizationTextSource =
+    std::function<std::optional<std::string>(std::string_view bundleKey, std::string_view assetName)>;
 
 } // namespace game

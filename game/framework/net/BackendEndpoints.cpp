@@ -4,14 +4,14 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
 
 namespace game {
 namespace {
 
 std::unique_ptr<BackendEndpoints::Values>& Slot() {
-    static std::unique_ptr<BackendEndpoints::Values> values;
-    return values;
+    return engine::Seam<BackendEndpoints::State>::Get().values;
 }
 
 bool IsBodyKey(const std::string& key) {
@@ -62,12 +62,6 @@ const std::string& BackendEndpoints::BodyKey() {
     return Get().AnalyseTransactionEncryptKey;
 }
 
-void BackendEndpoints::SetForTests(std::optional<Values> values) {
-    Slot() = values ? std::make_unique<Values>(std::move(*values)) : nullptr;
-}
-
-void BackendEndpoints::ResetForTests() {
-    Slot().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::BackendEndpoints::State);

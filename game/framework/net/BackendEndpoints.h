@@ -2,9 +2,12 @@
 // "Settings/BackendSetting" (never logged), and the fixed paths of its requests.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Seam.h"
 
 namespace game {
 
@@ -28,9 +31,11 @@ public:
     // Empty, with one error line, when the setting is missing or not 20 ASCII letters and digits.
     static const std::string& BodyKey();
 
-    // A test's own values in place of the asset; empty goes back to the asset.
-    static void SetForTests(std::optional<Values> values);
-    static void ResetForTests();
+    // What the class keeps between calls: the values, read from the asset on first use. A test
+    // puts its own in place through engine::Seam<game::BackendEndpoints::State>.
+    struct State {
+        std::unique_ptr<Values> values;
+    };
 };
 
 } // namespace game

@@ -62,9 +62,4 @@ void DownloadQueue::Cancel(int32_t id) {
     waitingDict.erase(it);
 }
 
-void DownloadQueue::ResetForTests() {
-    Singleton<DownloadQueue>::ResetForTests();
-    nextId = 0;
-}
-
 } // namespace game

@@ -23,7 +23,6 @@ public:
 
     int32_t curDownloadingId() const { return curDownloadingId_; }
     size_t WaitingCount() const { return waitingDict.size(); }
-    static void ResetForTests();
 
 private:
     friend class Singleton<DownloadQueue>;
@@ -34,7 +33,7 @@ private:
     ObjectPool<std::shared_ptr<LimitDownloader>> downloaderPool;
     std::map<int32_t, std::shared_ptr<LimitDownloader>> waitingDict;
     int32_t curDownloadingId_ = -1;
-    static inline int32_t nextId = 0;
+    int32_t nextId = 0;
 };
 
 } // namespace game

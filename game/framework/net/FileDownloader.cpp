@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/util/ObjectPool.h"
 
@@ -19,9 +20,15 @@ struct Pool {
     DownloaderPool pool = MakePool();
 };
 
+} // namespace
+
+struct FileDownloader::State {
+    Pool pool;
+};
+
+namespace {
 Pool& SharedPool() {
-    static Pool pool;
-    return pool;
+    return engine::Seam<FileDownloader::State>::Get().pool;
 }
 
 } // namespace
@@ -142,10 +149,6 @@ int32_t FileDownloader::PooledCount() {
     return p.pool.CountInactive();
 }
 
-void FileDownloader::ResetForTests() {
-    Pool& p = SharedPool();
-    std::lock_guard lock(p.mutex);
-    p.pool = MakePool();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::FileDownloader::State);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/Seam.h"
 #include "engine/net/FileTransferClient.h"
 
 namespace game {
@@ -39,7 +40,9 @@ public:
 
     // Downloaders waiting in the pool (for tests).
     static int32_t PooledCount();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::FileDownloader::State>::Reset().
+    struct State;
 
     FileDownloader();
     ~FileDownloader();

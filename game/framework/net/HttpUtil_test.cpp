@@ -3,9 +3,10 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/net/testing/TestCertificate.h"
 #include "game/framework/testing/NetTestFixture.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -230,11 +231,13 @@ TEST_F(HttpUtilCertificateTest, PinnedKeyIsAcceptedWhereTheChainFailsAndOtherKey
     Serve(tls);
     EXPECT_FALSE(Fetch(tls)); // before any post: the standard check only
 
-    NetWorkSettings::SetForTests(NetWorkSettings{self.publicKeyHex(), ""});
+    engine::Seam<NetWorkSettings::State>::Get().settings =
+        std::make_unique<NetWorkSettings>(NetWorkSettings{self.publicKeyHex(), ""});
     InstallByPost();
     EXPECT_TRUE(Fetch(tls));
 
-    NetWorkSettings::SetForTests(NetWorkSettings{other.publicKeyHex(), ""});
+    engine::Seam<NetWorkSettings::State>::Get().settings =
+        std::make_unique<NetWorkSettings>(NetWorkSettings{other.publicKeyHex(), ""});
     InstallByPost();
     testsupport::LogCapture log;
     EXPECT_FALSE(Fetch(tls));
@@ -249,7 +252,8 @@ TEST_F(HttpUtilCertificateTest, AnotherHostsCertificateIsAcceptedOnlyWithThePinn
     Serve(tls);
     InstallByPost(); // no pinned key
     EXPECT_FALSE(Fetch(tls));
-    NetWorkSettings::SetForTests(NetWorkSettings{otherHost.publicKeyHex(), ""});
+    engine::Seam<NetWorkSettings::State>::Get().settings =
+        std::make_unique<NetWorkSettings>(NetWorkSettings{otherHost.publicKeyHex(), ""});
     InstallByPost();
     EXPECT_TRUE(Fetch(tls));
 }
@@ -280,12 +284,14 @@ TEST_F(HttpUtilCertificateTest, CheckOrderOfTheValidationSteps) {
         {"no settings key", "", &untrusted, E::RemoteCertificateChainErrors, false},
     };
     for (const Case& c : cases) {
-        NetWorkSettings::SetForTests(NetWorkSettings{c.pinned, ""});
+        engine::Seam<NetWorkSettings::State>::Get().settings =
+            std::make_unique<NetWorkSettings>(NetWorkSettings{c.pinned, ""});
         EXPECT_EQ(HttpUtil::MyRemoteCertificateValidationCallback(nullptr, x, *c.chain, c.errors), c.accepted)
             << c.name;
     }
     const engine::X509Certificate none;
-    NetWorkSettings::SetForTests(NetWorkSettings{cert.publicKeyHex(), ""});
+    engine::Seam<NetWorkSettings::State>::Get().settings =
+        std::make_unique<NetWorkSettings>(NetWorkSettings{cert.publicKeyHex(), ""});
     EXPECT_FALSE(HttpUtil::MyRemoteCertificateValidationCallback(nullptr, none, emptyChain,
                                                                  E::RemoteCertificateNotAvailable));
 }

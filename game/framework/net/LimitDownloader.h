@@ -41,8 +41,9 @@ public:
     bool IsDownloading() const { return isDownloading_.load(); }
     bool IsDone() const { return isDone_.load(); }
 
-    // Tests watch each step (bytes read, pause in ms) in place of the real pause.
-    void SetStepWaitForTests(std::function<void(int64_t bytes, int32_t sleepMs)> wait) {
+    // What each step does for its pause (bytes read, pause in ms) in place of sleeping; a test
+    // watches the steps through it.
+    void SetStepWait(std::function<void(int64_t bytes, int32_t sleepMs)> wait) {
         stepWait_ = std::move(wait);
     }
 

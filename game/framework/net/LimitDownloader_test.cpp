@@ -3,9 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "game/framework/net/DownloadQueue.h"
-#include "game/framework/testing/NetTestFixture.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/net/DownloadQueue.h"
+#include "game/framework/testing/Forget.h"
+#include "game/framework/testing/NetTestFixture.h"
 
 namespace game {
 namespace {
@@ -41,7 +42,7 @@ protected:
         });
         server_.Start();
     }
-    void TearDown() override { DownloadQueue::ResetForTests(); }
+    void TearDown() override { testsupport::Forget<DownloadQueue>(); }
 
     static LimitDownloader::Callback Into(Report& r) {
         return [&r](bool ok, const std::string& message) {
@@ -79,7 +80,7 @@ TEST_F(LimitDownloaderTest, SizingFollowsTheRateAndTheFrameRate) {
 TEST_F(LimitDownloaderTest, EachStepMovesAtMostOneFramesShare) {
     auto d = std::make_shared<LimitDownloader>(60, 1024);
     std::vector<std::pair<int64_t, int32_t>> steps;
-    d->SetStepWaitForTests([&](int64_t bytes, int32_t ms) { steps.emplace_back(bytes, ms); });
+    d->SetStepWait([&](int64_t bytes, int32_t ms) { steps.emplace_back(bytes, ms); });
     Report r;
     d->Initialize(server_.Url("/file"), Target("f.bin"), Into(r)).StartDownload();
     EXPECT_TRUE(d->IsDownloading());
@@ -159,7 +160,7 @@ TEST_F(LimitDownloaderTest, CancelReportsUserCancelledAndRemovesTheFile) {
     std::mutex mutex;
     std::condition_variable wake;
     bool go = false;
-    d->SetStepWaitForTests([&](int64_t, int32_t) {
+    d->SetStepWait([&](int64_t, int32_t) {
         ++steps;
         std::unique_lock lock(mutex);
         wake.wait(lock, [&] { return go; });

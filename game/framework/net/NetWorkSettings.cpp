@@ -4,14 +4,14 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
 
 namespace game {
 namespace {
 
 std::unique_ptr<NetWorkSettings>& Instance() {
-    static std::unique_ptr<NetWorkSettings> instance;
-    return instance;
+    return engine::Seam<NetWorkSettings::State>::Get().settings;
 }
 
 std::string TextField(const nlohmann::json& data, const char* name) {
@@ -39,12 +39,6 @@ void NetWorkSettings::Create() {
     Instance() = std::move(settings);
 }
 
-void NetWorkSettings::SetForTests(std::optional<NetWorkSettings> settings) {
-    Instance() = settings ? std::make_unique<NetWorkSettings>(std::move(*settings)) : nullptr;
-}
-
-void NetWorkSettings::ResetForTests() {
-    Instance().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::NetWorkSettings::State);

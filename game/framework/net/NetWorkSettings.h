@@ -2,8 +2,11 @@
 // server certificate and the network-time address. Its values are configuration: never logged.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/core/Seam.h"
 
 namespace game {
 
@@ -20,9 +23,11 @@ public:
     static const NetWorkSettings* Settings();
     static void Create();
 
-    // A test's own settings in place of the asset; empty goes back to the asset.
-    static void SetForTests(std::optional<NetWorkSettings> settings);
-    static void ResetForTests();
+    // What the class keeps between calls: the settings, read from the asset on first use. A test
+    // puts its own in place through engine::Seam<game::NetWorkSettings::State>.
+    struct State {
+        std::unique_ptr<NetWorkSettings> settings;
+    };
 };
 
 } // namespace game

@@ -135,8 +135,4 @@ std::optional<std::string> EncryptUtil::CharXorDecrypt(std::string_view text, st
     return engine::TextEncoding::Utf16ToUtf8(out);
 }
 
-void EncryptUtil::ResetForTests() {
-    SecuritySettings::ResetForTests();
-}
-
 } // namespace game

@@ -47,8 +47,6 @@ public:
 
     // Characters are UTF-16 code units. Empty when the key is shorter than 16 characters.
     static std::optional<std::string> CharXorDecrypt(std::string_view text, std::string_view key);
-
-    static void ResetForTests();
 };
 
 } // namespace game

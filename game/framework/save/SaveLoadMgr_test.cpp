@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/core/AppEventHub.h"
@@ -14,7 +16,6 @@
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/util/JsonUtil.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ protected:
     ~SaveLoadMgrTest() override { StopApp(); }
 
     void StartApp() {
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         player_ = std::make_unique<engine::Player>();
         engine::Time::SetMaximumDeltaTime(100.0f);
         SaveLoadMgr::Instance()->Initialize();
@@ -81,7 +82,7 @@ protected:
     void StopApp() {
         controllers_.clear();
         player_.reset();
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         folder_.Restart();
     }
     CounterCtrl& Make(const char* key, bool writeDefault = false) {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/log/Log.h"
 
 namespace game {
@@ -34,9 +35,15 @@ std::string Read16(const nlohmann::json& settings, const char* field, bool& ok) 
     return value;
 }
 
+} // namespace
+
+struct SecuritySettings::State {
+    std::unique_ptr<Values> values;
+};
+
+namespace {
 std::unique_ptr<Values>& Slot() {
-    static std::unique_ptr<Values> values;
-    return values;
+    return engine::Seam<SecuritySettings::State>::Get().values;
 }
 
 const Values& Get() {
@@ -67,8 +74,6 @@ const std::string& SecuritySettings::AesCbcKey() {
 const std::string& SecuritySettings::AesCbcIV() {
     return Get().aesCbcIV;
 }
-void SecuritySettings::ResetForTests() {
-    Slot().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::SecuritySettings::State);

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class SecuritySettings {
@@ -12,7 +14,9 @@ public:
     static const std::string& PrefsScrambleKey();
     static const std::string& AesCbcKey();
     static const std::string& AesCbcIV();
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::SecuritySettings::State>::Reset().
+    struct State;
 };
 
 } // namespace game

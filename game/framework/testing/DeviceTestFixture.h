@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/AndroidBridge.h"
@@ -21,21 +22,22 @@ protected:
     DeviceTestFixture() { ResetAll(); }
     ~DeviceTestFixture() override {
         ResetAll();
-        engine::Application::ResetForTests();
-        engine::Screen::ResetForTests();
+        engine::Seam<engine::Application::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
     }
     static void ResetAll() {
-        sdk::AndroidPluginUtil::ResetForTests();
-        AndroidBridge::ResetForTests();
-        DeviceInfo::ResetForTests();
-        UserIdInfo::ResetForTests();
-        PrivacyPolicyMgr::ResetForTests();
-        AppEventHub::ResetForTests();
+        engine::Seam<sdk::AndroidPluginUtil::State>::Reset();
+        engine::Seam<AndroidBridge::State>::Reset();
+        engine::Seam<DeviceInfo::State>::Reset();
+        engine::Seam<UserIdInfo::State>::Reset();
+        engine::Seam<PrivacyPolicyMgr::State>::Reset();
+        engine::Seam<AppEventHub::State>::Reset();
     }
     // The stand-in phone answers as configured; forgets what the bridge bound before.
     static void Phone(sdk::AndroidPluginConfig config) {
         sdk::AndroidPluginUtil::SetConfig(std::move(config));
-        AndroidBridge::ResetForTests();
+        engine::Seam<AndroidBridge::State>::Reset();
     }
     // A new process on the same store: nothing held in memory survives, the store is reopened.
     static void Restart() {

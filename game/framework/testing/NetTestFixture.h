@@ -6,15 +6,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Seam.h"
 #include "engine/net/CertificatePolicy.h"
 #include "engine/net/testing/TestFrames.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "engine/system/Base64.h"
-#include "game/framework/testing/DeviceTestFixture.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/FileDownloader.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/net/NetWorkSettings.h"
+#include "game/framework/testing/DeviceTestFixture.h"
+#include "game/framework/testing/Forget.h"
 
 namespace game {
 
@@ -24,8 +26,10 @@ protected:
 
     NetTestFixture() {
         ResetNet();
-        BackendEndpoints::SetForTests(BackendEndpoints::Values{"http://127.0.0.1:1", kBodyKey});
-        NetWorkSettings::SetForTests(NetWorkSettings{});
+        engine::Seam<BackendEndpoints::State>::Get().values = std::make_unique<BackendEndpoints::Values>(
+            BackendEndpoints::Values{"http://127.0.0.1:1", kBodyKey});
+        engine::Seam<NetWorkSettings::State>::Get().settings =
+            std::make_unique<NetWorkSettings>(NetWorkSettings{});
         sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
     }
     ~NetTestFixture() override {
@@ -33,11 +37,11 @@ protected:
         ResetNet();
     }
     static void ResetNet() {
-        BackendEndpoints::ResetForTests();
-        NetWorkSettings::ResetForTests();
-        HttpUtil::ResetForTests();
-        FileDownloader::ResetForTests();
-        engine::CertificatePolicy::ResetForTests();
+        engine::Seam<BackendEndpoints::State>::Reset();
+        engine::Seam<NetWorkSettings::State>::Reset();
+        testsupport::Forget<HttpUtil>();
+        engine::Seam<FileDownloader::State>::Reset();
+        engine::Seam<engine::CertificatePolicy::State>::Reset();
     }
     bool StepUntil(const std::function<bool()>& done) { return engine::TestFrames::StepUntil(player_, done); }
 

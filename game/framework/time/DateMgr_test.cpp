@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/system/NetworkReachability.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
+#include "game/framework/testing/Forget.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -32,11 +34,11 @@ protected:
     }
     ~DateMgrTest() override {
         Stop();
-        DateTime::ResetForTests();
-        engine::NetworkReachability::SetForTests(std::nullopt);
+        DateTime::SetClockSource(nullptr);
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
     }
     void Start() {
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         g_dateEvents.clear();
         player_ = std::make_unique<engine::Player>();
         engine::Time::SetMaximumDeltaTime(100.0f);
@@ -57,9 +59,9 @@ protected:
         }
     }
     void Stop() {
-        DateMgr::ResetForTests();
+        testsupport::Forget<DateMgr>();
         player_.reset();
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         PrefsUtil::Save();
         folder_.Restart();
     }
@@ -160,17 +162,20 @@ TEST_F(DateMgrTest, MalformedStoredValuesFallBackToNow) {
         EXPECT_EQ(mgr.InstallDate(), now_);
         EXPECT_EQ(PrefsUtil::GetString(DateMgr::KEY_FIRST_START_TIME_S, ""),
                   std::to_string(DateTimeUtil::ToData_Seconds(now_)));
-        DateMgr::ResetForTests();
-        AppEventHub::ResetForTests();
+        testsupport::Forget<DateMgr>();
+        engine::Seam<AppEventHub::State>::Reset();
     }
 }
 
 TEST_F(DateMgrTest, InternetReachability) {
-    engine::NetworkReachability::SetForTests(engine::NetworkReachabilityKind::NotReachable);
+    engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+        engine::NetworkReachabilityKind::NotReachable;
     EXPECT_FALSE(DateMgr::Instance().InternetReachability());
-    engine::NetworkReachability::SetForTests(engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork);
+    engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+        engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
     EXPECT_TRUE(DateMgr::Instance().InternetReachability());
-    engine::NetworkReachability::SetForTests(engine::NetworkReachabilityKind::ReachableViaCarrierDataNetwork);
+    engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+        engine::NetworkReachabilityKind::ReachableViaCarrierDataNetwork;
     EXPECT_TRUE(DateMgr::Instance().InternetReachability());
 }
 

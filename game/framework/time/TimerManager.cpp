@@ -3,11 +3,21 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/WaitCache.h"
 #include "game/framework/util/StringBuilderPool.h"
 
 namespace game {
+
+struct TimerManager::State {
+    int32_t timerId = 1;
+};
+
+int32_t TimerManager::GeneratorId() {
+    return engine::Seam<State>::Get().timerId++;
+}
+
 namespace {
 
 constexpr int32_t kNotScheduled = -1;
@@ -294,3 +304,5 @@ void TimerManager::FormatHhMmSs(int32_t s, std::string& out) {
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::TimerManager::State);

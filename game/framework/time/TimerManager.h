@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Action.h"
+#include "engine/core/Seam.h"
 #include "game/framework/core/MonoSingleton.h"
 #include "game/framework/time/TimerData.h"
 #include "game/framework/util/ObjectPool.h"
@@ -68,8 +69,9 @@ public:
     size_t RunningCount() const { return timerDict.size(); }
     ObjectPool<TimerData*>& timerDataPool() { return timerDataPool_; }
 
-    // Restarts the process-wide ids at 1.
-    static void ResetForTests() { timerId = 1; }
+    // The process-wide ids, in one object; a test restarts them at 1 through
+    // engine::Seam<game::TimerManager::State>::Reset().
+    struct State;
 
     const char* TypeName() const override { return "TimerManager"; }
 
@@ -80,7 +82,7 @@ public:
 
 private:
     enum class TextForm { Ss, MmSs, HhMmSs };
-    static int32_t GeneratorId() { return timerId++; }
+    static int32_t GeneratorId();
 
     int32_t StartOneShot(int32_t delayMs, const Callback& callback, const PreCheck& preCheck,
                          const EndAction& endAction, bool endNextFrame);
@@ -100,7 +102,6 @@ private:
     engine::Routine CountdownStep(int32_t id, int32_t seconds, CountdownFunc func);
     engine::Routine TextCountdownStep(int32_t id, int32_t seconds, CountdownTextFunc func, TextForm form);
 
-    static inline int32_t timerId = 1;
     std::unordered_map<int32_t, TimerData*> timerDict;
     std::vector<std::unique_ptr<TimerData>> records_;
     ObjectPool<TimerData*> timerDataPool_{TIMER_POOL_CAPACITY, [this] {

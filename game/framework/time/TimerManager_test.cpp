@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/time/WaitCache.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class TimerManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TimerManager::ResetForTests();
+        engine::Seam<TimerManager::State>::Reset();
         engine::Time::SetMaximumDeltaTime(10.0f);
     }
     // End actions record every status they hear.

@@ -9,6 +9,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/render/EffectTypes.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
@@ -143,7 +144,7 @@ TEST_F(MutiPiecesShadowUtilTest, DestroyedWhileRunningItLeavesTheFrameSteps) {
 
 TEST(MutiPiecesShadowUtilPrefab, EffectsSetTheShadowFromContent) {
     engine::Player player;
-    engine::TypeRegistry::ResetForTests();
+    engine::Seam<engine::TypeRegistry::State>::Reset();
     engine::EffectTypes::Register();
     FrameworkComponentTypes::Register();
     const std::string json = R"({"name": "Pieces", "components": [
@@ -166,7 +167,7 @@ TEST(MutiPiecesShadowUtilPrefab, EffectsSetTheShadowFromContent) {
     EXPECT_NEAR(shadow->curShadowColor.r, 1.0f, 1e-6f);
     EXPECT_NEAR(shadow->curShadowColor.a, 0.2f, 1e-6f);
     shadow->Stop();
-    engine::TypeRegistry::ResetForTests();
+    engine::Seam<engine::TypeRegistry::State>::Reset();
 }
 
 } // namespace

@@ -9,13 +9,14 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/render/EffectTypes.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIObjects.h"
 #include "engine/ui/UITypes.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ std::vector<int32_t> Orders(const engine::GameObject* effect) {
 class ParticleLayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::ResetForTests();
+        engine::Seam<engine::TypeRegistry::State>::Reset();
         engine::UITypes::Register();
         engine::EffectTypes::Register();
         FrameworkComponentTypes::Register();
@@ -55,7 +56,7 @@ protected:
         canvas->SetSortingOrder(10);
         panel = engine::UIObjects::Create("Panel", canvas->transform());
     }
-    void TearDown() override { engine::TypeRegistry::ResetForTests(); }
+    void TearDown() override { engine::Seam<engine::TypeRegistry::State>::Reset(); }
 
     engine::GameObject* Make(int32_t baseLayer, engine::Transform* parent) {
         const std::string json = EffectJson(baseLayer);

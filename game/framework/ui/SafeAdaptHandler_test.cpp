@@ -4,9 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/ui/UIObjects.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -24,8 +25,11 @@ struct SafeCase {
 // A 1440 by 3200 screen with a bottom cut-out of 72 and a top one of 90 canvas units.
 class SafeAdaptHandlerTable : public ::testing::TestWithParam<SafeCase> {
 protected:
-    void SetUp() override { ScreenAdapter::ResetForTests({1440, 3200, 560, {0, 96, 1440, 2984}}); }
-    void TearDown() override { ScreenAdapter::ResetForTests(); }
+    void SetUp() override {
+        engine::Seam<ScreenAdapter::State>::Get().adapter = std::make_unique<ScreenAdapter>(
+            ScreenAdapter::ScreenMetrics{1440, 3200, 560, {0, 96, 1440, 2984}});
+    }
+    void TearDown() override { engine::Seam<ScreenAdapter::State>::Reset(); }
     engine::Player player;
 };
 
@@ -76,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SafeCase>& info) { return std::string(info.param.name); });
 
 TEST(SafeAdaptHandlerCenter, IncreasingBothCutOutsIsRefused) {
-    ScreenAdapter::ResetForTests({1440, 3200, 560, {0, 96, 1440, 2984}});
+    engine::Seam<ScreenAdapter::State>::Get().adapter =
+        std::make_unique<ScreenAdapter>(ScreenAdapter::ScreenMetrics{1440, 3200, 560, {0, 96, 1440, 2984}});
     engine::Player player;
     testsupport::LogCapture log;
     engine::GameObject* go = engine::UIObjects::Create("Bar");
@@ -88,7 +93,7 @@ TEST(SafeAdaptHandlerCenter, IncreasingBothCutOutsIsRefused) {
     player.Step(1.0 / 60.0);
     EXPECT_TRUE(log.Contains("[AdaptUtil]: Invalid safe adapt type"));
     EXPECT_FLOAT_EQ(rt->sizeDelta().y, 200);
-    ScreenAdapter::ResetForTests();
+    engine::Seam<ScreenAdapter::State>::Reset();
 }
 
 } // namespace

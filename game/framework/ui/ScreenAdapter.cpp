@@ -1,5 +1,7 @@
 #include "game/framework/ui/ScreenAdapter.h"
 
+#include "engine/core/SeamImpl.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -53,18 +55,9 @@ ScreenAdapter::ScreenAdapter(const ScreenMetrics& screen)
                                KOf(screen) * screen.safeArea.y) {}
 
 ScreenAdapter& ScreenAdapter::Instance() {
-    if (!instance_) instance_ = std::make_unique<ScreenAdapter>(testScreen_ ? *testScreen_ : MeasureScreen());
-    return *instance_;
-}
-
-void ScreenAdapter::ResetForTests() {
-    instance_.reset();
-    testScreen_.reset();
-}
-
-void ScreenAdapter::ResetForTests(const ScreenMetrics& screen) {
-    instance_.reset();
-    testScreen_ = std::make_unique<ScreenMetrics>(screen);
+    std::unique_ptr<ScreenAdapter>& adapter = engine::Seam<State>::Get().adapter;
+    if (!adapter) adapter = std::make_unique<ScreenAdapter>(MeasureScreen());
+    return *adapter;
 }
 
 ScreenAdapter::ScreenMetrics ScreenAdapter::MeasureScreen() {
@@ -93,3 +86,5 @@ glm::vec2 ScreenAdapter::GetScreenPoint() const {
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::ScreenAdapter::State);

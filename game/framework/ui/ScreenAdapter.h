@@ -9,6 +9,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class ScreenAdapter {
@@ -32,9 +34,11 @@ public:
 
     // Made on first use from the engine's screen (its size, dots per inch and safe area).
     static ScreenAdapter& Instance();
-    // Forgets the instance; with metrics, the next Instance() is made from them.
-    static void ResetForTests();
-    static void ResetForTests(const ScreenMetrics& screen);
+    // The instance in use, in one object: a test puts one made from its own metrics in place, or
+    // starts afresh, through engine::Seam<game::ScreenAdapter::State>.
+    struct State {
+        std::unique_ptr<ScreenAdapter> adapter;
+    };
     // The engine's screen now; the whole window is safe on the desktop unless the platform says
     // otherwise.
     static ScreenMetrics MeasureScreen();
@@ -68,8 +72,6 @@ public:
     glm::vec2 GetScreenPoint() const;
 
 private:
-    static inline std::unique_ptr<ScreenAdapter> instance_;
-    static inline std::unique_ptr<ScreenMetrics> testScreen_;
 };
 
 } // namespace game

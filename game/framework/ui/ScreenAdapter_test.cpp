@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 
@@ -141,7 +142,8 @@ TEST(ScreenAdapterAspectScale, CoversTheCanvasAndRefusesEmptySizes) {
 }
 
 TEST(ScreenAdapterInstance, IsMadeOnceFromTheScreenItWasGiven) {
-    ScreenAdapter::ResetForTests({1536, 2048, 264, {0, 0, 1536, 2048}});
+    engine::Seam<ScreenAdapter::State>::Get().adapter =
+        std::make_unique<ScreenAdapter>(ScreenAdapter::ScreenMetrics{1536, 2048, 264, {0, 0, 1536, 2048}});
     ScreenAdapter& first = ScreenAdapter::Instance();
     EXPECT_FALSE(first.IsAdaptInWidth);
     EXPECT_EQ(&first, &ScreenAdapter::Instance());
@@ -151,8 +153,8 @@ TEST(ScreenAdapterInstance, IsMadeOnceFromTheScreenItWasGiven) {
     engine::Input::ReportMousePosition({384, 512});
     player.Step(1.0 / 60.0);
     EXPECT_EQ(first.GetScreenPoint(), glm::vec2(360, 480));
-    engine::Input::ResetForTests();
-    ScreenAdapter::ResetForTests();
+    engine::Seam<engine::Input::State>::Reset();
+    engine::Seam<ScreenAdapter::State>::Reset();
 }
 
 } // namespace

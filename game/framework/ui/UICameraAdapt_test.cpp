@@ -4,16 +4,20 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "game/framework/ui/ScreenAdapter.h"
+#include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/ui/ScreenAdapter.h"
 
 namespace game {
 namespace {
 
 class UICameraAdaptTest : public ::testing::Test {
 protected:
-    void SetUp() override { ScreenAdapter::ResetForTests({1080, 2400, 420, {0, 0, 1080, 2400}}); }
-    void TearDown() override { ScreenAdapter::ResetForTests(); }
+    void SetUp() override {
+        engine::Seam<ScreenAdapter::State>::Get().adapter = std::make_unique<ScreenAdapter>(
+            ScreenAdapter::ScreenMetrics{1080, 2400, 420, {0, 0, 1080, 2400}});
+    }
+    void TearDown() override { engine::Seam<ScreenAdapter::State>::Reset(); }
     engine::Player player;
 };
 

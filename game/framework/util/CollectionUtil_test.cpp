@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "engine/random/SystemRandom.h"
 #include "game/framework/util/CollectionUtil.h"
 #include "game/framework/util/ListUtil.h"
@@ -28,11 +29,11 @@ TEST(CollectionUtilTest, AddsOnlyWhatIsAbsent) {
 
 class ListUtilTest : public ::testing::Test {
 protected:
-    void TearDown() override { game::RandomUtil::ResetForTests(); }
+    void TearDown() override { engine::Seam<game::RandomUtil::State>::Reset(); }
 };
 
 TEST_F(ListUtilTest, MessUpPicksFromWhatIsLeftWithBoundsNDownToOne) {
-    game::RandomUtil::SeedForTests(42);
+    engine::Seam<game::RandomUtil::State>::Get().generator = std::make_unique<engine::SystemRandom>(42);
     std::vector<int32_t> list{10, 20, 30, 40, 50};
     game::ListUtil::MessUp(list);
     // The same draws by hand: bounds 5, 4, 3, 2, 1, each taking from the remaining elements.
@@ -48,7 +49,7 @@ TEST_F(ListUtilTest, MessUpPicksFromWhatIsLeftWithBoundsNDownToOne) {
 }
 
 TEST_F(ListUtilTest, OneElementDrawsOnceAndEmptyDrawsNothing) {
-    game::RandomUtil::SeedForTests(7);
+    engine::Seam<game::RandomUtil::State>::Get().generator = std::make_unique<engine::SystemRandom>(7);
     std::vector<int32_t> one{5};
     game::ListUtil::MessUp(one);
     EXPECT_EQ(one, (std::vector<int32_t>{5}));

@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/random/Random.h"
 #include "game/framework/util/CommonMathUtil.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ using game::CommonMathUtil;
 
 class CommonMathUtilTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Random::ResetForTests(); }
-    void TearDown() override { engine::Random::ResetForTests(); }
+    void SetUp() override { engine::Seam<engine::Random::State>::Reset(); }
+    void TearDown() override { engine::Seam<engine::Random::State>::Reset(); }
 };
 
 TEST_F(CommonMathUtilTest, WeightedIndexAndItsErrors) {
@@ -65,11 +66,11 @@ TEST_F(CommonMathUtilTest, RandomArrayAndShuffleKeepTheElements) {
     std::sort(list.begin(), list.end());
     EXPECT_EQ(list, (std::vector<int32_t>{1, 2, 3, 4, 5}));
     // A one-element list makes no draw.
-    engine::Random::ResetForTests();
+    engine::Seam<engine::Random::State>::Reset();
     std::vector<int32_t> one{9};
     CommonMathUtil::ShuffleArray(one);
     const int32_t next = CommonMathUtil::GetRandom(0, 1000000);
-    engine::Random::ResetForTests();
+    engine::Seam<engine::Random::State>::Reset();
     EXPECT_EQ(next, CommonMathUtil::GetRandom(0, 1000000));
     for (int i = 0; i < 100; ++i) {
         const float f = CommonMathUtil::GetFloatingValue(10.0f, 0.1f);

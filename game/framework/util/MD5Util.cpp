@@ -4,16 +4,19 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/core/SeamImpl.h"
 #include "engine/system/Md5.h"
 #include "game/framework/log/LogUtil.h"
 
 namespace game {
 
-namespace {
+struct MD5Util::State {
+    std::unique_ptr<engine::Md5> md5;
+};
 
+namespace {
 std::unique_ptr<engine::Md5>& EngineSlot() {
-    static std::unique_ptr<engine::Md5> md5;
-    return md5;
+    return engine::Seam<MD5Util::State>::Get().md5;
 }
 
 // The one MD5 engine all operations share, made on first use.
@@ -72,8 +75,6 @@ std::optional<std::string> MD5Util::GetFileMD5(std::istream* stream) {
     return DigestStream(*stream);
 }
 
-void MD5Util::ResetForTests() {
-    EngineSlot().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::MD5Util::State);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class MD5Util {
@@ -18,7 +20,9 @@ public:
     static std::optional<std::string> GetFileMD5(std::string_view path);
     // Digested from the stream's position to its end.
     static std::optional<std::string> GetFileMD5(std::istream* stream);
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::MD5Util::State>::Reset().
+    struct State;
 };
 
 } // namespace game

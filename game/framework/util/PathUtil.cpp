@@ -4,19 +4,23 @@
 #include <optional>
 
 #include "engine/assets/Resources.h"
+#include "engine/core/SeamImpl.h"
 
 namespace game {
+
+struct PathUtil::State {
+    std::optional<std::string> dataPath;
+    std::optional<std::string> projectPath;
+};
 
 namespace {
 
 std::optional<std::string>& DataSlot() {
-    static std::optional<std::string> path;
-    return path;
+    return engine::Seam<PathUtil::State>::Get().dataPath;
 }
 
 std::optional<std::string>& ProjectSlot() {
-    static std::optional<std::string> path;
-    return path;
+    return engine::Seam<PathUtil::State>::Get().projectPath;
 }
 
 } // namespace
@@ -39,9 +43,6 @@ std::string PathUtil::ProjectPathOf(std::string_view dataPath) {
     return std::string(dataPath.substr(0, dataPath.size() >= 6 ? dataPath.size() - 6 : 0));
 }
 
-void PathUtil::ResetForTests() {
-    DataSlot().reset();
-    ProjectSlot().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::PathUtil::State);

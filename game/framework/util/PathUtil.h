@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Seam.h"
+
 namespace game {
 
 class PathUtil {
@@ -15,7 +17,9 @@ public:
     static const std::string& ProjectPath();
     // The project path of a data path.
     static std::string ProjectPathOf(std::string_view dataPath);
-    static void ResetForTests();
+    // Everything the class keeps between calls, in one object; a test starts it afresh with
+    // engine::Seam<game::PathUtil::State>::Reset().
+    struct State;
 };
 
 } // namespace game

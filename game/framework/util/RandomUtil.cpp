@@ -4,6 +4,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/core/SeamImpl.h"
 #include "engine/random/Random.h"
 
 namespace game {
@@ -11,8 +12,7 @@ namespace game {
 namespace {
 
 std::unique_ptr<engine::SystemRandom>& Slot() {
-    static std::unique_ptr<engine::SystemRandom> generator;
-    return generator;
+    return engine::Seam<RandomUtil::State>::Get().generator;
 }
 
 } // namespace
@@ -75,11 +75,6 @@ int32_t RandomUtil::WeightDraw(const ReadOnlyList<int32_t>& InWeight) {
         std::span<const int32_t>(count > 0 ? &InWeight[0] : nullptr, static_cast<size_t>(count)));
 }
 
-void RandomUtil::SeedForTests(int32_t seed) {
-    Slot() = std::make_unique<engine::SystemRandom>(seed);
-}
-void RandomUtil::ResetForTests() {
-    Slot().reset();
-}
-
 } // namespace game
+
+HEXISLE_SEAM(game::RandomUtil::State);

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/core/Seam.h"
 #include "engine/random/SystemRandom.h"
 #include "game/framework/util/ReadOnlyList.h"
 
@@ -29,9 +31,11 @@ public:
     static int32_t WeightDraw(std::span<const int32_t> InWeight);
     static int32_t WeightDraw(const ReadOnlyList<int32_t>& InWeight);
 
-    // Seeds the shared generator, so a test gets repeatable draws.
-    static void SeedForTests(int32_t seed);
-    static void ResetForTests();
+    // What the class keeps between calls: the shared generator, made on first use. A test seeds it
+    // by putting its own in place through engine::Seam<game::RandomUtil::State>.
+    struct State {
+        std::unique_ptr<engine::SystemRandom> generator;
+    };
 };
 
 } // namespace game

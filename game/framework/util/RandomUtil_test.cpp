@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "engine/random/Random.h"
 #include "engine/random/SystemRandom.h"
 #include "game/framework/util/NormalRandom.h"
@@ -17,12 +18,12 @@ using game::RandomUtil;
 class RandomUtilTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RandomUtil::SeedForTests(1234);
-        engine::Random::ResetForTests();
+        engine::Seam<RandomUtil::State>::Get().generator = std::make_unique<engine::SystemRandom>(1234);
+        engine::Seam<engine::Random::State>::Reset();
     }
     void TearDown() override {
-        RandomUtil::ResetForTests();
-        engine::Random::ResetForTests();
+        engine::Seam<RandomUtil::State>::Reset();
+        engine::Seam<engine::Random::State>::Reset();
     }
 };
 

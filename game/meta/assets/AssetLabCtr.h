@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/meta/assets/AssetType.h"
+#include "game/shell/events/AssetType.h"
 
 namespace game {
 

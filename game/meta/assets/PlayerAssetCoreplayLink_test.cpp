@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/testing/Forget.h"
 #include "game/meta/assets/PlayerAssetCoreplayLink.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/events/GameEventHub.h"
@@ -17,13 +19,13 @@ namespace {
 
 TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreSpentFromTheAssets) {
     engine::PrefsTestFolder folder;
-    AppEventHub::ResetForTests();
-    GameEventHub::ResetForTests();
+    engine::Seam<AppEventHub::State>::Reset();
+    engine::Seam<GameEventHub::State>::Reset();
     CoreplayEventHub::Reset();
     auto player = std::make_unique<engine::Player>();
     SaveLoadMgr::Instance()->Initialize();
-    PlayerAssetMgr::ResetForTests();
-    CoreplayMgr::ResetForTests();
+    testsupport::Forget<PlayerAssetMgr>();
+    testsupport::Forget<CoreplayMgr>();
     CoreplayMetaLink::Install(std::make_shared<PlayerAssetCoreplayLink>());
 
     GameDataCtrl& data = *CoreplayMgr::Instance().gameData;
@@ -44,10 +46,10 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     EXPECT_EQ(link.GetAssetCount(AssetType::ExtraContainer), 0);
 
     CoreplayMetaLink::Install(nullptr);
-    CoreplayMgr::ResetForTests();
-    PlayerAssetMgr::ResetForTests();
+    testsupport::Forget<CoreplayMgr>();
+    testsupport::Forget<PlayerAssetMgr>();
     player.reset();
-    AppEventHub::ResetForTests();
+    engine::Seam<AppEventHub::State>::Reset();
 }
 
 } // namespace

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/framework/save/BaseSaveCtrl.h"
-#include "game/meta/assets/AssetType.h"
 #include "game/meta/assets/PlayerAssetSaveData.h"
+#include "game/shell/events/AssetType.h"
 
 namespace game {
 

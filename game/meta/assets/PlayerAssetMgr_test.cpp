@@ -4,16 +4,18 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/ui/UIObjects.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/testing/Forget.h"
 #include "game/meta/assets/AssetLabCtr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/events/GameEventHub.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -24,15 +26,15 @@ protected:
     ~PlayerAssetMgrTest() override { StopApp(); }
 
     void StartApp() {
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
         PlayerAssetMgr::Instance().Initialize();
     }
     void StopApp() {
-        PlayerAssetMgr::ResetForTests();
+        testsupport::Forget<PlayerAssetMgr>();
         player_.reset();
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         folder_.Restart();
     }
     void RestartAfterPause() {
@@ -100,7 +102,7 @@ TEST_F(PlayerAssetMgrTest, StoredRecordsPairOnlyUpToTheShorterList) {
 }
 
 TEST_F(PlayerAssetMgrTest, LabelFollowsItsOwnAssetWhileEnabled) {
-    GameEventHub::ResetForTests();
+    engine::Seam<GameEventHub::State>::Reset();
     engine::GameObject* go = engine::UIObjects::Create("CoinLabel");
     auto* text = go->AddComponent<engine::Text>();
     auto* label = go->AddComponent<AssetLabCtr>();

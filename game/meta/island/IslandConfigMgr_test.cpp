@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/testing/Forget.h"
 #include "game/meta/island/IslandAniSO.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandSceneSO.h"
@@ -39,8 +40,8 @@ std::vector<int32_t> Chain(const IslandConfigMgr& mgr) {
 
 class IslandConfigMgrTest : public ::testing::Test {
 protected:
-    IslandConfigMgrTest() { IslandConfigMgr::ResetForTests(); }
-    ~IslandConfigMgrTest() override { IslandConfigMgr::ResetForTests(); }
+    IslandConfigMgrTest() { testsupport::Forget<IslandConfigMgr>(); }
+    ~IslandConfigMgrTest() override { testsupport::Forget<IslandConfigMgr>(); }
     static IslandConfigMgr& Mgr() { return IslandConfigMgr::Instance(); }
 };
 
@@ -61,7 +62,7 @@ TEST_F(IslandConfigMgrTest, ChainPutsShownScenesFirstThenTheRestByOrderKeepingTi
     };
     for (const Case& c : cases) {
         testsupport::LogCapture log;
-        IslandConfigMgr::ResetForTests();
+        testsupport::Forget<IslandConfigMgr>();
         Mgr().LoadConfig(ConfigText(c.entries), c.canShow);
         EXPECT_EQ(Chain(Mgr()), c.chain) << c.name;
         EXPECT_EQ(log.CountContaining("canshow scene not in islandconfig"), c.errors) << c.name;
@@ -86,7 +87,7 @@ TEST_F(IslandConfigMgrTest, MissingOrUnreadableTextKeepsTheChainItHad) {
         EXPECT_EQ(Chain(Mgr()), std::vector<int32_t>{1}) << text;
         EXPECT_GE(log.Errors(), 1) << text;
     }
-    IslandConfigMgr::ResetForTests();
+    testsupport::Forget<IslandConfigMgr>();
     Mgr().LoadConfig("{}");
     EXPECT_TRUE(Mgr().CurReliableSceneList.empty());
 }
@@ -140,7 +141,7 @@ TEST_F(IslandConfigMgrTest, SceneColoursReadHexFormsAndTreatWhiteOrMalformedAsUn
         {"3A7", "00D2FF", false, darkTop},
     };
     for (const Case& c : cases) {
-        IslandConfigMgr::ResetForTests();
+        testsupport::Forget<IslandConfigMgr>();
         Mgr().LoadConfig(ConfigText({{4, 0, {20}, c.top, c.bottom}}));
         testsupport::LogCapture log;
         engine::Color top{0, 0, 0, 0};

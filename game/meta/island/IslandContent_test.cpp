@@ -14,6 +14,7 @@
 #include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/coreplay/level/LevelLineParser.h"
 #include "game/coreplay/testing/ShippedLevelText.h"
+#include "game/framework/testing/Forget.h"
 #include "game/meta/island/IslandAniSO.h"
 #include "game/meta/island/IslandConfigMgr.h"
 
@@ -42,11 +43,11 @@ std::vector<int32_t> ShippedLevelNuts(int32_t count) {
 TEST(IslandContent, ShippedChainIsFiveNamedIslandsThenThePlaceholder) {
     testsupport::BundleTestEnv env(HEXISLE_SOURCE_DIR "/content");
     ASSERT_TRUE(env.InitLists());
-    IslandConfigMgr::ResetForTests();
+    testsupport::Forget<IslandConfigMgr>();
     IslandConfigMgr& config = IslandConfigMgr::Instance();
     config.Init();
     const std::vector<IslandItemConfig> chain = config.CurReliableSceneList;
-    IslandConfigMgr::ResetForTests();
+    testsupport::Forget<IslandConfigMgr>();
     ASSERT_EQ(chain.size(), 6u);
     EXPECT_EQ(chain.back().sceneId, 9999);
     EXPECT_TRUE(chain.back().consumeList.empty());

@@ -4,7 +4,7 @@
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/settings/LocalAssetKeys.h"
 #include "game/framework/log/LogUtil.h"
-#include "game/meta/assets/AssetType.h"
+#include "game/shell/events/AssetType.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"

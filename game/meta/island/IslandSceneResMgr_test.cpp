@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "engine/assets/Prefab.h"
+#include "engine/core/Seam.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
+#include "game/assetbundles/remote/ABDownloadTask.h"
 #include "game/coreplay/level/CoreplayMetaLink.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
+#include "game/framework/testing/Forget.h"
 #include "game/meta/assets/PlayerAssetCoreplayLink.h"
 #include "game/meta/island/IslandSceneSO.h"
 #include "game/meta/testing/IslandTestEnv.h"
@@ -33,7 +36,7 @@ public:
         CoreplayMgr::Instance().gameData = std::make_unique<GameDataCtrl>();
         CoreplayMgr::Instance().gameData->playedLevelCount = count;
     }
-    ~PlayedLevels() { CoreplayMgr::ResetForTests(); }
+    ~PlayedLevels() { testsupport::Forget<CoreplayMgr>(); }
 };
 
 bool AnyDownloading(const std::vector<std::string>& keys) {
@@ -175,7 +178,9 @@ TEST(IslandSceneResMgr, TheNextSceneDownloadsFromTheFourthStepFromTheEnd) {
     IslandSaveModel& save = IslandTestEnv::Save();
     const std::vector<std::string> next = Res().GetDownloadResKeys(2);
     for (int32_t step = 1; step <= 7; ++step) {
-        ABDownloadMgr::ResetForTests();
+        ABDownloadMgr::StopAll();
+        engine::Seam<ABDownloadMgr::State>::Reset();
+        engine::Seam<ABDownloadTask::State>::Reset();
         Res().TryDownloadNextScene();
         // Position 6 (the seventh step) is the first of the last four.
         EXPECT_EQ(AnyDownloading(next), step == 7) << step;
@@ -219,7 +224,9 @@ TEST(IslandSceneResMgr, PreviewsDownloadFromTenPlayedLevelsInAWindowSetByTheUnlo
             IslandTestEnv::Mgr().TryUnLockNextScene({});
         }
         ASSERT_EQ(IslandTestEnv::Save().GetUnlockedScenesCount(), c.unlocked);
-        ABDownloadMgr::ResetForTests();
+        ABDownloadMgr::StopAll();
+        engine::Seam<ABDownloadMgr::State>::Reset();
+        engine::Seam<ABDownloadTask::State>::Reset();
         PlayedLevels played(c.played);
         // The win's step of the puzzle reaches the island downloads through the meta link.
         CoreplayMetaLink::Install(std::make_shared<PlayerAssetCoreplayLink>());

@@ -18,6 +18,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/CoroutineManager.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/testing/Forget.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
@@ -103,15 +104,19 @@ public:
     explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}")
         : content_(WriteIslandContent(TempFolder(), server_.Base(), scenes, aniConfig)) {
         RemoteTestEnv::ResetNet();
-        game::BackendEndpoints::SetForTests(
-            game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
-        game::NetWorkSettings::SetForTests(game::NetWorkSettings{});
+        engine::Seam<game::BackendEndpoints::State>::Get().values =
+            std::make_unique<game::BackendEndpoints::Values>(
+                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
+        engine::Seam<game::NetWorkSettings::State>::Get().settings =
+            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
         sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
-        game::RequestSignUtil::SetForTests(TestSignValues(server_.Base()));
-        engine::NetworkReachability::SetForTests(engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork);
-        engine::Resources::ResetForTests();
+        engine::Seam<game::RequestSignUtil::State>::Reset();
+        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
+        engine::Seam<engine::Resources::State>::Reset();
         env_ = std::make_unique<BundleTestEnv>(content_);
-        game::ABDownloadMgr::SetAllowPlainHttpForTests(true);
+        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
         inited_ = env_->InitLists();
         game::SaveLoadMgr::Instance()->Initialize();
@@ -120,10 +125,12 @@ public:
     ~IslandTestEnv() {
         ResetIslands();
         server_.Release();
-        game::ABDownloadMgr::ResetForTests();
+        game::ABDownloadMgr::StopAll();
+        engine::Seam<game::ABDownloadMgr::State>::Reset();
+        engine::Seam<game::ABDownloadTask::State>::Reset();
         env_.reset();
         RemoteTestEnv::ResetNet();
-        engine::NetworkReachability::SetForTests(std::nullopt);
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
         std::error_code ec;
         std::filesystem::remove_all(content_, ec);
     }
@@ -131,9 +138,9 @@ public:
     IslandTestEnv& operator=(const IslandTestEnv&) = delete;
 
     static void ResetIslands() {
-        game::IslandMgr::ResetForTests();
-        game::IslandConfigMgr::ResetForTests();
-        game::IslandSceneResMgr::ResetForTests();
+        testsupport::Forget<game::IslandMgr>();
+        testsupport::Forget<game::IslandConfigMgr>();
+        testsupport::Forget<game::IslandSceneResMgr>();
     }
 
     // The island start-up, run to its end through the frame loop; false when it does not end.

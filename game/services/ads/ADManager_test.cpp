@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/testing/Forget.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -24,21 +26,21 @@ namespace {
 class ADManagerTest : public ::testing::Test {
 protected:
     ADManagerTest() {
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
         CoreplayEventHub::Reset();
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
-        CoreplayMgr::ResetForTests();
-        MgrADPro::ResetForTests();
-        ADManager::ResetForTests();
+        testsupport::Forget<CoreplayMgr>();
+        testsupport::Forget<MgrADPro>();
+        testsupport::Forget<ADManager>();
     }
     ~ADManagerTest() override {
-        ADManager::ResetForTests();
-        MgrADPro::ResetForTests();
-        CoreplayMgr::ResetForTests();
+        testsupport::Forget<ADManager>();
+        testsupport::Forget<MgrADPro>();
+        testsupport::Forget<CoreplayMgr>();
         CoreplayEventHub::Reset();
         player_.reset();
-        AppEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
     }
     static void SetPlayed(int32_t played) { CoreplayMgr::Instance().gameData->playedLevelCount = played; }
     static ADManager& ads() { return ADManager::Instance(); }
@@ -55,8 +57,8 @@ TEST_F(ADManagerTest, LoadLoopsSwitchOnByPlayedLevelsAtStartAndAfterEachWin) {
         bool bad;
     };
     for (const Case& c : std::vector<Case>{{2, false, false}, {3, true, false}, {4, true, true}}) {
-        MgrADPro::ResetForTests();
-        ADManager::ResetForTests();
+        testsupport::Forget<MgrADPro>();
+        testsupport::Forget<ADManager>();
         SetPlayed(c.played);
         ads().Init();
         EXPECT_EQ(hub().IADBeginLoop(), c.iad) << c.played;
@@ -65,8 +67,8 @@ TEST_F(ADManagerTest, LoadLoopsSwitchOnByPlayedLevelsAtStartAndAfterEachWin) {
         EXPECT_FALSE(hub().inited()); // the hub itself starts only with the mediation SDK
     }
     // A win that makes 4 played switches the banner on too.
-    MgrADPro::ResetForTests();
-    ADManager::ResetForTests();
+    testsupport::Forget<MgrADPro>();
+    testsupport::Forget<ADManager>();
     SetPlayed(2);
     ads().Init();
     SetPlayed(4);
@@ -85,7 +87,7 @@ TEST_F(ADManagerTest, BeforeTheSdkStartsNoInterstitialShowsAndItsEndActionRunsAt
     ads().ShowInterstitial(ADPlacement::IAD_COLD_BOOT, {}); // no end action: nothing to run
     // The screens below the services reach the same policy.
     EXPECT_EQ(&AdPolicyLink::Current(), static_cast<AdPolicyLink*>(&ads()));
-    ADManager::ResetForTests();
+    testsupport::Forget<ADManager>();
     EXPECT_FALSE(AdPolicyLink::Current().CheckCanShowIAD());
 }
 
@@ -120,10 +122,11 @@ TEST_F(ADManagerTest, BannerRequestsWaitForTheUnitAndOptionalAdsCanBeRemoved) {
 }
 
 TEST_F(ADManagerTest, BannerHeightIsTheDefaultAreaInCanvasUnits) {
-    ScreenAdapter::ResetForTests({1080.0f, 1920.0f, 440.0f, {0, 0, 1080.0f, 1920.0f}});
+    engine::Seam<ScreenAdapter::State>::Get().adapter =
+        std::make_unique<ScreenAdapter>(ScreenAdapter::ScreenMetrics{1080.0f, 1920.0f, 440.0f, {0, 0, 1080.0f, 1920.0f}});
     const float canvasHeight = ScreenAdapter::Instance().CanvasHeight;
     EXPECT_FLOAT_EQ(ads().GetBannerHeight(), 150.0f * canvasHeight / 1920.0f);
-    ScreenAdapter::ResetForTests();
+    engine::Seam<ScreenAdapter::State>::Reset();
 }
 
 class Listener : public IVideoStateChange {

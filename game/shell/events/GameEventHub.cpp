@@ -1,15 +1,18 @@
 #include "game/shell/events/GameEventHub.h"
 
+#include "engine/core/SeamImpl.h"
+
 namespace game {
 
-GameEventHub& GameEventHub::Instance() {
+struct GameEventHub::State {
     struct Made : GameEventHub {};
-    static Made hub;
-    return hub;
-}
+    Made hub;
+};
 
-void GameEventHub::ResetForTests() {
-    Instance().ResetRouter(GameEventBridge());
+GameEventHub& GameEventHub::Instance() {
+    return engine::Seam<State>::Get().hub;
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::GameEventHub::State);

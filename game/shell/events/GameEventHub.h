@@ -2,6 +2,7 @@
 // flights, rewarded adverts, adverts removed). One instance for the whole run.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include "game/framework/core/EventBridge.h"
 #include "game/framework/core/EventManager.h"
 #include "game/shell/events/GameEvent.h"
@@ -23,8 +24,9 @@ public:
 class GameEventHub : public EventManager<GameEventBridge, GameEvent> {
 public:
     static GameEventHub& Instance();
-    // Drops every registration, so a test starts with an empty hub.
-    static void ResetForTests();
+    // The one hub, in one object; a test starts with an empty one through
+    // engine::Seam<game::GameEventHub::State>::Reset().
+    struct State;
 
 protected:
     GameEventHub() : EventManager(GameEventBridge()) {}

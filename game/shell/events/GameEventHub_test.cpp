@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "game/meta/assets/AssetType.h"
+#include "engine/core/Seam.h"
+#include "game/shell/events/AssetType.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
 namespace {
 
 TEST(GameEventHubTrigger, RunsHandlersByPriorityWithTheirPayload) {
-    GameEventHub::ResetForTests();
+    engine::Seam<GameEventHub::State>::Reset();
     std::vector<std::string> calls;
     GameEventHub::Instance().Register(GameEvent::UpdateAssetText, engine::Action<AssetType>([&](AssetType t) {
                                           calls.push_back("low " + std::to_string(static_cast<int>(t)));
@@ -29,7 +30,7 @@ TEST(GameEventHubTrigger, RunsHandlersByPriorityWithTheirPayload) {
     GameEventHub::Instance().Trigger<int32_t, int32_t>(GameEvent::CoinFlyHit, 3, 4);
     GameEventHub::Instance().Trigger(GameEvent::OnAdRemoved); // no handlers: nothing happens
     EXPECT_EQ(calls, (std::vector<std::string>{"high 2", "low 2", "7"}));
-    GameEventHub::ResetForTests();
+    engine::Seam<GameEventHub::State>::Reset();
     EXPECT_EQ(GameEventHub::Instance().KeyCount(), 0u);
 }
 

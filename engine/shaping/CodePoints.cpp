@@ -1,4 +1,4 @@
-#include "engine/ui/CodePoints.h"
+#include "engine/shaping/CodePoints.h"
 
 #include "engine/text/TextEncoding.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/framework/util/AesCbcUtil.h"
+#include "game/framework/save/AesCbcUtil.h"
 
 namespace {
 

@@ -9,15 +9,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/ui/UIObjects.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/ILocalizationHandle.h"
 #include "game/framework/localization/LocalizationBind.h"
-#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/save/PrefsUtil.h"
-#include "engine/log/testing/LogCapture.h"
+#include "game/framework/testing/Forget.h"
 #include "tools/bundler/BundleBuilder.h"
 
 namespace game {
@@ -28,16 +30,16 @@ using T = LocalizationType;
 class LocalizationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        LocalizationManager::ResetForTests();
-        AppEventHub::ResetForTests();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
     }
     void TearDown() override {
-        LocalizationManager::ResetForTests();
-        AppEventHub::ResetForTests();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
     }
     // A new run: the manager made again and started on a device set to `system`.
     LocalizationManager& Start(SystemLanguage system) {
-        LocalizationManager::ResetForTests();
+        testsupport::Forget<LocalizationManager>();
         LocalizationManager& mgr = LocalizationManager::Instance();
         mgr.SetSystemLanguage(system);
         mgr.Initialize();
@@ -113,7 +115,7 @@ TEST_F(LocalizationManagerTest, AStoredValueOutsideTheTableGivesTheSystemLanguag
 
 TEST_F(LocalizationManagerTest, TheRunLanguageComesFirstAndIsNotStored) {
     Start(SystemLanguage::German).ChangeLocalization(T::es);
-    LocalizationManager::ResetForTests();
+    testsupport::Forget<LocalizationManager>();
     LocalizationManager& mgr = LocalizationManager::Instance();
     mgr.SetSystemLanguage(SystemLanguage::German);
     EXPECT_TRUE(mgr.SetRunLanguage("th"));
@@ -264,7 +266,7 @@ TEST_F(LocalizationManagerTest, ABinderIsRefreshedOnAChangeWithTheFontOfTheLangu
     screen.binds = {kept};
     mgr.ChangeLocalization(T::en);
     EXPECT_EQ(kept->TmpUGUI->text(), "Sound");
-    FontAssetsSetting::ResetForTests();
+    engine::Seam<FontAssetsSetting::State>::Reset();
 }
 
 TEST(FontAssetsSettingFonts, EnglishAndSimplifiedChineseHaveTheirOwnEveryOtherTheDefault) {
@@ -277,7 +279,7 @@ TEST(FontAssetsSettingFonts, EnglishAndSimplifiedChineseHaveTheirOwnEveryOtherTh
     for (const T t : {T::ar, T::th, T::hi, T::ja, T::zh_tw, T::ru, T::he, T::fa})
         EXPECT_EQ(f.GetFont(t), f.DefaultFont);
     EXPECT_NE(f.CN_Font->faces().front().path.find("CJK"), std::string::npos);
-    FontAssetsSetting::ResetForTests();
+    engine::Seam<FontAssetsSetting::State>::Reset();
 }
 
 // The shipped text tables with one language file changed, built into bundles by the real bundler.
@@ -335,7 +337,7 @@ TEST_F(LocalizationManagerDamagedFileTest, AnEmptyTextShowsTheEnglishOne) {
     Rewrite("it", [](nlohmann::json& j) { j["list"][40] = ""; });
     Build();
     LocalizationManager& mgr = Start(SystemLanguage::Italian);
-    const std::string key = mgr.keyListForTests().at(40);
+    const std::string key = mgr.KeyList().at(40);
     Start(SystemLanguage::English);
     const std::string english = LocalizationManager::Instance().GetText(key);
     EXPECT_EQ(Start(SystemLanguage::Italian).GetText(key), english);

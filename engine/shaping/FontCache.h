@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/core/Player.h"
-#include "engine/ui/Font.h"
+#include "engine/shaping/Font.h"
 
 struct _TTF_Font;
 

@@ -8,20 +8,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "engine/render/testing/RenderTest.h"
 #include "engine/text/TextEncoding.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/FontCache.h"
+#include "engine/shaping/FontCache.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/assetbundles/testing/LocalizationTestBundles.h"
-#include "engine/render/testing/RenderTest.h"
+#include "game/framework/testing/Forget.h"
 
 namespace game {
 namespace {
@@ -51,15 +53,15 @@ protected:
     LocalizationScreenshot() { UseScreenSize(270, 480); }
     void SetUp() override {
         RenderTest::SetUp();
-        LocalizationManager::ResetForTests();
-        AppEventHub::ResetForTests();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
         FontAssetsSetting::Initilize();
         ASSERT_NE(FontAssetsSetting::Options(), nullptr);
     }
     void TearDown() override {
-        LocalizationManager::ResetForTests();
-        AppEventHub::ResetForTests();
-        FontAssetsSetting::ResetForTests();
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
+        engine::Seam<FontAssetsSetting::State>::Reset();
         RenderTest::TearDown();
     }
 

@@ -11,8 +11,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/ui/Font.h"
-#include "engine/ui/TextSettings.h"
+#include "engine/shaping/Font.h"
+#include "engine/shaping/TextSettings.h"
 
 namespace engine {
 

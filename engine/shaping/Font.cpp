@@ -1,4 +1,4 @@
-#include "engine/ui/Font.h"
+#include "engine/shaping/Font.h"
 
 #include <filesystem>
 

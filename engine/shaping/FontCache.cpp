@@ -1,4 +1,4 @@
-#include "engine/ui/FontCache.h"
+#include "engine/shaping/FontCache.h"
 
 #include <SDL_ttf.h>
 

@@ -8,14 +8,16 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/assetbundles/testing/LocalizationTestBundles.h"
+#include "game/framework/testing/Forget.h"
 #include "game/framework/ui/SafeAdaptHandler.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/framework/ui/UICameraAdapt.h"
@@ -45,12 +47,13 @@ TEST(FrameworkComponentTypesPrefab, ScreenTemplatesBuildTheFrameworksComponents)
     engine::PrefsTestFolder store;
     engine::Player player;
     testsupport::LocalizationTestBundles bundles;
-    engine::TypeRegistry::ResetForTests();
+    engine::Seam<engine::TypeRegistry::State>::Reset();
     engine::UITypes::Register();
     FrameworkComponentTypes::Register();
-    ScreenAdapter::ResetForTests({1080, 2400, 420, {0, 0, 1080, 2320}});
-    LocalizationManager::ResetForTests();
-    AppEventHub::ResetForTests();
+    engine::Seam<ScreenAdapter::State>::Get().adapter =
+        std::make_unique<ScreenAdapter>(ScreenAdapter::ScreenMetrics{1080, 2400, 420, {0, 0, 1080, 2320}});
+    testsupport::Forget<LocalizationManager>();
+    engine::Seam<AppEventHub::State>::Reset();
     LocalizationManager::Instance().SetSystemLanguage(SystemLanguage::English);
     LocalizationManager::Instance().Initialize();
 
@@ -72,10 +75,10 @@ TEST(FrameworkComponentTypesPrefab, ScreenTemplatesBuildTheFrameworksComponents)
     EXPECT_TRUE(camera->orthographic());
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 12.0f);
 
-    LocalizationManager::ResetForTests();
-    AppEventHub::ResetForTests();
-    ScreenAdapter::ResetForTests();
-    engine::TypeRegistry::ResetForTests();
+    testsupport::Forget<LocalizationManager>();
+    engine::Seam<AppEventHub::State>::Reset();
+    engine::Seam<ScreenAdapter::State>::Reset();
+    engine::Seam<engine::TypeRegistry::State>::Reset();
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/framework/util/AesCbcUtil.h"
+#include "game/framework/save/AesCbcUtil.h"
 
 #include "engine/system/Aes.h"
 #include "game/framework/save/SecuritySettings.h"

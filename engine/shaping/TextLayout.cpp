@@ -1,4 +1,4 @@
-#include "engine/ui/TextLayout.h"
+#include "engine/shaping/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 
 #include <SDL_ttf.h>
 
-#include "engine/ui/CodePoints.h"
-#include "engine/ui/FontCache.h"
+#include "engine/shaping/CodePoints.h"
+#include "engine/shaping/FontCache.h"
 
 namespace engine {
 namespace {

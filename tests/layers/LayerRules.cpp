@@ -1,0 +1,65 @@
+#include "tests/layers/LayerRules.h"
+
+namespace game {
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// Each layer may include itself and every layer below it.
+std::vector<LayerRule> MakeOrder() {
+    const std::vector<std::string> chain = {
+        "engine/",     "sdk/",           "game/framework/", "game/assetbundles/",
+        "game/shell/", "game/coreplay/", "game/meta/",      "game/services/",
+        "app/"};
+    std::vector<LayerRule> rules;
+    for (size_t i = 0; i < chain.size(); ++i)
+        rules.push_back({chain[i], std::vector<std::string>(chain.begin(), chain.begin() + i + 1)});
+    rules.push_back({"tools/", {"engine/", "sdk/", "game/", "tools/"}});
+    return rules;
+}
+
+} // namespace
+
+const std::vector<LayerRule>& LayerRules::Order() {
+    static const std::vector<LayerRule> order = MakeOrder();
+    return order;
+}
+
+bool LayerRules::IsTestCode(std::string_view path) {
+    constexpr std::string_view kTestSuffix = "_test.cpp";
+    const bool testFile =
+        path.size() >= kTestSuffix.size() && path.substr(path.size() - kTestSuffix.size()) == kTestSuffix;
+    return testFile || StartsWith(path, "testing/") || path.find("/testing/") != std::string_view::npos;
+}
+
+const LayerRule* LayerRules::RuleFor(std::string_view path) const {
+    const LayerRule* best = nullptr;
+    for (const LayerRule& rule : rules_) {
+        if (StartsWith(path, rule.folder) && (best == nullptr || rule.folder.size() > best->folder.size()))
+            best = &rule;
+    }
+    return best;
+}
+
+std::optional<std::string> LayerRules::Violation(std::string_view source, std::string_view include) const {
+    const LayerRule* rule = RuleFor(source);
+    if (rule == nullptr) return std::nullopt;
+    const bool testCode = IsTestCode(source);
+    if (!testCode && IsTestCode(include))
+        return std::string(source) + " is product code and includes the test support " + std::string(include);
+    if (testCode && StartsWith(include, "tools/")) return std::nullopt;
+    for (const std::string& allowed : rule->includes) {
+        if (StartsWith(include, allowed)) return std::nullopt;
+    }
+    // Includes that name no folder of the tree (a library's own headers) are not the table's.
+    bool inTree = false;
+    for (const LayerRule& other : rules_)
+        inTree = inTree || StartsWith(include, other.folder);
+    if (!inTree && !StartsWith(include, "game/") && !StartsWith(include, "tests/")) return std::nullopt;
+    return std::string(source) + " (" + rule->folder + ") includes " + std::string(include) +
+           ", which is not below it in the layer order";
+}
+
+} // namespace game

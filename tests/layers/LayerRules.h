@@ -1,0 +1,39 @@
+// The layer order of the tree, as a table of folders and the folders their sources may include:
+// engine <- sdk <- game/framework <- game/assetbundles <- game/shell <- game/coreplay <- game/meta
+// <- game/services <- app; tools stand on the engine and the game. Test code (a *_test.cpp file
+// or a testing/ folder) may also include tools/; product code never includes a testing/ folder.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game {
+
+struct LayerRule {
+    std::string folder;                // a source path starting with this belongs to the layer
+    std::vector<std::string> includes; // the path prefixes its sources may include
+};
+
+class LayerRules {
+public:
+    // The tree's own order.
+    static const std::vector<LayerRule>& Order();
+
+    explicit LayerRules(std::vector<LayerRule> rules) : rules_(std::move(rules)) {}
+
+    // Why `source` (a path from the tree's root) may not include `include` (a quoted include
+    // path); empty when it may. A source outside every layer is not checked.
+    std::optional<std::string> Violation(std::string_view source, std::string_view include) const;
+
+    // Whether the path is test code: a *_test.cpp file or anything under a testing/ folder.
+    static bool IsTestCode(std::string_view path);
+
+private:
+    const LayerRule* RuleFor(std::string_view path) const;
+
+    std::vector<LayerRule> rules_;
+};
+
+} // namespace game

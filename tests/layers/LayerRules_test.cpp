@@ -1,0 +1,76 @@
+#include "tests/layers/LayerRules.h"
+
+#include <gtest/gtest.h>
+
+namespace game {
+namespace {
+
+struct IncludeCase {
+    const char* source;
+    const char* include;
+    bool allowed;
+};
+
+class LayerOrderTable : public ::testing::TestWithParam<IncludeCase> {};
+
+TEST_P(LayerOrderTable, AllowsOnlyIncludesFromBelow) {
+    const IncludeCase c = GetParam();
+    const LayerRules rules(LayerRules::Order());
+    const std::optional<std::string> violation = rules.Violation(c.source, c.include);
+    EXPECT_EQ(!violation.has_value(), c.allowed)
+        << c.source << " -> " << c.include << ": " << violation.value_or("allowed");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LayerOrderTable,
+    ::testing::Values(
+        // Downwards and within a layer.
+        IncludeCase{"game/framework/save/PrefsUtil.cpp", "engine/prefs/PlayerPrefs.h", true},
+        IncludeCase{"game/framework/device/DeviceInfo.cpp", "sdk/android/AndroidPluginUtil.h", true},
+        IncludeCase{"game/meta/assets/AssetLabCtr.h", "game/shell/events/AssetType.h", true},
+        IncludeCase{"game/coreplay/model/GameDataCtrl.cpp", "game/coreplay/model/PourRule.h", true},
+        IncludeCase{"app/main.cpp", "game/assetbundles/load/BundleTextSource.h", true},
+        IncludeCase{"tools/levelgen/LevelSolver.cpp", "game/coreplay/model/PourRule.h", true},
+        // Upwards: refused.
+        IncludeCase{"game/framework/localization/LocalizationManager.cpp",
+                    "game/assetbundles/load/LocalAssetBundleMgr.h", false},
+        IncludeCase{"game/coreplay/model/GameDataCtrl.h", "game/meta/assets/AssetType.h", false},
+        IncludeCase{"game/shell/events/GameEventHub_test.cpp", "game/meta/assets/AssetType.h", false},
+        IncludeCase{"engine/ui/Text.cpp", "game/framework/log/LogUtil.h", false},
+        IncludeCase{"engine/core/Player.cpp", "sdk/device/SystemInfo.h", false},
+        IncludeCase{"sdk/device/SystemInfo.cpp", "game/framework/core/AppEvent.h", false},
+        IncludeCase{"game/assetbundles/load/ABLoader.cpp", "app/DesktopPlatform.h", false},
+        // Tools: test code may use them, product code never.
+        IncludeCase{"game/assetbundles/testing/BundleTestEnv.h", "tools/bundler/BundleBuilder.h", true},
+        IncludeCase{"game/coreplay/level/LevelConfigMgr_test.cpp", "tools/bundler/BundleBuilder.h", true},
+        IncludeCase{"game/assetbundles/load/ABLoader.cpp", "tools/bundler/BundleBuilder.h", false},
+        IncludeCase{"engine/assets/Prefab.cpp", "tools/bundler/ZipWriter.h", false},
+        // Test support: test code may use it from its own layer and below; product code never.
+        IncludeCase{"game/coreplay/level/LevelConfigMgr_test.cpp",
+                    "game/assetbundles/testing/BundleTestEnv.h", true},
+        IncludeCase{"game/framework/net/HttpUtil_test.cpp", "game/assetbundles/testing/RemoteTestEnv.h",
+                    false},
+        IncludeCase{"game/framework/net/HttpUtil.cpp", "game/framework/testing/NetTestFixture.h", false},
+        IncludeCase{"engine/ui/UISystem.cpp", "engine/ui/testing/UITestScene.h", false},
+        IncludeCase{"engine/core/Player.cpp", "tests/support/Anything.h", false},
+        // Headers of outside libraries included with quotes are not the table's business.
+        IncludeCase{"engine/net/testing/TestHttpServer.h", "httplib.h", true}));
+
+TEST(LayerRulesTestCode, KnowsTestFilesAndTestingFolders) {
+    EXPECT_TRUE(LayerRules::IsTestCode("engine/core/Player_test.cpp"));
+    EXPECT_TRUE(LayerRules::IsTestCode("engine/net/testing/TestHttpServer.cpp"));
+    EXPECT_TRUE(LayerRules::IsTestCode("game/assetbundles/testing/BundleTestEnv.h"));
+    EXPECT_FALSE(LayerRules::IsTestCode("engine/core/Player.cpp"));
+    EXPECT_FALSE(LayerRules::IsTestCode("game/coreplay/model/ContainerData_test.h.in"));
+}
+
+TEST(LayerRulesOwnTable, AnotherTableIsHonoured) {
+    // A table with one layer above another: the lower may not reach up, the upper may reach down.
+    const LayerRules rules({{"low/", {"low/"}}, {"high/", {"low/", "high/"}}});
+    EXPECT_FALSE(rules.Violation("high/a.cpp", "low/b.h").has_value());
+    EXPECT_TRUE(rules.Violation("low/b.cpp", "high/a.h").has_value());
+    EXPECT_FALSE(rules.Violation("elsewhere/c.cpp", "high/a.h").has_value());
+}
+
+} // namespace
+} // namespace game
