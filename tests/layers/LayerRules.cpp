@@ -7,6 +7,17 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// The folders of a module in their order: each folder's product code may include the layers
+// below the module and the module's folders up to its own.
+void AddFolders(std::vector<LayerRule>& rules, const std::vector<std::string>& below,
+                const std::string& module, const std::vector<std::string>& folders) {
+    std::vector<std::string> allowed = below;
+    for (const std::string& folder : folders) {
+        allowed.push_back(module + folder + "/");
+        rules.push_back({module + folder + "/", allowed, true});
+    }
+}
+
 // Each layer may include itself and every layer below it.
 std::vector<LayerRule> MakeOrder() {
     const std::vector<std::string> chain = {
@@ -17,6 +28,10 @@ std::vector<LayerRule> MakeOrder() {
     for (size_t i = 0; i < chain.size(); ++i)
         rules.push_back({chain[i], std::vector<std::string>(chain.begin(), chain.begin() + i + 1)});
     rules.push_back({"tools/", {"engine/", "sdk/", "game/", "tools/"}});
+    AddFolders(rules, {"engine/", "sdk/"}, "game/framework/",
+               {"log", "util", "core", "save", "time", "localization", "device", "net", "ui"});
+    AddFolders(rules, {"engine/", "sdk/", "game/framework/"}, "game/assetbundles/",
+               {"settings", "lists", "load", "remote"});
     return rules;
 }
 
@@ -34,9 +49,10 @@ bool LayerRules::IsTestCode(std::string_view path) {
     return testFile || StartsWith(path, "testing/") || path.find("/testing/") != std::string_view::npos;
 }
 
-const LayerRule* LayerRules::RuleFor(std::string_view path) const {
+const LayerRule* LayerRules::RuleFor(std::string_view path, bool testCode) const {
     const LayerRule* best = nullptr;
     for (const LayerRule& rule : rules_) {
+        if (testCode && rule.productOnly) continue;
         if (StartsWith(path, rule.folder) && (best == nullptr || rule.folder.size() > best->folder.size()))
             best = &rule;
     }
@@ -44,9 +60,9 @@ const LayerRule* LayerRules::RuleFor(std::string_view path) const {
 }
 
 std::optional<std::string> LayerRules::Violation(std::string_view source, std::string_view include) const {
-    const LayerRule* rule = RuleFor(source);
-    if (rule == nullptr) return std::nullopt;
     const bool testCode = IsTestCode(source);
+    const LayerRule* rule = RuleFor(source, testCode);
+    if (rule == nullptr) return std::nullopt;
     if (!testCode && IsTestCode(include))
         return std::string(source) + " is product code and includes the test support " + std::string(include);
     if (testCode && StartsWith(include, "tools/")) return std::nullopt;

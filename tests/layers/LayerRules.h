@@ -1,7 +1,9 @@
 // The layer order of the tree, as a table of folders and the folders their sources may include:
 // engine <- sdk <- game/framework <- game/assetbundles <- game/shell <- game/coreplay <- game/meta
-// <- game/services <- app; tools stand on the engine and the game. Test code (a *_test.cpp file
-// or a testing/ folder) may also include tools/; product code never includes a testing/ folder.
+// <- game/services <- app; tools stand on the engine and the game. Inside the framework and the
+// bundle subsystem the product code of each folder stands only on the folders before it. Test code
+// (a *_test.cpp file or a testing/ folder) answers to its module's rule and may also include
+// tools/; product code never includes a testing/ folder.
 #pragma once
 
 #include <optional>
@@ -14,6 +16,7 @@ namespace game {
 struct LayerRule {
     std::string folder;                // a source path starting with this belongs to the layer
     std::vector<std::string> includes; // the path prefixes its sources may include
+    bool productOnly = false;          // a folder's place inside its module: test code skips it
 };
 
 class LayerRules {
@@ -31,7 +34,7 @@ public:
     static bool IsTestCode(std::string_view path);
 
 private:
-    const LayerRule* RuleFor(std::string_view path) const;
+    const LayerRule* RuleFor(std::string_view path, bool testCode) const;
 
     std::vector<LayerRule> rules_;
 };

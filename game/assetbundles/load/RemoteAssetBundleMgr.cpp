@@ -1,8 +1,8 @@
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 
 #include "engine/core/SeamImpl.h"
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
-#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 
 namespace game {
@@ -32,7 +32,7 @@ std::shared_ptr<ABLoader> RemoteAssetBundleMgr::GetLoader(const std::string& InA
 }
 
 std::string RemoteAssetBundleMgr::GetBundleAddressByKey(const std::string& InAbKey) {
-    const RemoteAssetsListConfigMgr& lists = RemoteAssetsListConfigMgr::Instance();
+    const RemoteAssetsLists& lists = RemoteAssetsLists::Current();
     const auto remote = lists.TryGetRemoteBundle(InAbKey);
     const auto local = lists.TryGetLocalBundle(InAbKey);
     const std::string downloaded = ABPathUtil::GetPersistentAssetBundleSavePath(InAbKey);
@@ -75,7 +75,7 @@ std::string RemoteAssetBundleMgr::GetPackageAssetBundleUrl(const std::string& ke
 }
 
 std::string RemoteAssetBundleMgr::GetWholeHttpUrl(const std::string& /*key*/, const InfoBundle& infoBundle) {
-    return RemoteAssetsListConfigMgr::Instance().HttpUrl() +
+    return RemoteAssetsLists::Current().httpUrl +
            (AssetBundleSettings::IsFormalServer() ? "/online" : "/test") + "/remote/" +
            infoBundle.DownloadKey + "." + ABPathUtil::ASSETBUNDLE_VARIANT;
 }

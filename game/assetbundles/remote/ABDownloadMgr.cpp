@@ -3,9 +3,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/core/SeamImpl.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
-#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/util/ListPool.h"
@@ -42,7 +42,11 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
             it->second->UpdateVersion(info);
         return it->second;
     }
-    std::shared_ptr<ABDownloadTask> task = ABDownloadTask::Get(infos);
+    std::shared_ptr<ABDownloadTask> task = ABDownloadTask::Get(
+        infos, {[](const std::string& url) { return ABDownloadMgr::IsAllowedAddress(url); },
+                [](const ABDownloadInfo& info, const ABDownloadTask* owner) {
+                    ABDownloadMgr::ReleaseDownloader(info, owner);
+                }});
     for (const ABDownloadInfo& info : infos)
         dic[info.Key] = task;
     return task;
@@ -78,7 +82,7 @@ void ABDownloadMgr::DownloadRemoteAssetAsync(const std::vector<std::string>& key
                                              const Callback& completed, const Callback& failed,
                                              const Progress& progress) {
     if (keys.empty()) return;
-    const RemoteAssetsListConfigMgr& lists = RemoteAssetsListConfigMgr::Instance();
+    const RemoteAssetsLists& lists = RemoteAssetsLists::Current();
     auto infos = ListPool<ABDownloadInfo>::Get();
     infos->clear();
     for (const std::string& key : keys) {
@@ -161,7 +165,8 @@ void ABDownloadMgr::ReleaseDownloader(const ABDownloadInfo& info, const ABDownlo
 }
 
 int32_t ABDownloadMgr::GetResSize(const std::string& key) {
-    return RemoteAssetsListConfigMgr::Instance().GetDownloadSize(key);
+    const auto entry = RemoteAssetsLists::Current().TryGetRemoteBundle(key);
+    return entry ? entry->Size : 0;
 }
 
 int32_t ABDownloadMgr::GetResSize(const std::vector<std::string>& keys) {
@@ -172,7 +177,7 @@ int32_t ABDownloadMgr::GetResSize(const std::vector<std::string>& keys) {
 }
 
 bool ABDownloadMgr::CheckABExist(const std::string& key, bool compatible) {
-    const RemoteAssetsListConfigMgr& lists = RemoteAssetsListConfigMgr::Instance();
+    const RemoteAssetsLists& lists = RemoteAssetsLists::Current();
     const auto local = lists.TryGetLocalBundle(key);
     const auto remote = lists.TryGetRemoteBundle(key);
     if (!local && !remote) {

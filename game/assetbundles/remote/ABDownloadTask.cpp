@@ -12,10 +12,9 @@
 
 #include "engine/core/SeamImpl.h"
 #include "engine/core/WorkerPool.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
-#include "game/assetbundles/remote/ABDownloadMgr.h"
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/settings/ABEncryptUtil.h"
 #include "game/framework/core/FrameHandler.h"
 #include "game/framework/log/LogUtil.h"
@@ -91,12 +90,13 @@ void ABDownloadTask::Initialize() {
                                                          Callback::Bind<&ABDownloadTask::CheckWaitingLoop>());
 }
 
-std::shared_ptr<ABDownloadTask> ABDownloadTask::Get(const std::vector<ABDownloadInfo>& infos) {
+std::shared_ptr<ABDownloadTask> ABDownloadTask::Get(const std::vector<ABDownloadInfo>& infos, Owner owner) {
     State& shared = Class();
     std::shared_ptr<ABDownloadTask> task = shared.pool.Get();
     if (std::none_of(shared.live.begin(), shared.live.end(),
                      [&](const std::weak_ptr<ABDownloadTask>& w) { return w.lock() == task; }))
         shared.live.push_back(task);
+    task->owner_ = std::move(owner);
     task->Initialize(infos);
     return task;
 }
@@ -276,7 +276,7 @@ void ABDownloadTask::FetchPhase(uint32_t run) {
 }
 
 bool ABDownloadTask::StartRequest(const ABDownloadInfo& info) {
-    if (!ABDownloadMgr::IsAllowedAddress(info.HttpUrl)) {
+    if (!owner_.isAllowedAddress || !owner_.isAllowedAddress(info.HttpUrl)) {
         LogError("The download address is refused, key: " + info.Key);
         isSuccess_ = false;
         isDone_ = true;
@@ -481,8 +481,11 @@ void ABDownloadTask::Release() {
     faildAction.Clear();
     progressAction.Clear();
     downloadProgress = 0.0f;
-    for (const ABDownloadInfo& info : downloadInfos_)
-        ABDownloadMgr::ReleaseDownloader(info, this);
+    if (owner_.release) {
+        for (const ABDownloadInfo& info : downloadInfos_)
+            owner_.release(info, this);
+    }
+    owner_ = {};
     downloadInfos_.clear();
     if (frameHandler != nullptr) {
         frameHandler->Release();

@@ -1,12 +1,14 @@
 // One download request: fetches every file of a group on worker threads (at most 10 files at once
 // over all tasks), reuses a cached file whose checksum still matches, waits until no loaded bundle
 // of the group is in use, tests each file against its checksum and puts it in place through a
-// flushed temporary file, then calls back on the main thread from its frame hook.
+// flushed temporary file, then calls back on the main thread from its frame hook. It reports to
+// the manager that made it only through the hooks that manager hands it.
 #pragma once
 
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -35,10 +37,18 @@ public:
     using Callback = engine::Action<>;
     using Progress = engine::Action<float>;
 
+    // What the task asks of the manager that made it: whether an address may be fetched (none
+    // given: no address may), and that a file's key leave the manager's table as the task lets
+    // the file go.
+    struct Owner {
+        std::function<bool(const std::string& url)> isAllowedAddress;
+        std::function<void(const ABDownloadInfo& info, const ABDownloadTask* task)> release;
+    };
+
     // Hooks the waiting loop to the frame.
     static void Initialize();
-    // A task from the pool with the files, hooked to the frame.
-    static std::shared_ptr<ABDownloadTask> Get(const std::vector<ABDownloadInfo>& infos);
+    // A task from the pool with the files and its owner's hooks, hooked to the frame.
+    static std::shared_ptr<ABDownloadTask> Get(const std::vector<ABDownloadInfo>& infos, Owner owner);
 
     // Starts the task unless it is running; the callbacks replace the task's.
     void TryDownload(const Callback& downloaded, const Callback& completed, const Callback& failed,
@@ -102,6 +112,7 @@ private:
     void ReportProgress(float value) const;
 
     std::vector<ABDownloadInfo> downloadInfos_;
+    Owner owner_;
     engine::Event<float> progressAction;
     engine::Event<> downloadAction;
     engine::Event<> completedAction;

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Seam.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListResponseData.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/core/AppEventHub.h"
@@ -19,13 +19,19 @@ void LogError(const std::string& message) {
 
 } // namespace
 
+RemoteAssetsListConfigMgr::RemoteAssetsListConfigMgr() {
+    engine::Seam<RemoteAssetsLists>::Reset();
+}
+
 engine::Routine RemoteAssetsListConfigMgr::Init() {
     // The downloads' waiting loop and the version cache that the lists and the managers need.
     ABDownloadMgr::Init();
-    updater_.assetsMgr = this;
+    updater_.updateConfig = [this](const std::string& module, RemoteAssetsListConfig config) {
+        UpdateConfig(module, std::move(config));
+    };
     updater_.TryCheckUpdate();
     InitRemoteAssetsListConfig();
-    while (!inited)
+    while (!lists().inited)
         co_await engine::NextFrame{};
     OnInitComplete.Invoke();
     co_await engine::NextFrame{};
@@ -50,8 +56,8 @@ void RemoteAssetsListConfigMgr::InitRemoteAssetsListConfig() {
                 std::optional<RemoteAssetsListConfig> config;
                 if (text) config = ParseList(text->text());
                 if (config) {
-                    Put(localRemoteAssetsListConfigs, module,
-                        std::make_shared<const RemoteAssetsListConfig>(*config));
+                    RemoteAssetsLists::Put(lists().localRemoteAssetsListConfigs, module,
+                                           std::make_shared<const RemoteAssetsListConfig>(*config));
                 } else {
                     LogError("The packed asset list of " + module + " cannot be read");
                 }
@@ -66,9 +72,9 @@ void RemoteAssetsListConfigMgr::InitRemoteAssetsListConfig() {
 }
 
 void RemoteAssetsListConfigMgr::TryLoadPersistence(const std::string& module, std::function<void()> done) {
-    const auto usePacked = [this, module] {
-        if (ConfigPtr packed = Find(localRemoteAssetsListConfigs, module))
-            Put(remoteAssetsListConfigs, module, packed);
+    const auto usePacked = [module] {
+        if (ConfigPtr packed = lists().LocalConfig(module))
+            RemoteAssetsLists::Put(lists().remoteAssetsListConfigs, module, packed);
     };
     if (!GetIsPersistentOnColdBoot(module)) {
         usePacked();
@@ -82,8 +88,8 @@ void RemoteAssetsListConfigMgr::TryLoadPersistence(const std::string& module, st
             std::optional<RemoteAssetsListConfig> config;
             if (text) config = ParseList(text->text());
             if (config) {
-                Put(remoteAssetsListConfigs, module,
-                    std::make_shared<const RemoteAssetsListConfig>(std::move(*config)));
+                RemoteAssetsLists::Put(lists().remoteAssetsListConfigs, module,
+                                       std::make_shared<const RemoteAssetsListConfig>(std::move(*config)));
             } else {
                 usePacked();
             }
@@ -178,48 +184,35 @@ std::string RemoteAssetsListConfigMgr::GetKey(const std::string& /*path*/, const
     return name;
 }
 
-void RemoteAssetsListConfigMgr::FillBundles(const ConfigTable& configs,
-                                            std::unordered_map<std::string, BundlePtr>& bundles) {
-    bundles.clear();
-    for (const auto& [module, config] : configs) {
-        for (const InfoBundle& entry : config->bundleList) {
-            // Keys are unique over all modules' lists; a repeat stops the rebuild there.
-            if (bundles.count(entry.Key) != 0) {
-                LogError("RemoteAssetsListConfigMgr duplicate bundle key: " + entry.Key + " in " + module);
-                return;
-            }
-            bundles.emplace(entry.Key, std::make_shared<const InfoBundle>(entry));
-        }
-    }
-}
-
 void RemoteAssetsListConfigMgr::InitConfig() {
-    FillBundles(remoteAssetsListConfigs, remoteBundles);
-    FillBundles(localRemoteAssetsListConfigs, localBundles);
+    RemoteAssetsLists& table = lists();
+    RemoteAssetsLists::FillBundles(table.remoteAssetsListConfigs, table.remoteBundles);
+    RemoteAssetsLists::FillBundles(table.localRemoteAssetsListConfigs, table.localBundles);
 }
 
 void RemoteAssetsListConfigMgr::OnInited() {
-    inited = true;
-    for (const auto& [module, config] : remoteAssetsListConfigs)
-        httpUrl_ = config->headUrl;
+    RemoteAssetsLists& table = lists();
+    table.inited = true;
+    for (const auto& [module, config] : table.remoteAssetsListConfigs)
+        table.httpUrl = config->headUrl;
 }
 
 void RemoteAssetsListConfigMgr::UpdateConfig(const std::string& module, RemoteAssetsListConfig config) {
     DropUnsafeEntries(config);
-    Put(remoteAssetsListConfigs, module, std::make_shared<const RemoteAssetsListConfig>(std::move(config)));
-    FillBundles(remoteAssetsListConfigs, remoteBundles);
+    RemoteAssetsLists& table = lists();
+    RemoteAssetsLists::Put(table.remoteAssetsListConfigs, module,
+                           std::make_shared<const RemoteAssetsListConfig>(std::move(config)));
+    RemoteAssetsLists::FillBundles(table.remoteAssetsListConfigs, table.remoteBundles);
 }
 
 RemoteAssetsListConfigMgr::BundlePtr
 RemoteAssetsListConfigMgr::TryGetRemoteBundle(const std::string& key) const {
-    auto it = remoteBundles.find(key);
-    return it == remoteBundles.end() ? nullptr : it->second;
+    return lists().TryGetRemoteBundle(key);
 }
 
 RemoteAssetsListConfigMgr::BundlePtr
 RemoteAssetsListConfigMgr::TryGetLocalBundle(const std::string& key) const {
-    auto it = localBundles.find(key);
-    return it == localBundles.end() ? nullptr : it->second;
+    return lists().TryGetLocalBundle(key);
 }
 
 int32_t RemoteAssetsListConfigMgr::GetDownloadSize(const std::string& key) const {
@@ -229,28 +222,11 @@ int32_t RemoteAssetsListConfigMgr::GetDownloadSize(const std::string& key) const
 
 RemoteAssetsListConfigMgr::ConfigPtr
 RemoteAssetsListConfigMgr::RemoteConfig(const std::string& module) const {
-    return Find(remoteAssetsListConfigs, module);
+    return lists().RemoteConfig(module);
 }
 
 RemoteAssetsListConfigMgr::ConfigPtr RemoteAssetsListConfigMgr::LocalConfig(const std::string& module) const {
-    return Find(localRemoteAssetsListConfigs, module);
-}
-
-void RemoteAssetsListConfigMgr::Put(ConfigTable& table, const std::string& module, ConfigPtr config) {
-    for (auto& [name, existing] : table) {
-        if (name == module) {
-            existing = std::move(config);
-            return;
-        }
-    }
-    table.emplace_back(module, std::move(config));
-}
-
-RemoteAssetsListConfigMgr::ConfigPtr RemoteAssetsListConfigMgr::Find(const ConfigTable& table,
-                                                                     const std::string& module) {
-    for (const auto& [name, config] : table)
-        if (name == module) return config;
-    return nullptr;
+    return lists().LocalConfig(module);
 }
 
 } // namespace game

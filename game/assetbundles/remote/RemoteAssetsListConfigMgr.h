@@ -1,7 +1,7 @@
 // The asset lists of every module: the packed one and, when a newer one was downloaded on an
 // earlier run and its stored versions allow it, the downloaded one. Decides per module which list
-// is in effect and answers bundle look-ups from the lists in effect and from the packed lists.
-// Its initialisation is the launch step that must end before any remote-class bundle loads.
+// is in effect and writes the lists into the run's table (RemoteAssetsLists), which its look-ups
+// read. Its initialisation is the launch step that must end before any remote-class bundle loads.
 #pragma once
 
 #include <cstdint>
@@ -15,8 +15,8 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Routine.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
-#include "game/assetbundles/remote/RemoteAssetsListConfig.h"
 #include "game/assetbundles/remote/RemoteAssetsListUpdater.h"
 #include "game/framework/core/Singleton.h"
 
@@ -24,15 +24,15 @@ namespace game {
 
 class RemoteAssetsListConfigMgr : public Singleton<RemoteAssetsListConfigMgr> {
 public:
-    using ConfigPtr = std::shared_ptr<const RemoteAssetsListConfig>;
-    using BundlePtr = std::shared_ptr<const InfoBundle>;
+    using ConfigPtr = RemoteAssetsLists::ConfigPtr;
+    using BundlePtr = RemoteAssetsLists::BundlePtr;
 
     // The launch step: reads every module's lists, builds the tables, then invokes OnInitComplete.
     engine::Routine Init();
-    bool Inited() const { return inited; }
+    bool Inited() const { return lists().inited; }
     // Invoked once when initialisation has finished.
     engine::Event<> OnInitComplete;
-    const std::string& HttpUrl() const { return httpUrl_; }
+    const std::string& HttpUrl() const { return lists().httpUrl; }
 
     BundlePtr TryGetRemoteBundle(const std::string& key) const;
     BundlePtr TryGetLocalBundle(const std::string& key) const;
@@ -61,30 +61,21 @@ public:
 
 private:
     friend class Singleton<RemoteAssetsListConfigMgr>;
-    RemoteAssetsListConfigMgr() = default;
+    // A new manager starts the run's lists afresh, as the lists are its own.
+    RemoteAssetsListConfigMgr();
 
-    using ConfigTable = std::vector<std::pair<std::string, ConfigPtr>>;
+    static RemoteAssetsLists& lists() { return RemoteAssetsLists::Current(); }
     void InitRemoteAssetsListConfig();
     void TryLoadPersistence(const std::string& module, std::function<void()> done);
     void InitConfig();
     void OnInited();
-    // Rebuilds a bundle table from the lists of a config table.
-    static void FillBundles(const ConfigTable& configs, std::unordered_map<std::string, BundlePtr>& bundles);
     // A list parsed from its text: the entries whose keys are unsafe as paths are dropped with
-    // an error line. Nothing (with the Part's error lines) when the text is not a list.
+    // an error line. Nothing (with its error lines) when the text is not a list.
     static std::optional<RemoteAssetsListConfig> ParseList(const std::string& text);
     static void DropUnsafeEntries(RemoteAssetsListConfig& config);
-    static void Put(ConfigTable& table, const std::string& module, ConfigPtr config);
-    static ConfigPtr Find(const ConfigTable& table, const std::string& module);
 
     RemoteAssetsListUpdater updater_;
-    ConfigTable remoteAssetsListConfigs;
-    ConfigTable localRemoteAssetsListConfigs;
-    std::unordered_map<std::string, BundlePtr> remoteBundles;
-    std::unordered_map<std::string, BundlePtr> localBundles;
-    bool inited = false;
     int32_t pending_ = 0;
-    std::string httpUrl_;
 };
 
 } // namespace game

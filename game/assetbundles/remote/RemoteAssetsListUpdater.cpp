@@ -8,8 +8,9 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
+#include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
-#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/remote/RequestSignUtil.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
@@ -34,6 +35,8 @@ float Now() {
     return static_cast<float>(engine::Time::realtimeSinceStartup());
 }
 
+const std::string kListAsset = std::string(ABPathUtil::RemoteAssetListConfigName) + ".json";
+
 std::string ListKey(const std::string& module) {
     return module + "/" + ABPathUtil::RemoteAssetListConfigName;
 }
@@ -50,8 +53,8 @@ RemoteAssetsListUpdater::~RemoteAssetsListUpdater() {
         CoroutineManager::Instance()->StopCor(id);
 }
 
-void RemoteAssetsListUpdater::Init(RemoteAssetsListConfigMgr* InMgr) {
-    assetsMgr = InMgr;
+void RemoteAssetsListUpdater::Init(UpdateConfig InUpdateConfig) {
+    updateConfig = std::move(InUpdateConfig);
     TryCheckUpdate();
 }
 
@@ -79,7 +82,7 @@ void RemoteAssetsListUpdater::TryCheckUpdate() {
 std::string RemoteAssetsListUpdater::BuildRequest() const {
     nlohmann::ordered_json param = nlohmann::ordered_json::array();
     for (const AssetBundleModuleInfo& module : AssetBundleSettings::ModuleInfos()) {
-        const auto list = assetsMgr != nullptr ? assetsMgr->RemoteConfig(module.ModuleName) : nullptr;
+        const auto list = RemoteAssetsLists::Current().RemoteConfig(module.ModuleName);
         param.push_back({{"type", module.ModuleName}, {"ver", list ? list->ver : 0}});
     }
     nlohmann::ordered_json request;
@@ -173,7 +176,7 @@ void RemoteAssetsListUpdater::ParseResponse(const std::string& text) {
     };
     for (size_t i = 0; i < modules.size(); ++i) {
         const std::string module = modules[i].ModuleName;
-        const auto list = assetsMgr != nullptr ? assetsMgr->RemoteConfig(module) : nullptr;
+        const auto list = RemoteAssetsLists::Current().RemoteConfig(module);
         const nlohmann::json& element = answer[i];
         std::optional<RemoteAssetsListResponseData> data;
         if (!element.is_null())
@@ -255,16 +258,16 @@ void RemoteAssetsListUpdater::SaveRemoteAssetsListVersion(const std::string& mod
 }
 
 void RemoteAssetsListUpdater::TryUpdateConfig() {
-    if (ABDownloadMgr::ExistABIsDownloading() || !isDirty || assetsMgr == nullptr) return;
+    if (ABDownloadMgr::ExistABIsDownloading() || !isDirty || !updateConfig) return;
     const auto& modules = AssetBundleSettings::ModuleInfos();
     struct Apply {
         int32_t pending = 0;
         bool success = false;
     };
     auto apply = std::make_shared<Apply>();
-    std::vector<std::pair<std::string, RemoteAssetsListConfigMgr::ConfigPtr>> lists;
+    std::vector<std::pair<std::string, RemoteAssetsLists::ConfigPtr>> lists;
     for (const AssetBundleModuleInfo& module : modules) {
-        if (auto list = assetsMgr->RemoteConfig(module.ModuleName))
+        if (auto list = RemoteAssetsLists::Current().RemoteConfig(module.ModuleName))
             lists.emplace_back(module.ModuleName, list);
     }
     apply->pending = static_cast<int32_t>(lists.size());
@@ -277,8 +280,9 @@ void RemoteAssetsListUpdater::TryUpdateConfig() {
         const int32_t ver = current->ver;
         const int32_t sver = current->sver;
         const std::string path = ABPathUtil::GetPersistentAssetBundleSavePath(ListKey(module));
-        assetsMgr->LoadAssetAsync<engine::TextAsset>(
-            path, assetsMgr->remoteConfigName,
+        // A free load of the file, keyed by the list asset's name.
+        RemoteAssetBundleMgr::LoadAssetAsyncFree<engine::TextAsset>(
+            kListAsset, path, kListAsset,
             [this, alive, apply, module, ver, sver, path](std::shared_ptr<engine::TextAsset> asset) {
                 if (!alive.lock() || !*alive.lock()) return;
                 if (!asset) {
@@ -296,7 +300,7 @@ void RemoteAssetsListUpdater::TryUpdateConfig() {
                             LogError("Error in TryUpdateConfig: sver:" + std::to_string(list->sver) +
                                      "  client sver:" + std::to_string(sver));
                         } else if (list->ver == ver) {
-                            assetsMgr->UpdateConfig(module, std::move(*list));
+                            updateConfig(module, std::move(*list));
                             apply->success = true;
                         } else {
                             std::error_code ec;

@@ -13,11 +13,10 @@
 
 #include "engine/core/Action.h"
 #include "engine/core/Routine.h"
+#include "game/assetbundles/lists/RemoteAssetsListConfig.h"
 #include "game/assetbundles/remote/RemoteAssetsListResponseData.h"
 
 namespace game {
-
-class RemoteAssetsListConfigMgr;
 
 class RemoteAssetsListUpdater {
 public:
@@ -32,7 +31,10 @@ public:
     RemoteAssetsListUpdater(const RemoteAssetsListUpdater&) = delete;
     RemoteAssetsListUpdater& operator=(const RemoteAssetsListUpdater&) = delete;
 
-    void Init(RemoteAssetsListConfigMgr* InMgr);
+    // Puts a downloaded list into effect for its module; the list manager hands it over.
+    using UpdateConfig = std::function<void(const std::string& module, RemoteAssetsListConfig config)>;
+
+    void Init(UpdateConfig InUpdateConfig);
     void StartCheckUpadate();
     void TryCheckUpdate();
     void TryUpdateConfig();
@@ -45,7 +47,8 @@ public:
     bool lastSuccess = false;
     bool isDirty = false;
     float lastUpdateTime = -28801.0f;
-    RemoteAssetsListConfigMgr* assetsMgr = nullptr;
+    // Set by the list manager before the first call; without it the apply stage does nothing.
+    UpdateConfig updateConfig;
     bool startCheckUpdate = false;
     static int32_t postFailCount;
     static int32_t downloadFailCount;

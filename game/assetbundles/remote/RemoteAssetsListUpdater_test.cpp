@@ -7,7 +7,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/testing/RemoteTestEnv.h"
 #include "game/framework/core/AppEventHub.h"
@@ -33,7 +33,9 @@ protected:
             t_.env().ServerFolder() + "/remote/lists/remotemod.ab",
             testsupport::BundleTestEnv::ReadFile(t_.env().DataFolder() +
                                                  "/remote/remotemod/V2/RemoteListSubV5/RemoteAssetsList.ab"));
-        updater_.assetsMgr = &RemoteAssetsListConfigMgr::Instance();
+        updater_.updateConfig = [](const std::string& module, RemoteAssetsListConfig config) {
+            RemoteAssetsListConfigMgr::Instance().UpdateConfig(module, std::move(config));
+        };
         updater_.AddOnRemoteAssetsListConfigUpdate(engine::Action<>([this] { ++listEvents_; }));
         AppEventHub::Instance().Register(AppEvent::OnRemoteResConfigUpdated,
                                          engine::Action<>([this] { ++appEvents_; }), 0);
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RemoteAssetsListUpdaterTest, ListManagerChecksOnceTheApplicationHasStarted) {
     RemoteAssetsListUpdater& owned = RemoteAssetsListConfigMgr::Instance().updater();
-    EXPECT_EQ(owned.assetsMgr, &RemoteAssetsListConfigMgr::Instance());
+    EXPECT_TRUE(owned.updateConfig);
     EXPECT_FALSE(owned.startCheckUpdate);
     EXPECT_EQ(t_.server().updatePosts(), 0);
     t_.server().SetUpdateAnswer("[" + Element(2, 5) + "]");

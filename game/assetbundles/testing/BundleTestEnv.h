@@ -17,11 +17,12 @@
 #include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
@@ -72,6 +73,7 @@ public:
         engine::Seam<game::RemoteAssetBundleMgr::State>::Reset();
         engine::Seam<game::ABLoader::State>::Reset();
         testsupport::Forget<game::RemoteAssetsListConfigMgr>();
+        engine::Seam<game::RemoteAssetsLists>::Reset();
         testsupport::Forget<game::ABVersionCacheMgr>();
         engine::Seam<game::AppEventHub::State>::Reset();
         engine::Seam<game::AssetBundleSettings::State>::Reset();

@@ -1,9 +1,10 @@
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/testing/Forget.h"
@@ -126,7 +127,7 @@ TEST_F(ABVersionCacheMgrTest, ExistenceChecksFollowTheVersions) {
     EXPECT_FALSE(Cache().CheckABExist(nullptr, &recorded, false));
     EXPECT_FALSE(Cache().CheckABExist(nullptr, &recorded, true));
 
-    const auto& lists = game::RemoteAssetsListConfigMgr::Instance();
+    const auto& lists = game::RemoteAssetsLists::Current();
     // Packed, same versions as the list in effect, never downloaded.
     EXPECT_TRUE(Cache().CheckABExist(lists.TryGetLocalBundle("listmod/packed").get(),
                                      lists.TryGetRemoteBundle("listmod/packed").get(), false));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/assetbundles/remote/InfoBundle.h"
+#include "game/assetbundles/lists/InfoBundle.h"
 
 namespace game {
 

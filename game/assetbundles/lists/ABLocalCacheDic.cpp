@@ -1,4 +1,4 @@
-#include "game/assetbundles/remote/ABLocalCacheDic.h"
+#include "game/assetbundles/lists/ABLocalCacheDic.h"
 
 #include <filesystem>
 

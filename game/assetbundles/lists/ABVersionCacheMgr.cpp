@@ -1,8 +1,8 @@
-#include "game/assetbundles/remote/ABVersionCacheMgr.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
 
 #include "engine/core/Action.h"
 #include "engine/text/TextEncoding.h"
-#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
@@ -110,7 +110,7 @@ bool ABVersionCacheMgr::CheckABExist(const InfoBundle* local, const InfoBundle* 
 
 bool ABVersionCacheMgr::CheckLocalPackedRemoteBundleInCache(const InfoBundle* local, bool compatible) const {
     if (local == nullptr || !local->IsLocal()) return false;
-    const auto remote = RemoteAssetsListConfigMgr::Instance().TryGetRemoteBundle(local->Key);
+    const auto remote = RemoteAssetsLists::Current().TryGetRemoteBundle(local->Key);
     if (!remote) return false;
     return local->Ver == remote->Ver && (compatible || local->Sver == remote->Sver);
 }

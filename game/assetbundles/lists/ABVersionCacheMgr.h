@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/assetbundles/remote/ABLocalCacheDic.h"
-#include "game/assetbundles/remote/InfoBundle.h"
+#include "game/assetbundles/lists/ABLocalCacheDic.h"
+#include "game/assetbundles/lists/InfoBundle.h"
 #include "game/framework/core/Singleton.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "game/assetbundles/remote/ABLocalCache.h"
+#include "game/assetbundles/lists/ABLocalCache.h"
 
 namespace game {
 
