@@ -32,6 +32,9 @@ std::vector<LayerRule> MakeOrder() {
                {"log", "util", "core", "save", "time", "localization", "device", "net", "ui"});
     AddFolders(rules, {"engine/", "sdk/", "game/framework/"}, "game/assetbundles/",
                {"settings", "lists", "load", "remote"});
+    AddFolders(rules,
+               {"engine/", "sdk/", "game/framework/", "game/assetbundles/", "game/shell/", "game/coreplay/"},
+               "game/meta/", {"assets", "island", "link"});
     return rules;
 }
 

@@ -58,6 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "game/assetbundles/testing/BundleTestEnv.h", true},
         IncludeCase{"game/assetbundles/lists/ABVersionCacheMgr_test.cpp", "game/shell/audio/AudioManager.h",
                     false},
+        IncludeCase{"game/meta/island/IslandMgr.cpp", "game/meta/assets/PlayerAssetMgr.h", true},
+        IncludeCase{"game/meta/link/PlayerAssetCoreplayLink.cpp", "game/meta/island/IslandSceneResMgr.h",
+                    true},
+        IncludeCase{"game/meta/assets/PlayerAssetDataCtrl.cpp", "game/meta/island/IslandSceneResMgr.h",
+                    false},
         // Tools: test code may use them, product code never.
         IncludeCase{"game/assetbundles/testing/BundleTestEnv.h", "tools/bundler/BundleBuilder.h", true},
         IncludeCase{"game/coreplay/level/LevelConfigMgr_test.cpp", "tools/bundler/BundleBuilder.h", true},

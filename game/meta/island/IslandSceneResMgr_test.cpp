@@ -15,8 +15,8 @@
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/testing/Forget.h"
-#include "game/meta/assets/PlayerAssetCoreplayLink.h"
 #include "game/meta/island/IslandSceneSO.h"
+#include "game/meta/link/PlayerAssetCoreplayLink.h"
 #include "game/meta/testing/IslandTestEnv.h"
 
 namespace game {

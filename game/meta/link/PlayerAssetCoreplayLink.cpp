@@ -1,4 +1,4 @@
-#include "game/meta/assets/PlayerAssetCoreplayLink.h"
+#include "game/meta/link/PlayerAssetCoreplayLink.h"
 
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"

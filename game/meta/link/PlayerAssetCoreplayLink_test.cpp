@@ -10,8 +10,8 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/testing/Forget.h"
-#include "game/meta/assets/PlayerAssetCoreplayLink.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/link/PlayerAssetCoreplayLink.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
