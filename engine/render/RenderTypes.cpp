@@ -15,6 +15,7 @@
 #include "engine/render/EffectTypes.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialJson.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
@@ -84,33 +85,8 @@ void RenderTypes::Register() {
     TypeRegistry::Register<MeshRenderer>("MeshRenderer")
         .Custom("sortingOrder", Setter<MeshRenderer>(&Renderer::SetSortingOrder))
         .Custom("materials", [](MeshRenderer& r, const json& j, const PrefabContext&) {
-            if (!j.is_array()) return false;
             std::vector<std::shared_ptr<Material>> mats;
-            for (const auto& m : j) {
-                if (!m.is_object() || !m.contains("shader") || !m["shader"].is_string()) return false;
-                auto mat = Material::Create(m["shader"].get<std::string>());
-                Color c;
-                if (m.contains("color")) {
-                    if (!ReadColorJson(m["color"], c)) return false;
-                    mat->SetColor(c);
-                }
-                // Further properties by name: {"colors": {"_EmissionColor": ...}, "floats": {...}}.
-                if (auto colors = m.find("colors"); colors != m.end()) {
-                    if (!colors->is_object()) return false;
-                    for (const auto& [name, value] : colors->items()) {
-                        if (!ReadColorJson(value, c)) return false;
-                        mat->SetColor(name, c);
-                    }
-                }
-                if (auto floats = m.find("floats"); floats != m.end()) {
-                    if (!floats->is_object()) return false;
-                    for (const auto& [name, value] : floats->items()) {
-                        if (!value.is_number()) return false;
-                        mat->SetFloat(name, value.get<float>());
-                    }
-                }
-                mats.push_back(std::move(mat));
-            }
+            if (!ReadMaterialListJson(j, mats)) return false;
             r.SetSharedMaterials(std::move(mats));
             return true;
         });
