@@ -41,6 +41,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    ForgetLookups();
     World* world = World::Current();
     if (auto* b = dynamic_cast<Behaviour*>(raw); b != nullptr && world != nullptr) world->RegisterBehaviour(b);
     if (activeInHierarchy() && world != nullptr && transform_ != raw) {
@@ -76,6 +77,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
             break;
         }
     }
+    ForgetLookups();
     transform_->MarkDirty();
 }
 

@@ -2,6 +2,7 @@
 // components are added, looked up and found, and objects found by path or type.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,19 +55,19 @@ public:
         return raw;
     }
 
-    template <class T> T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (c->IsDestroyed()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        }
-        return nullptr;
-    }
+    // Answered from a per-object table by type, filled on the first look-up of each type and
+    // emptied when a component is added, replaced or dies: no scan on the frame's hot paths.
+    template <class T> T* GetComponent() const { return static_cast<T*>(Lookup<T>().first); }
     template <class T> std::vector<T*> GetComponents() const {
+        const TypeLookup& found = Lookup<T>();
+        if (found.count == 0) return {};
+        if (found.count == 1) return {static_cast<T*>(found.first)};
         std::vector<T*> out;
         for (const auto& c : components_)
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyed()) out.push_back(t);
         return out;
     }
+    template <class T> bool HasComponent() const { return Lookup<T>().count > 0; }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitTree(includeInactive, [&](const GameObject& go) {
@@ -102,6 +103,32 @@ private:
     GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void SwapTransform(std::unique_ptr<Transform> replacement);
+    // Called whenever the component list or a component's life changes.
+    void ForgetLookups() const { lookups_.clear(); }
+
+    // One address per type, the same in every translation unit.
+    template <class T> static const void* TypeKey() {
+        static constexpr char key = 0;
+        return &key;
+    }
+    struct TypeLookup {
+        const void* key;
+        void* first; // the first live component of the type, already cast to it
+        uint32_t count;
+    };
+    template <class T> const TypeLookup& Lookup() const {
+        const void* key = TypeKey<T>();
+        for (const TypeLookup& l : lookups_)
+            if (l.key == key) return l;
+        TypeLookup made{key, nullptr, 0};
+        for (const auto& c : components_) {
+            if (c->IsDestroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                if (made.count++ == 0) made.first = t;
+            }
+        }
+        return lookups_.emplace_back(made);
+    }
     // Calls visit(go) on this object and its descendants, depth first; visit returns false to stop.
     template <class F> bool VisitTree(bool includeInactive, F&& visit) const {
         if (!includeInactive && !activeInHierarchy()) return true;
@@ -113,6 +140,7 @@ private:
     }
 
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<TypeLookup> lookups_;
     Transform* transform_ = nullptr;
     Scene* scene_ = nullptr; // accurate on roots; scene() asks the root
     size_t worldIndex_ = 0;

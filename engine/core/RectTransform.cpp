@@ -10,7 +10,9 @@ glm::vec2 RectTransform::AnchorReference(const Rect& parent, const glm::vec2& an
 }
 
 Rect RectTransform::parentRect() const {
-    if (const auto* p = dynamic_cast<const RectTransform*>(parent())) return p->rect();
+    if (const Transform* p = parent()) {
+        if (const RectTransform* rp = p->AsRect()) return rp->rect();
+    }
     return {};
 }
 
@@ -26,7 +28,7 @@ template <class F> void RectTransform::ChangeRect(F&& change) {
     const Rect after = rect();
     if (before == after) return;
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->OnParentRectChanged(before, after);
+        if (RectTransform* rt = child->AsRect()) rt->OnParentRectChanged(before, after);
 }
 
 void RectTransform::OnParentRectChanged(const Rect& oldParent, const Rect& newParent) {
@@ -44,7 +46,7 @@ void RectTransform::OnParentRectChanged(const Rect& oldParent, const Rect& newPa
     const Rect after = rect();
     if (before == after) return;
     for (Transform* child : children())
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->OnParentRectChanged(before, after);
+        if (RectTransform* rt = child->AsRect()) rt->OnParentRectChanged(before, after);
 }
 
 glm::vec2 RectTransform::anchoredPosition() const {

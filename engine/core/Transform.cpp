@@ -6,6 +6,7 @@
 #include <glm/gtx/euler_angles.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -32,15 +33,28 @@ glm::vec3 ToEuler(const glm::quat& q) {
 
 Transform::~Transform() = default;
 
+RectTransform* Transform::AsRect() {
+    return IsRect() ? static_cast<RectTransform*>(this) : nullptr;
+}
+const RectTransform* Transform::AsRect() const {
+    return IsRect() ? static_cast<const RectTransform*>(this) : nullptr;
+}
+
+// Setting the value a transform already has leaves its cached matrices, and its children's, alone:
+// layout and canvases set the same values every frame.
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (p == localPosition_) return;
     localPosition_ = p;
     MarkDirty();
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
-    localRotation_ = glm::normalize(r);
+    const glm::quat normalized = glm::normalize(r);
+    if (normalized == localRotation_) return;
+    localRotation_ = normalized;
     MarkDirty();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (s == localScale_) return;
     localScale_ = s;
     MarkDirty();
 }

@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Transform : public Component {
 public:
     Transform() = default;
@@ -62,6 +64,10 @@ public:
 
     const char* TypeName() const override { return "Transform"; }
     virtual bool IsRect() const { return false; }
+    // This transform as a RectTransform, or null: a plain check where a dynamic_cast would walk
+    // the type tree, for the UI's per-element paths.
+    RectTransform* AsRect();
+    const RectTransform* AsRect() const;
 
 protected:
     void MarkDirty();

@@ -169,6 +169,7 @@ void World::DestroyObjectTree(GameObject* root) {
             }
             c->MarkDead();
         }
+        go->ForgetLookups();
         go->MarkDead();
         const size_t index = go->worldIndex_;
         if (index < objects_.size() && objects_[index].get() == go) {
@@ -197,6 +198,7 @@ void World::DestroyComponent(Component* c) {
         UnregisterBehaviour(b);
     }
     c->MarkDead();
+    go->ForgetLookups();
     auto& comps = go->components_;
     for (auto it = comps.begin(); it != comps.end(); ++it) {
         if (it->get() == c) {

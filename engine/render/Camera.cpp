@@ -2,16 +2,53 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
+namespace {
+
+// Where an object comes in a walk of the loaded scenes: its root's place among the roots, then its
+// sibling index at each level down.
+std::vector<size_t> HierarchyPlace(const Transform* t, const std::vector<GameObject*>& roots) {
+    std::vector<size_t> place;
+    for (; t->parent() != nullptr; t = t->parent())
+        place.push_back(static_cast<size_t>(t->GetSiblingIndex()));
+    const auto root = std::find(roots.begin(), roots.end(), t->gameObject());
+    place.push_back(static_cast<size_t>(root - roots.begin()));
+    std::reverse(place.begin(), place.end());
+    return place;
+}
+
+} // namespace
+
 Camera::Camera() = default;
-Camera::~Camera() = default;
+
+Camera::~Camera() {
+    if (!registered_) return;
+    if (RenderSystem* rs = RenderSystem::Find()) rs->UnregisterCamera(this);
+}
+
+void Camera::OnEnable() {
+    if (registered_) return;
+    if (RenderSystem* rs = RenderSystem::Current()) {
+        rs->RegisterCamera(this);
+        registered_ = true;
+    }
+}
+
+void Camera::OnDisable() {
+    if (!registered_) return;
+    registered_ = false;
+    if (RenderSystem* rs = RenderSystem::Find()) rs->UnregisterCamera(this);
+}
 
 Camera* Camera::main() {
     for (Camera* c : allCameras())
@@ -21,9 +58,27 @@ Camera* Camera::main() {
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* c : FindObjectsOfType<Camera>(false))
+    const RenderSystem* rs = RenderSystem::Find();
+    if (rs == nullptr) return out;
+    for (Camera* c : rs->cameras())
         if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+    // Cameras of equal depth keep the hierarchy's order, whatever order they were enabled in.
+    bool ties = false;
+    for (size_t i = 1; i < out.size() && !ties; ++i)
+        ties = out[i - 1]->depth() == out[i]->depth();
+    if (!ties) return out;
+    const World* world = World::Current();
+    const std::vector<GameObject*> roots = world != nullptr ? world->AllRoots() : std::vector<GameObject*>{};
+    std::vector<std::pair<Camera*, std::vector<size_t>>> placed;
+    for (Camera* c : out)
+        placed.emplace_back(c, HierarchyPlace(c->transform(), roots));
+    std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        if (a.first->depth() != b.first->depth()) return a.first->depth() < b.first->depth();
+        return a.second < b.second;
+    });
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = placed[i].first;
     return out;
 }
 

@@ -81,12 +81,16 @@ public:
 
     // The enabled camera tagged "MainCamera", or null.
     static Camera* main();
-    // Every enabled camera of the loaded scenes, by depth.
+    // Every enabled camera of the loaded scenes, by depth, then in the order of the scenes'
+    // hierarchy; read from the render system's registry of enabled cameras.
     static std::vector<Camera*> allCameras();
 
     const char* TypeName() const override { return "Camera"; }
+    void OnEnable() final;
+    void OnDisable() final;
 
 private:
+    bool registered_ = false;
     float depth_ = 0.0f;
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;

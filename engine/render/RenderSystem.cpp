@@ -44,6 +44,14 @@ void RenderSystem::Unregister(Renderer* renderer) {
     std::erase(renderers_, renderer);
 }
 
+void RenderSystem::RegisterCamera(Camera* camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), camera) == cameras_.end()) cameras_.push_back(camera);
+}
+
+void RenderSystem::UnregisterCamera(Camera* camera) {
+    std::erase(cameras_, camera);
+}
+
 void RenderSystem::AddContributor(RenderContributor* contributor) {
     if (std::find(contributors_.begin(), contributors_.end(), contributor) == contributors_.end())
         contributors_.push_back(contributor);

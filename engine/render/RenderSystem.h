@@ -58,6 +58,10 @@ public:
 
     void Register(Renderer* renderer);
     void Unregister(Renderer* renderer);
+    // Cameras while they are enabled, in the order they were enabled.
+    void RegisterCamera(Camera* camera);
+    void UnregisterCamera(Camera* camera);
+    const std::vector<Camera*>& cameras() const { return cameras_; }
     void AddContributor(RenderContributor* contributor);
     void RemoveContributor(RenderContributor* contributor);
 
@@ -75,6 +79,7 @@ private:
     RenderPipelineAsset pipeline_;
     Color ambient_{0.25f, 0.25f, 0.25f, 1.0f};
     std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
     std::vector<RenderContributor*> contributors_;
     RenderFrame last_;
     struct PendingReadback {

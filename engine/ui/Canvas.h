@@ -37,7 +37,7 @@ public:
     bool sortsAlone() const { return isRootCanvas() || overrideSorting_; }
     // The camera events and drawing go through: null for overlay canvases.
     Camera* eventCamera() const;
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+    RectTransform* rectTransform() const { return transform() != nullptr ? transform()->AsRect() : nullptr; }
 
     // Sizes and places a root canvas for the screen and its camera.
     void UpdateRootTransform();

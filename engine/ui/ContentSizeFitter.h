@@ -15,6 +15,14 @@ public:
     void SetVerticalFit(FitMode m) { verticalFit = m; }
     void Fit();
     const char* TypeName() const override { return "ContentSizeFitter"; }
+
+    ~ContentSizeFitter() override;
+    // While enabled, the UI system's layout pass finds it.
+    void OnEnable() final;
+    void OnDisable() final;
+
+private:
+    bool registered_ = false;
 };
 
 } // namespace engine

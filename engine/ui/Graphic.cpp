@@ -23,7 +23,8 @@ void Graphic::SetColor(const Color& c) {
 }
 
 RectTransform* Graphic::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return t != nullptr ? t->AsRect() : nullptr;
 }
 
 Canvas* Graphic::canvas() const {

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace engine {
 namespace {
@@ -23,14 +24,25 @@ float PadTotal(const RectOffset& p, int axis) {
 
 } // namespace
 
+LayoutGroup::~LayoutGroup() {
+    LayoutRebuilder::Track(*this, registered_, false);
+}
+void LayoutGroup::OnEnable() {
+    LayoutRebuilder::Track(*this, registered_, true);
+}
+void LayoutGroup::OnDisable() {
+    LayoutRebuilder::Track(*this, registered_, false);
+}
+
 RectTransform* LayoutGroup::rectTransform() const {
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return t != nullptr ? t->AsRect() : nullptr;
 }
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
     std::vector<RectTransform*> out;
     for (Transform* t : transform()->children()) {
-        auto* rt = dynamic_cast<RectTransform*>(t);
+        RectTransform* rt = t->AsRect();
         if (rt != nullptr && LayoutElement::Participates(*rt)) out.push_back(rt);
     }
     return out;

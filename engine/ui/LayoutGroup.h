@@ -23,6 +23,11 @@ struct RectOffset {
 
 class LayoutGroup : public Behaviour {
 public:
+    ~LayoutGroup() override;
+    // While enabled, the UI system's layout pass finds it.
+    void OnEnable() final;
+    void OnDisable() final;
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -43,6 +48,9 @@ protected:
     std::vector<RectTransform*> Children() const;
     // Places a child's rect at (pos along each axis from the top left inside the group).
     static void PlaceChild(RectTransform& child, int axis, float pos, float size);
+
+private:
+    bool registered_ = false;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

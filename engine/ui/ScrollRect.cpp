@@ -38,7 +38,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 RectTransform* ScrollRect::viewport() const {
     if (RectTransform* v = viewport_.Get()) return v;
-    return dynamic_cast<RectTransform*>(transform());
+    Transform* t = transform();
+    return t != nullptr ? t->AsRect() : nullptr;
 }
 
 ScrollRect::Box ScrollRect::ViewBounds() const {

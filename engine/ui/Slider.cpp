@@ -79,7 +79,7 @@ void Slider::UpdateVisuals() {
 }
 
 void Slider::FromPointer(const PointerEventData& e) {
-    auto* rt = dynamic_cast<RectTransform*>(transform());
+    RectTransform* rt = transform() != nullptr ? transform()->AsRect() : nullptr;
     if (rt == nullptr) return;
     const Canvas* canvas = gameObject()->GetComponentInParent<Canvas>();
     glm::vec2 local;

@@ -50,6 +50,14 @@ void UISystem::UnregisterEventSystem(EventSystem* es) {
     std::erase(eventSystems_, es);
 }
 
+void UISystem::RegisterLayout(Behaviour* layout) {
+    if (std::find(layouts_.begin(), layouts_.end(), layout) == layouts_.end()) layouts_.push_back(layout);
+}
+
+void UISystem::UnregisterLayout(Behaviour* layout) {
+    std::erase(layouts_, layout);
+}
+
 void UISystem::Unregister(Canvas* canvas) {
     std::erase(canvases_, canvas);
     for (auto& h : lastHits_)
@@ -122,7 +130,7 @@ void UISystem::Visit(Transform* t, Canvas& canvas, State state, bool overlay, co
         state.alpha = g->ignoreParentGroups() ? g->alpha() : state.alpha * g->alpha();
         state.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : state.blocks && g->blocksRaycasts();
     }
-    auto* rect = dynamic_cast<RectTransform*>(t);
+    RectTransform* rect = t->AsRect();
     Graphic* graphic = go->GetComponent<Graphic>();
     if (graphic != nullptr && !graphic->isActiveAndEnabled()) graphic = nullptr;
     Mask* mask = go->GetComponent<Mask>();
@@ -150,7 +158,7 @@ void UISystem::Visit(Transform* t, Canvas& canvas, State state, bool overlay, co
         ApplyClip(state.clips, dc);
         if (state.softMask != nullptr) {
             auto* sm = const_cast<SoftMask*>(state.softMask);
-            const auto* mrt = dynamic_cast<const RectTransform*>(sm->transform());
+            const RectTransform* mrt = sm->transform()->AsRect();
             if (mrt != nullptr) {
                 const Rect mr = mrt->rect();
                 dc.softMask = sm->EffectiveTexture(mr.size());
@@ -220,7 +228,7 @@ void UISystem::CollectCanvas(Canvas& canvas, bool overlay, const DrawContext& ct
         for (const Transform* p = canvas.transform()->parent(); p != nullptr; p = p->parent()) {
             if (auto* rm = p->gameObject()->GetComponent<RectMask2D>();
                 rm != nullptr && rm->isActiveAndEnabled())
-                if (auto* prt = dynamic_cast<const RectTransform*>(p))
+                if (const RectTransform* prt = p->AsRect())
                     state.clips.insert(state.clips.begin(), {prt, rm->softness().x});
         }
         // Those groups were already applied; the canvas's own object must not count them twice.

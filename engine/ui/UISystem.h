@@ -35,6 +35,10 @@ public:
     void RegisterEventSystem(EventSystem* es);
     void UnregisterEventSystem(EventSystem* es);
     EventSystem* currentEventSystem() const { return eventSystems_.empty() ? nullptr : eventSystems_.back(); }
+    // The layout components while they are enabled: layout runs where they are, not over every tree.
+    void RegisterLayout(Behaviour* layout);
+    void UnregisterLayout(Behaviour* layout);
+    const std::vector<Behaviour*>& layouts() const { return layouts_; }
 
     struct Hit {
         Graphic* graphic = nullptr;
@@ -87,6 +91,7 @@ private:
     Player& player_;
     std::vector<Canvas*> canvases_;
     std::vector<EventSystem*> eventSystems_;
+    std::vector<Behaviour*> layouts_;
     std::vector<CanvasDraws> lastHits_;
     int64_t hitsFrame_ = -1;
 };
