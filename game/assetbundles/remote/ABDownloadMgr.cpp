@@ -21,6 +21,11 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+bool AllowedAddress(const std::string& url, bool plainHttp) {
+    if (StartsWith(url, "https://")) return url.size() > 8;
+    return plainHttp && StartsWith(url, "http://") && url.size() > 7;
+}
+
 ABDownloadInfo MakeInfo(const std::string& key, std::string address, int32_t ver, int32_t sver, int32_t size,
                         std::string crc) {
     return ABDownloadInfo{key,
@@ -42,8 +47,11 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
             it->second->UpdateVersion(info);
         return it->second;
     }
+    // The plain-http switch is read here, on the main thread: the settings asset it may load is no
+    // business of the download threads, which only ask the task's hook.
+    const bool plainHttp = ABDownloadMgr::AllowPlainHttp();
     std::shared_ptr<ABDownloadTask> task = ABDownloadTask::Get(
-        infos, {[](const std::string& url) { return ABDownloadMgr::IsAllowedAddress(url); },
+        infos, {[plainHttp](const std::string& url) { return AllowedAddress(url, plainHttp); },
                 [](const ABDownloadInfo& info, const ABDownloadTask* owner) {
                     ABDownloadMgr::ReleaseDownloader(info, owner);
                 }});
@@ -215,8 +223,7 @@ bool ABDownloadMgr::AllowPlainHttp() {
 }
 
 bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
-    if (StartsWith(url, "https://")) return url.size() > 8;
-    return StartsWith(url, "http://") && url.size() > 7 && AllowPlainHttp();
+    return AllowedAddress(url, StartsWith(url, "http://") && AllowPlainHttp());
 }
 
 void ABDownloadMgr::StopAll() {
