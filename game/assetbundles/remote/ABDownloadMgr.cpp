@@ -109,6 +109,8 @@ void ABDownloadMgr::DownloadRemoteAssetAsync(const std::vector<std::string>& key
         infos->push_back(MakeInfo(key, RemoteAssetBundleMgr::GetWholeHttpUrl(key, *entry), entry->Ver,
                                   entry->Sver, entry->Size, entry->Crc));
     }
+    // The settings asset is read here, on the main thread, never by a download thread.
+    AllowPlainHttp();
     const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), *infos);
     infos->clear();
     ListPool<ABDownloadInfo>::Release(std::move(infos));
@@ -128,6 +130,7 @@ void ABDownloadMgr::DownloadRemoteAssetListAsync(const std::string& key, const s
         if (failed) failed();
         return;
     }
+    AllowPlainHttp();
     const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), {MakeInfo(key, address, ver, sver, 0, {})});
     if (task->IsDone()) {
         if (downloaded) downloaded();
