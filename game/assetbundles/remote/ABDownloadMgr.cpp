@@ -1,5 +1,7 @@
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/core/SeamImpl.h"
@@ -21,9 +23,10 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-bool AllowedAddress(const std::string& url, bool plainHttp) {
+// Secure addresses always; plain http only where the settings allow it.
+bool AddressAllowed(const std::string& url, bool plainHttp) {
     if (StartsWith(url, "https://")) return url.size() > 8;
-    return plainHttp && StartsWith(url, "http://") && url.size() > 7;
+    return StartsWith(url, "http://") && url.size() > 7 && plainHttp;
 }
 
 ABDownloadInfo MakeInfo(const std::string& key, std::string address, int32_t ver, int32_t sver, int32_t size,
@@ -47,11 +50,11 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
             it->second->UpdateVersion(info);
         return it->second;
     }
-    // The plain-http switch is read here, on the main thread: the settings asset it may load is no
-    // business of the download threads, which only ask the task's hook.
+    // Tasks check addresses on worker threads: the setting is read here, on the main thread, as
+    // the settings asset must not be loaded from a worker.
     const bool plainHttp = ABDownloadMgr::AllowPlainHttp();
     std::shared_ptr<ABDownloadTask> task = ABDownloadTask::Get(
-        infos, {[plainHttp](const std::string& url) { return AllowedAddress(url, plainHttp); },
+        infos, {[plainHttp](const std::string& url) { return AddressAllowed(url, plainHttp); },
                 [](const ABDownloadInfo& info, const ABDownloadTask* owner) {
                     ABDownloadMgr::ReleaseDownloader(info, owner);
                 }});
@@ -226,7 +229,7 @@ bool ABDownloadMgr::AllowPlainHttp() {
 }
 
 bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
-    return AllowedAddress(url, StartsWith(url, "http://") && AllowPlainHttp());
+    return AddressAllowed(url, !StartsWith(url, "https://") && AllowPlainHttp());
 }
 
 void ABDownloadMgr::StopAll() {
