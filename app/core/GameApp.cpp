@@ -30,6 +30,8 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/services/analytics/GameAnalytics.h"
+#include "game/services/backend/MgrRemoteConfig.h"
 #include "game/shell/audio/AudioManager.h"
 
 namespace game {
@@ -64,6 +66,8 @@ bool GameApp::Start() {
     // language this run asked for.
     FontAssetsSetting::Initilize();
     BundleTextSource::Install();
+    // The level and island milestones report to the game's analytics from the first level on.
+    GameAnalytics::InstallLinks();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -119,6 +123,8 @@ engine::Routine GameApp::RunStartSteps() {
     LocalizationManager::Instance().Initialize();
     AudioManager::Instance()->Initialize();
     options_.firstScreen(*this);
+    // The interval between interstitials as last received; the fetch waits for consent.
+    MgrRemoteConfig::Init();
     ready_ = true;
 }
 
