@@ -6,6 +6,8 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include "engine/core/WorkerPool.h"
+
 namespace engine {
 namespace {
 
@@ -94,6 +96,10 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path, 
     auto bundle = Open(path, crc, offset, error);
     if (!bundle) Log::Warning("AssetBundle::LoadFromFile: " + error);
     return bundle;
+}
+
+void AssetBundle::OnWorker(std::function<void()> work) {
+    WorkerPool::Shared().Enqueue(std::move(work));
 }
 
 std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const std::string& path,

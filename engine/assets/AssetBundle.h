@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -19,7 +20,6 @@
 #include "engine/assets/BundleIndex.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/WorkerPool.h"
 #include "engine/log/Log.h"
 
 struct zip;
@@ -82,6 +82,8 @@ public:
 
 private:
     AssetBundle(zip* archive, BundleIndex index);
+    // Runs the work on the shared worker pool.
+    static void OnWorker(std::function<void()> work);
     static std::shared_ptr<AssetBundle> Open(const std::string& path, uint32_t crc, uint64_t offset,
                                              std::string& error);
     // Under mutex_.
@@ -113,7 +115,7 @@ template <class T> std::shared_ptr<T> AssetBundle::LoadAsset(std::string_view na
 
 template <class T> std::shared_ptr<AssetBundleRequest<T>> AssetBundle::LoadAssetAsync(std::string_view name) {
     auto request = std::make_shared<AssetBundleRequest<T>>();
-    WorkerPool::Shared().Enqueue([self = shared_from_this(), request, n = std::string(name)] {
+    OnWorker([self = shared_from_this(), request, n = std::string(name)] {
         std::shared_ptr<T> asset = self->LoadAsset<T>(n);
         MainThread::Post([request, asset = std::move(asset)]() mutable {
             request->SetResult(std::move(asset));

@@ -10,6 +10,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Player.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/log/testing/LogCapture.h"
 
 namespace {

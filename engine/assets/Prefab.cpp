@@ -110,6 +110,11 @@ private:
 
 } // namespace
 
+Prefab::Prefab(std::string name, nlohmann::json root)
+    : Asset(std::move(name)), root_(std::make_unique<const nlohmann::json>(std::move(root))) {}
+
+Prefab::~Prefab() = default;
+
 std::unique_ptr<Prefab> Prefab::FromBytes(std::string name, Bytes bytes, std::string& error) {
     json root = json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (root.is_discarded() || !root.is_object()) {

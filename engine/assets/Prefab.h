@@ -7,10 +7,11 @@
 //  "children": [ ...objects of the same form... ]}
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 
@@ -22,16 +23,17 @@ class Transform;
 class Prefab final : public Asset {
 public:
     static constexpr const char* kAssetType = "Prefab";
-    Prefab(std::string name, nlohmann::json root) : Asset(std::move(name)), root_(std::move(root)) {}
+    Prefab(std::string name, nlohmann::json root);
+    ~Prefab() override;
 
     static bool Accepts(std::string_view kind) { return kind == kAssetType; }
     static std::unique_ptr<Prefab> FromBytes(std::string name, Bytes bytes, std::string& error);
 
-    const nlohmann::json& root() const { return root_; }
+    const nlohmann::json& root() const { return *root_; }
     const char* AssetType() const override { return kAssetType; }
 
 private:
-    nlohmann::json root_;
+    std::unique_ptr<const nlohmann::json> root_;
 };
 
 // Builds the prefab's tree under `parent` (or as a root of the active scene). Unknown component

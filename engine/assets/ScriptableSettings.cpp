@@ -1,6 +1,13 @@
 #include "engine/assets/ScriptableSettings.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
+
+ScriptableSettings::ScriptableSettings(std::string name, nlohmann::json data)
+    : Asset(std::move(name)), data_(std::make_unique<const nlohmann::json>(std::move(data))) {}
+
+ScriptableSettings::~ScriptableSettings() = default;
 
 std::unique_ptr<ScriptableSettings> ScriptableSettings::FromBytes(std::string name, Bytes bytes,
                                                                   std::string& error) {

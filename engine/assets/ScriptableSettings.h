@@ -2,10 +2,11 @@
 // code reads into its own records.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/assets/Asset.h"
 
@@ -14,18 +15,18 @@ namespace engine {
 class ScriptableSettings final : public Asset {
 public:
     static constexpr const char* kAssetType = "ScriptableSettings";
-    ScriptableSettings(std::string name, nlohmann::json data)
-        : Asset(std::move(name)), data_(std::move(data)) {}
+    ScriptableSettings(std::string name, nlohmann::json data);
+    ~ScriptableSettings() override;
 
     // Settings are JSON, whether stored as .asset or as .json.
     static bool Accepts(std::string_view kind) { return kind == kAssetType || kind == "TextAsset"; }
     static std::unique_ptr<ScriptableSettings> FromBytes(std::string name, Bytes bytes, std::string& error);
 
-    const nlohmann::json& data() const { return data_; }
+    const nlohmann::json& data() const { return *data_; }
     const char* AssetType() const override { return kAssetType; }
 
 private:
-    nlohmann::json data_;
+    std::unique_ptr<const nlohmann::json> data_;
 };
 
 } // namespace engine

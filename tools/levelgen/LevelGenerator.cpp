@@ -1,7 +1,15 @@
 #include "tools/levelgen/LevelGenerator.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <sstream>
+#include <thread>
+#include <unordered_set>
+
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelLineParser.h"
+#include "tools/levelgen/LevelCurve.h"
 
 namespace game {
 namespace {
@@ -27,28 +35,148 @@ bool WorthPlaying(const PlayingLevelData& data) {
     return LevelSolver::LowerBound(data) > 0;
 }
 
+constexpr int32_t kQuickPlayouts = 40;
+
+int32_t MoveCap(int32_t moves) {
+    return std::max(60, 6 * moves);
+}
+
+// Seed for the random games of a deal, so its score does not depend on the order deals are scored.
+uint32_t PlayoutSeed(const std::string& line) {
+    uint32_t h = 2166136261u;
+    for (const char c : line)
+        h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    return h;
+}
+
+struct Deal {
+    GeneratedLevel level;
+    PlayingLevelData data;
+    double estimate = 0.0;
+};
+
+void SortByDistance(std::vector<GeneratedLevel>& levels) {
+    std::stable_sort(levels.begin(), levels.end(), [](const GeneratedLevel& a, const GeneratedLevel& b) {
+        // An unproven count of moves is only an upper bound: prefer proven deals.
+        const double da = std::abs(a.Score.Difficulty - a.Target) + (a.Score.Minimal ? 0.0 : 5.0);
+        const double db = std::abs(b.Score.Difficulty - b.Target) + (b.Score.Minimal ? 0.0 : 5.0);
+        return da < db;
+    });
+}
+
 } // namespace
 
-GeneratedLevel LevelGenerator::Generate(LevelListKind kind, int32_t level, uint32_t masterSeed) {
+double LevelGenerator::TargetOf(LevelListKind kind, int32_t level) {
+    return kind == LevelListKind::Main ? LevelCurve::MainTarget(level) : LevelCurve::SpecialTarget(level);
+}
+
+LevelScore LevelGenerator::Score(const PlayingLevelData& data, int64_t minimalBudget) {
+    LevelScore score;
+    const LevelSolver::Result minimal = LevelSolver::Solve(data, LevelSolver::Mode::Minimal, minimalBudget);
+    if (minimal.Solved) {
+        score.Moves = static_cast<int32_t>(minimal.Moves.size());
+        score.Minimal = true;
+    } else {
+        score.Moves =
+            static_cast<int32_t>(LevelSolver::Solve(data, LevelSolver::Mode::Prove, PROVE_BUDGET).Moves.size());
+    }
+    score.HiddenNuts = LevelScore::Hidden(data);
+    score.PlayoutWinRate = LevelScore::WinRate(data, LevelScore::PLAYOUTS, 0x5EEDu, MoveCap(score.Moves));
+    score.Difficulty = LevelScore::DifficultyOf(score.Moves, score.PlayoutWinRate, score.HiddenNuts);
+    return score;
+}
+
+std::vector<GeneratedLevel> LevelGenerator::Candidates(LevelListKind kind, int32_t level, uint32_t masterSeed) {
+    const double target = TargetOf(kind, level);
+    const bool special = kind == LevelListKind::Special;
+    std::vector<GeneratedLevel> out;
+    if (const char* fixed = special ? nullptr : LevelPlan::TutorialLine(level)) {
+        PlayingLevelData data;
+        std::string error;
+        LevelLineParser::Parse(fixed, data, error);
+        GeneratedLevel g;
+        g.Line = fixed;
+        g.Target = target;
+        g.Score = Score(data, MINIMAL_BUDGET);
+        g.Signature = LevelScore::Signature(data);
+        out.push_back(std::move(g));
+        return out;
+    }
+
     engine::Random random(LevelSeed(masterSeed, kind, level));
-    GeneratedLevel out;
-    for (int32_t relax = 0; relax <= MAX_RELAX; ++relax) {
-        const LevelSpec spec = LevelPlan::For(kind, level, relax, random);
-        for (int32_t attempt = 0; attempt < SEEDS_PER_PLAN; ++attempt) {
-            ++out.SeedsTried;
-            const std::string line = spec.LineFor(static_cast<int32_t>(random.NextUInt()));
-            PlayingLevelData data;
+    const std::vector<LevelSpec> shapes = LevelPlan::Shapes(kind, level, random);
+    const int32_t seedsPerShape = special ? SPECIAL_SEEDS_PER_SHAPE : SEEDS_PER_SHAPE;
+    std::vector<Deal> deals;
+    int32_t tried = 0;
+    for (const LevelSpec& spec : shapes) {
+        for (int32_t s = 0; s < seedsPerShape; ++s) {
+            ++tried;
+            Deal d;
+            d.level.Line = spec.LineFor(static_cast<int32_t>(random.NextUInt()));
             std::string error;
-            if (!LevelLineParser::Parse(line, data, error) || !WorthPlaying(data)) continue;
-            LevelSolver::Result proof = LevelSolver::Solve(data, LevelSolver::Mode::Prove, PROVE_BUDGET);
+            if (!LevelLineParser::Parse(d.level.Line, d.data, error) || !WorthPlaying(d.data)) continue;
+            const LevelSolver::Result proof = LevelSolver::Solve(d.data, LevelSolver::Mode::Prove, PROVE_BUDGET);
             if (!proof.Solved) continue;
-            out.Line = line;
-            out.Relax = relax;
-            out.Proof = std::move(proof);
-            return out;
+            const auto moves = static_cast<int32_t>(proof.Moves.size());
+            const double winRate =
+                LevelScore::WinRate(d.data, kQuickPlayouts, PlayoutSeed(d.level.Line), MoveCap(moves));
+            d.estimate = LevelScore::DifficultyOf(moves, winRate, LevelScore::Hidden(d.data));
+            d.level.Target = target;
+            d.level.Empties = spec.Empties;
+            d.level.Layout = spec.Layout;
+            deals.push_back(std::move(d));
         }
     }
+    std::stable_sort(deals.begin(), deals.end(), [target](const Deal& a, const Deal& b) {
+        return std::abs(a.estimate - target) < std::abs(b.estimate - target);
+    });
+    const size_t full = static_cast<size_t>(special ? SPECIAL_FULL_SCORES : FULL_SCORES);
+    for (size_t i = 0; i < deals.size() && i < full; ++i) {
+        GeneratedLevel g = std::move(deals[i].level);
+        g.Score = Score(deals[i].data, special ? SPECIAL_MINIMAL_BUDGET : MINIMAL_BUDGET);
+        if (special && !g.Score.Minimal) continue;
+        g.SeedsTried = tried;
+        g.Signature = LevelScore::Signature(deals[i].data);
+        out.push_back(std::move(g));
+    }
+    SortByDistance(out);
     return out;
+}
+
+std::vector<GeneratedLevel> LevelGenerator::GenerateList(LevelListKind kind, int32_t count, uint32_t masterSeed,
+                                                         int32_t threads) {
+    std::vector<std::vector<GeneratedLevel>> candidates(static_cast<size_t>(std::max(0, count)));
+    std::atomic<int32_t> next{0};
+    auto work = [&] {
+        for (int32_t i = next++; i < count; i = next++)
+            candidates[static_cast<size_t>(i)] = Candidates(kind, i + 1, masterSeed);
+    };
+    std::vector<std::thread> pool;
+    for (int32_t t = 0; t < std::max(1, threads); ++t)
+        pool.emplace_back(work);
+    for (auto& t : pool)
+        t.join();
+
+    // In level order: the closest deal whose board is new to the list; a special level also
+    // avoids the layout of the one before, so the boards vary.
+    std::vector<GeneratedLevel> levels;
+    std::unordered_set<uint64_t> seen;
+    int32_t lastLayout = -1;
+    for (auto& options : candidates) {
+        const GeneratedLevel* pick = nullptr;
+        for (int pass = 0; pass < 2 && pick == nullptr; ++pass)
+            for (const GeneratedLevel& c : options)
+                if (!seen.count(c.Signature) && (pass == 1 || c.Layout < 0 || c.Layout != lastLayout)) {
+                    pick = &c;
+                    break;
+                }
+        levels.push_back(pick ? *pick : GeneratedLevel{});
+        if (pick) {
+            seen.insert(pick->Signature);
+            lastLayout = pick->Layout;
+        }
+    }
+    return levels;
 }
 
 std::string LevelGenerator::FileText(const std::vector<GeneratedLevel>& levels) {
@@ -58,12 +186,27 @@ std::string LevelGenerator::FileText(const std::vector<GeneratedLevel>& levels) 
     return text;
 }
 
+std::string LevelGenerator::RecordText(const std::vector<GeneratedLevel>& levels, uint32_t masterSeed) {
+    std::ostringstream r;
+    r << "# level\ttarget\tdifficulty\tmoves\tminimal\twin_rate\thidden\tempties\tseeds\n";
+    r << "# master seed " << masterSeed << "\n";
+    r.setf(std::ios::fixed);
+    r.precision(2);
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const GeneratedLevel& l = levels[i];
+        r << i + 1 << '\t' << l.Target << '\t' << l.Score.Difficulty << '\t' << l.Score.Moves << '\t'
+          << (l.Score.Minimal ? "yes" : "no") << '\t' << l.Score.PlayoutWinRate << '\t' << l.Score.HiddenNuts
+          << '\t' << l.Empties << '\t' << l.SeedsTried << '\n';
+    }
+    return r.str();
+}
+
 int32_t LevelGenerator::LevelCount(LevelListKind kind) {
     return kind == LevelListKind::Main ? LevelPlan::MAIN_LEVEL_COUNT : LevelPlan::SPECIAL_LEVEL_COUNT;
 }
 
 std::string LevelGenerator::LoopConfigText(LevelListKind kind) {
-    const int32_t noLoop = kind == LevelListKind::Main ? MAIN_NO_LOOP_COUNT : 0;
+    const int32_t noLoop = kind == LevelListKind::Main ? MAIN_NO_LOOP_COUNT : SPECIAL_NO_LOOP_COUNT;
     return "{\"TotalCount\":" + std::to_string(LevelCount(kind)) +
            ",\"NoLoopCount\":" + std::to_string(noLoop) + "}\n";
 }

@@ -1,10 +1,10 @@
 #include "tools/levelgen/LevelPlan.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "game/coreplay/level/LevelConst.h"
+#include "tools/levelgen/LevelCurve.h"
 
 namespace game {
 namespace {
@@ -46,80 +46,75 @@ std::vector<int32_t> Counts(int32_t filled, int32_t capacity, engine::Random& ra
     return counts;
 }
 
-int32_t MainColors(int32_t level) {
-    int32_t k = 0;
-    if (level == 1)
-        k = 2;
-    else if (level == 2)
-        k = 3;
-    else if (level <= 10)
-        k = level >= 6 ? 4 : 3;
-    else if (level <= 40)
-        k = 4 + (level - 11) / 12;
-    else if (level <= 150)
-        k = 5 + (level - 41) / 28;
-    else if (level <= 400)
-        k = 7 + (level - 151) / 84;
-    else
-        k = 9 + (level - 401) / 200;
-    if (level > 900 && level % 3 == 0) k = 12;
-    // Every tenth level is a breather with one colour less.
-    if (level > 10 && level % 10 == 0) k = std::max(3, k - 1);
-    return k;
-}
-
-int32_t MainCapacity(int32_t level) {
-    if (level < 60) return 4;
-    if (level < 200) return level % 3 == 0 ? 5 : 4;
-    if (level < 500) return 4 + (level * 7) % 3;
-    return 5 + level % 2;
-}
-
-bool MainLocked(int32_t level) {
-    return (level >= 25 && level % 6 == 0) || (level >= 300 && level % 4 == 1) ||
-           (level >= 650 && level % 3 == 2);
-}
-
-LevelSpec MainSpec(int32_t level, int32_t relax, engine::Random& random) {
-    const int32_t k = MainColors(level);
-    const int32_t m = MainCapacity(level);
-    const int32_t empties = (level == 1 ? 1 : 2) + std::max(0, relax - 1);
-    LevelSpec spec;
-    spec.ColorCounts = Counts(k, m, random);
-    spec.Locked = MainLocked(level) && relax == 0;
-    spec.Capacities.assign(static_cast<size_t>(k), m);
-    // From level 120 on, some levels split one full container into two smaller ones, which must
-    // end empty.
-    if (level >= 120 && level % 5 == 2) {
-        const int32_t a = random.Range(1, m);
-        spec.Capacities.back() = a;
-        spec.Capacities.push_back(m - a);
-        Shuffle(spec.Capacities, random);
-    }
-    spec.Capacities.insert(spec.Capacities.end(), static_cast<size_t>(empties), m);
-    return spec;
-}
-
-// The special board layouts: largest capacity and the number of containers of the board, which
-// counts the extra container the game appends.
-struct SpecialLayout {
-    int32_t capacity;
-    int32_t boardContainers;
+// Each block's colours and capacity sit where the ramp is when the block starts; the empty bolts
+// and the choice of seed follow the ramp inside it. A step up in capacity takes colours away, so
+// the curve does not jump.
+const std::vector<LevelPlan::Block> kMainBlocks = {
+    {3, 4, 4},    {31, 5, 4},   {61, 6, 4},   {101, 7, 4},  {161, 8, 4},
+    {221, 7, 5},  {301, 8, 5},  {401, 9, 5},  {641, 10, 5}, {761, 9, 6},  {901, 10, 6},
 };
-constexpr std::array<SpecialLayout, 8> kSpecialLayouts = {
-    {{6, 7}, {8, 7}, {3, 8}, {3, 12}, {3, 10}, {3, 15}, {4, 18}, {3, 24}}};
 
-LevelSpec SpecialSpec(int32_t level, int32_t relax, engine::Random& random) {
-    const SpecialLayout layout = kSpecialLayouts[static_cast<size_t>((level - 1) % 8)];
-    const int32_t round = (level - 1) / 8;
-    const int32_t containers = layout.boardContainers - 1;
-    const int32_t empties = std::min(containers - 2, (round < 6 ? 3 : 2) + std::max(0, relax - 1));
-    const int32_t filled = containers - empties;
-    LevelSpec spec;
-    spec.ColorCounts = Counts(filled, layout.capacity, random);
-    spec.Locked = relax == 0 && ((round >= 10 && level % 2 == 0) || round >= 18);
-    spec.Capacities.assign(static_cast<size_t>(containers), layout.capacity);
-    return spec;
+// Mixed capacities (one full container split in two smaller ones) from this level on.
+constexpr int32_t kSplitFrom = 120;
+
+std::vector<int32_t> MainEmpties(int32_t level, int32_t colors) {
+    // Past six colours a third empty bolt no longer makes random play safe: a breather may take a fourth.
+    if (LevelCurve::IsBreather(level)) return colors <= 6 ? std::vector<int32_t>{3} : std::vector<int32_t>{3, 4};
+    if (LevelCurve::IsSpike(level)) return colors <= 6 ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{2};
+    return {2, 3};
+}
+
+std::vector<LevelSpec> MainShapes(int32_t level, engine::Random& random) {
+    const LevelPlan::Block block = LevelPlan::MainBlockOf(level);
+    const bool locked = LevelPlan::MainLocked(level);
+    // A locked bolt hides all but its top nut, so a locked level is harder for a player than its
+    // moves say: the first ones stay on three colours, later ones take colours away.
+    int32_t colors = block.Colors;
+    if (locked) colors = level < 100 ? 3 : std::max(3, colors - (level < 200 || level >= 500 ? 2 : 1));
+    std::vector<LevelSpec> shapes;
+    for (const int32_t empties : MainEmpties(level, colors)) {
+        LevelSpec spec;
+        spec.ColorCounts = Counts(colors, block.Capacity, random);
+        spec.Locked = locked;
+        spec.Empties = empties;
+        spec.Capacities.assign(static_cast<size_t>(colors), block.Capacity);
+        if (level >= kSplitFrom && LevelCurve::PlaceInTen(level) == 6 && !locked) {
+            const int32_t a = random.Range(1, block.Capacity);
+            spec.Capacities.back() = a;
+            spec.Capacities.push_back(block.Capacity - a);
+            Shuffle(spec.Capacities, random);
+        }
+        spec.Capacities.insert(spec.Capacities.end(), static_cast<size_t>(empties), block.Capacity);
+        shapes.push_back(std::move(spec));
+    }
+    return shapes;
+}
+
+const std::vector<LevelPlan::SpecialLayout> kSpecialLayouts = {
+    {6, 7}, {8, 7}, {3, 8}, {3, 12}, {3, 10}, {3, 15}, {4, 18}, {3, 24}};
+
+// Special levels from this one on are locked on boards small enough to stay provable.
+constexpr int32_t kSpecialLockFrom = 60;
+constexpr int32_t kSpecialLockMaxContainers = 11;
+
+std::vector<LevelSpec> SpecialShapes(int32_t level, engine::Random& random) {
+    std::vector<LevelSpec> shapes;
+    for (size_t l = 0; l < kSpecialLayouts.size(); ++l) {
+        const LevelPlan::SpecialLayout layout = kSpecialLayouts[l];
+        const int32_t containers = layout.BoardContainers - 1;
+        for (int32_t empties = 2; empties <= 4; ++empties) {
+            const int32_t filled = containers - empties;
+            if (filled < 2) continue;
+            LevelSpec spec;
+            spec.ColorCounts = Counts(filled, layout.Capacity, random);
+            spec.Locked = level >= kSpecialLockFrom && level % 4 == 0 && containers <= kSpecialLockMaxContainers;
+            spec.Empties = empties;
+            spec.Layout = static_cast<int32_t>(l);
+            spec.Capacities.assign(static_cast<size_t>(containers), layout.Capacity);
+            shapes.push_back(std::move(spec));
+        }
+    }
+    return shapes;
 }
 
 } // namespace
@@ -129,8 +124,41 @@ std::string LevelSpec::LineFor(int32_t seed) const {
            (Locked ? "true" : "false");
 }
 
-LevelSpec LevelPlan::For(LevelListKind kind, int32_t level, int32_t relax, engine::Random& random) {
-    return kind == LevelListKind::Main ? MainSpec(level, relax, random) : SpecialSpec(level, relax, random);
+std::vector<LevelSpec> LevelPlan::Shapes(LevelListKind kind, int32_t level, engine::Random& random) {
+    return kind == LevelListKind::Main ? MainShapes(level, random) : SpecialShapes(level, random);
+}
+
+const char* LevelPlan::TutorialLine(int32_t level) {
+    switch (level) {
+    case 1:
+        return "4-4-4_0-0-0-4-0-0-0-0-0-4|true|495330353|false";
+    case 2:
+        return "4-4-4-4-4_0-4-0-0-4-0-0-4|true|816404676|false";
+    default:
+        return nullptr;
+    }
+}
+
+const std::vector<LevelPlan::Block>& LevelPlan::MainBlocks() {
+    return kMainBlocks;
+}
+
+LevelPlan::Block LevelPlan::MainBlockOf(int32_t level) {
+    Block found = kMainBlocks.front();
+    for (const Block& b : kMainBlocks)
+        if (b.FirstLevel <= level) found = b;
+    return found;
+}
+
+bool LevelPlan::MainLocked(int32_t level) {
+    if (level < 35 || LevelCurve::IsBreather(level) || LevelCurve::IsSpike(level)) return false;
+    if (level < 200) return level % 20 == 15;
+    if (level < 600) return level % 10 == 5;
+    return level % 10 == 5 || level % 10 == 3;
+}
+
+const std::vector<LevelPlan::SpecialLayout>& LevelPlan::SpecialLayouts() {
+    return kSpecialLayouts;
 }
 
 } // namespace game

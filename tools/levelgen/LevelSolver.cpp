@@ -5,26 +5,10 @@
 #include <queue>
 
 #include "game/coreplay/model/PourRule.h"
+#include "tools/levelgen/SolverBoard.h"
 
 namespace game {
 namespace {
-
-// The nuts of one container; a bolt holds at most 8, so a fixed array does.
-struct NutStack {
-    std::array<int8_t, 8> v{};
-    int32_t n = 0;
-    size_t size() const { return static_cast<size_t>(n); }
-    int8_t back() const { return v[static_cast<size_t>(n - 1)]; }
-    int8_t operator[](int32_t i) const { return v[static_cast<size_t>(i)]; }
-    void push_back(int8_t c) { v[static_cast<size_t>(n++)] = c; }
-    void pop_back() { --n; }
-};
-
-struct Box {
-    int32_t Capacity = 0;
-    int32_t LockLayerCount = 0;
-    NutStack fillers;
-};
 
 // Capacity, lock count, nut count and up to eight 4-bit colours in one word. Capacity is the
 // highest field, so sorting a board's words groups interchangeable containers together: the
@@ -47,17 +31,6 @@ Box Decode(Code c) {
     for (int32_t i = 0; i < n; ++i)
         b.fillers.push_back(static_cast<int8_t>((c >> (4 * i)) & 0xF));
     return b;
-}
-
-std::vector<Box> StartBoard(const PlayingLevelData& level) {
-    std::vector<Box> boxes(level.Containers.size());
-    for (size_t i = 0; i < boxes.size(); ++i) {
-        boxes[i].Capacity = level.Capacities[i];
-        boxes[i].LockLayerCount = level.LockLayerCounts[i];
-        for (const int32_t c : level.Containers[i])
-            boxes[i].fillers.push_back(static_cast<int8_t>(c));
-    }
-    return boxes;
 }
 
 std::vector<Code> Canonical(const std::vector<Box>& boxes) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -12,6 +13,9 @@
 #include "game/coreplay/level/LevelLineParser.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "tools/levelgen/LevelGenerator.h"
+#include "tools/levelgen/LevelCurve.h"
+#include "tools/levelgen/LevelPlan.h"
+#include "tools/levelgen/LevelScore.h"
 #include "tools/levelgen/LevelSolver.h"
 
 namespace game {
@@ -132,34 +136,134 @@ TEST(ShippedLevelsProof, ListsHoldTheirLevels) {
 }
 
 TEST(ShippedLevelsProof, SpecialBoardsMatchTheSpecialLayouts) {
-    // Largest capacity and level containers; the board adds the extra container.
-    const std::vector<std::pair<int32_t, size_t>> layouts = {{6, 6}, {8, 6},  {3, 7},  {3, 11},
-                                                             {3, 9}, {3, 14}, {4, 17}, {3, 23}};
     const std::vector<std::string> lines =
         ShippedLines(LevelListKind::Special, TotalCount(LevelListKind::Special));
     for (size_t i = 0; i < lines.size(); ++i) {
         PlayingLevelData level;
         std::string error;
         ASSERT_TRUE(LevelLineParser::Parse(lines[i], level, error));
-        EXPECT_EQ(level.MaxCapacity, layouts[i % 8].first) << "special level " << i + 1;
-        EXPECT_EQ(level.Containers.size(), layouts[i % 8].second) << "special level " << i + 1;
+        // The board adds the extra container to the level's own.
+        const auto matches = [&](const LevelPlan::SpecialLayout& layout) {
+            return level.MaxCapacity == layout.Capacity &&
+                   static_cast<int32_t>(level.Containers.size()) + 1 == layout.BoardContainers;
+        };
+        EXPECT_TRUE(std::any_of(LevelPlan::SpecialLayouts().begin(), LevelPlan::SpecialLayouts().end(), matches))
+            << "special level " << i + 1 << ": " << lines[i];
+    }
+}
+
+TEST(ShippedLevelsProof, NoTwoLevelsShareABoard) {
+    std::map<uint64_t, std::string> seen;
+    for (const LevelListKind kind : {LevelListKind::Main, LevelListKind::Special}) {
+        const std::vector<std::string> lines = ShippedLines(kind, TotalCount(kind));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            PlayingLevelData level;
+            std::string error;
+            ASSERT_TRUE(LevelLineParser::Parse(lines[i], level, error));
+            const std::string name = LevelGenerator::BundleFolder(kind) + " " + std::to_string(i + 1);
+            const auto [at, added] = seen.emplace(LevelScore::Signature(level), name);
+            EXPECT_TRUE(added) << name << " has the board of " << at->second;
+        }
     }
 }
 
 TEST(ShippedLevelsProof, TheGeneratorRemakesTheShippedFilesByteForByte) {
-    std::vector<GeneratedLevel> main;
-    for (int32_t l = 1; l <= 100; ++l)
-        main.push_back(LevelGenerator::Generate(LevelListKind::Main, l, LevelGenerator::SHIPPED_SEED));
+    const std::vector<GeneratedLevel> main =
+        LevelGenerator::GenerateList(LevelListKind::Main, 100, LevelGenerator::SHIPPED_SEED, 4);
     EXPECT_EQ(LevelGenerator::FileText(main), ReadFile(ListFolder(LevelListKind::Main) / "1.bytes"));
-    // A sample of the special list: one round of every layout.
+    // The special boards are large: one round of the layouts shows the list is the generator's.
     const std::vector<std::string> shipped =
         ShippedLines(LevelListKind::Special, TotalCount(LevelListKind::Special));
-    for (int32_t l = 1; l <= 16; ++l)
-        EXPECT_EQ(LevelGenerator::Generate(LevelListKind::Special, l, LevelGenerator::SHIPPED_SEED).Line,
-                  shipped[static_cast<size_t>(l - 1)]);
+    const std::vector<GeneratedLevel> special =
+        LevelGenerator::GenerateList(LevelListKind::Special, 8, LevelGenerator::SHIPPED_SEED, 4);
+    for (size_t l = 0; l < special.size(); ++l)
+        EXPECT_EQ(special[l].Line, shipped[l]) << "special level " << l + 1;
     for (const LevelListKind kind : {LevelListKind::Main, LevelListKind::Special})
         EXPECT_EQ(LevelGenerator::LoopConfigText(kind),
                   ReadFile(ListFolder(kind) / LevelConst::LOOP_CONFIG_NAME_S));
+}
+
+// One row of the generator's record of a list.
+struct Record {
+    double Target = 0.0;
+    double Difficulty = 0.0;
+    int32_t Moves = 0;
+    bool Minimal = false;
+};
+
+std::vector<Record> ReadRecords(LevelListKind kind) {
+    const char* name = kind == LevelListKind::Main ? "mainlevel.tsv" : "speciallevel.tsv";
+    std::stringstream in(ReadFile(std::filesystem::path(HEXISLE_SOURCE_DIR) / "tools/levelgen/records" / name));
+    std::vector<Record> records;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::stringstream row(line);
+        int32_t level = 0;
+        std::string minimal;
+        Record r;
+        row >> level >> r.Target >> r.Difficulty >> r.Moves >> minimal;
+        EXPECT_EQ(level, static_cast<int32_t>(records.size()) + 1) << name;
+        r.Minimal = minimal == "yes";
+        records.push_back(r);
+    }
+    EXPECT_EQ(static_cast<int32_t>(records.size()), LevelGenerator::LevelCount(kind)) << name;
+    return records;
+}
+
+double MeanDifficulty(const std::vector<Record>& records, size_t first, size_t count) {
+    double sum = 0.0;
+    for (size_t i = first; i < first + count; ++i)
+        sum += records[i].Difficulty;
+    return sum / static_cast<double>(count);
+}
+
+TEST(ShippedLevelsCurve, TheRecordsScoreTheShippedLevels) {
+    for (const LevelListKind kind : {LevelListKind::Main, LevelListKind::Special}) {
+        const std::vector<Record> records = ReadRecords(kind);
+        const std::vector<std::string> lines = ShippedLines(kind, TotalCount(kind));
+        const size_t sample = kind == LevelListKind::Main ? 60 : 4;
+        for (size_t i = 0; i < sample; ++i) {
+            PlayingLevelData level;
+            std::string error;
+            ASSERT_TRUE(LevelLineParser::Parse(lines[i], level, error));
+            const LevelScore score = LevelGenerator::Score(
+                level, kind == LevelListKind::Main ? LevelGenerator::MINIMAL_BUDGET
+                                                   : LevelGenerator::SPECIAL_MINIMAL_BUDGET);
+            EXPECT_EQ(score.Moves, records[i].Moves) << LevelGenerator::BundleFolder(kind) << " " << i + 1;
+            EXPECT_EQ(score.Minimal, records[i].Minimal) << LevelGenerator::BundleFolder(kind) << " " << i + 1;
+            EXPECT_NEAR(score.Difficulty, records[i].Difficulty, 0.01) << LevelGenerator::BundleFolder(kind) << " " << i + 1;
+        }
+    }
+}
+
+TEST(ShippedLevelsCurve, NoBandIsEasierThanTheBandBefore) {
+    const std::vector<Record> records = ReadRecords(LevelListKind::Main);
+    constexpr size_t kBand = 50;
+    for (size_t first = kBand; first + kBand <= records.size(); first += kBand)
+        EXPECT_GE(MeanDifficulty(records, first, kBand), MeanDifficulty(records, first - kBand, kBand))
+            << "levels " << first + 1 << " to " << first + kBand;
+}
+
+TEST(ShippedLevelsCurve, EveryTenHasItsBreatherAndItsHardPair) {
+    const std::vector<Record> records = ReadRecords(LevelListKind::Main);
+    for (size_t first = 10; first + 10 <= records.size(); first += 10) {
+        const double middle = MeanDifficulty(records, first + 1, 6); // places 2 to 7
+        EXPECT_LT(records[first + 9].Difficulty, middle) << "level " << first + 10 << " is no breather";
+        EXPECT_GT(MeanDifficulty(records, first + 7, 2), middle) << "levels " << first + 8 << " and " << first + 9;
+    }
+}
+
+TEST(ShippedLevelsCurve, EverySpecialLevelIsProvenAndFollowsTheMainLevelsAroundItsOffer) {
+    const std::vector<Record> main = ReadRecords(LevelListKind::Main);
+    const std::vector<Record> special = ReadRecords(LevelListKind::Special);
+    for (size_t k = 0; k < special.size(); ++k) {
+        EXPECT_TRUE(special[k].Minimal) << "special level " << k + 1;
+        const auto offer = static_cast<size_t>(LevelCurve::SpecialOfferLevel(static_cast<int32_t>(k) + 1));
+        if (offer + 5 > main.size()) break;
+        const double around = MeanDifficulty(main, offer - 5, 10);
+        EXPECT_GT(special[k].Difficulty, 0.7 * around) << "special level " << k + 1;
+        EXPECT_LT(special[k].Difficulty, 1.6 * around) << "special level " << k + 1;
+    }
 }
 
 } // namespace

@@ -15,16 +15,16 @@ struct ABLocalCache {
     int32_t ver = 0;
     int32_t sver = 0;
 };
-JSONUTIL_RECORD(ABLocalCache, key, ver, sver)
+JSONUTIL_RECORD(ABLocalCache);
 
 struct ABCacheConfig {
     std::vector<ABLocalCache> bundleList;
 };
-JSONUTIL_RECORD(ABCacheConfig, bundleList)
+JSONUTIL_RECORD(ABCacheConfig);
 
 struct CacheSystemDirIndexs {
     std::vector<std::string> dirList;
 };
-JSONUTIL_RECORD(CacheSystemDirIndexs, dirList)
+JSONUTIL_RECORD(CacheSystemDirIndexs);
 
 } // namespace game

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/assetbundles/settings/ABPathUtil.h"
+#include "game/framework/log/LogUtil.h"
 #include "game/framework/save/PrefsUtil.h"
 
 namespace game {

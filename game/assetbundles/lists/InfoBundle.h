@@ -22,6 +22,6 @@ struct InfoBundle {
     bool IsLocal() const { return Local == 1; }
     std::shared_ptr<InfoBundle> Copy() const { return std::make_shared<InfoBundle>(*this); }
 };
-JSONUTIL_RECORD(InfoBundle, Key, DownloadKey, Local, Ver, Sver, Crc, Size)
+JSONUTIL_RECORD(InfoBundle);
 
 } // namespace game

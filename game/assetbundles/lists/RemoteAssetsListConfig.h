@@ -21,6 +21,6 @@ struct RemoteAssetsListConfig {
     std::string headUrl;
     std::vector<InfoBundle> bundleList;
 };
-JSONUTIL_RECORD(RemoteAssetsListConfig, ver, sver, headUrl, bundleList)
+JSONUTIL_RECORD(RemoteAssetsListConfig);
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/core/SeamImpl.h"
@@ -19,6 +21,12 @@ void LogError(const std::string& message) {
 
 bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
+}
+
+// Secure addresses always; plain http only where the settings allow it.
+bool AddressAllowed(const std::string& url, bool plainHttp) {
+    if (StartsWith(url, "https://")) return url.size() > 8;
+    return StartsWith(url, "http://") && url.size() > 7 && plainHttp;
 }
 
 ABDownloadInfo MakeInfo(const std::string& key, std::string address, int32_t ver, int32_t sver, int32_t size,
@@ -42,8 +50,11 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
             it->second->UpdateVersion(info);
         return it->second;
     }
+    // Tasks check addresses on worker threads: the setting is read here, on the main thread, as
+    // the settings asset must not be loaded from a worker.
+    const bool plainHttp = ABDownloadMgr::AllowPlainHttp();
     std::shared_ptr<ABDownloadTask> task = ABDownloadTask::Get(
-        infos, {[](const std::string& url) { return ABDownloadMgr::IsAllowedAddress(url); },
+        infos, {[plainHttp](const std::string& url) { return AddressAllowed(url, plainHttp); },
                 [](const ABDownloadInfo& info, const ABDownloadTask* owner) {
                     ABDownloadMgr::ReleaseDownloader(info, owner);
                 }});
@@ -101,6 +112,8 @@ void ABDownloadMgr::DownloadRemoteAssetAsync(const std::vector<std::string>& key
         infos->push_back(MakeInfo(key, RemoteAssetBundleMgr::GetWholeHttpUrl(key, *entry), entry->Ver,
                                   entry->Sver, entry->Size, entry->Crc));
     }
+    // The settings asset is read here, on the main thread, never by a download thread.
+    AllowPlainHttp();
     const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), *infos);
     infos->clear();
     ListPool<ABDownloadInfo>::Release(std::move(infos));
@@ -120,6 +133,7 @@ void ABDownloadMgr::DownloadRemoteAssetListAsync(const std::string& key, const s
         if (failed) failed();
         return;
     }
+    AllowPlainHttp();
     const std::shared_ptr<ABDownloadTask> task = TaskFor(Dic(), {MakeInfo(key, address, ver, sver, 0, {})});
     if (task->IsDone()) {
         if (downloaded) downloaded();
@@ -215,8 +229,7 @@ bool ABDownloadMgr::AllowPlainHttp() {
 }
 
 bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
-    if (StartsWith(url, "https://")) return url.size() > 8;
-    return StartsWith(url, "http://") && url.size() > 7 && AllowPlainHttp();
+    return AddressAllowed(url, !StartsWith(url, "https://") && AllowPlainHttp());
 }
 
 void ABDownloadMgr::StopAll() {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Seam.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"

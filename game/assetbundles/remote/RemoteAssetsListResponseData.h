@@ -14,6 +14,6 @@ struct RemoteAssetsListResponseData {
     int32_t cVersion = 0;
     std::string filePath;
 };
-JSONUTIL_RECORD(RemoteAssetsListResponseData, version, cVersion, filePath)
+JSONUTIL_RECORD(RemoteAssetsListResponseData);
 
 } // namespace game

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/core/Application.h"

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "game/assetbundles/remote/RequestSignUtil.h"
 
 #include <gtest/gtest.h>

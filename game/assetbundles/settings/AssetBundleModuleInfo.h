@@ -14,6 +14,6 @@ struct AssetBundleModuleInfo {
     int32_t Version = 0;
     int32_t SubVersion = 0;
 };
-JSONUTIL_RECORD(AssetBundleModuleInfo, ModuleName, Version, SubVersion)
+JSONUTIL_RECORD(AssetBundleModuleInfo);
 
 } // namespace game

@@ -5,8 +5,11 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
+#include "game/framework/util/JsonRecord.h"
 
 namespace game {
+
+JSONUTIL_RECORD_FIELDS(AssetBundleSettings, formalServer, simulator, moduleInfo)
 
 struct AssetBundleSettings::State {
     std::optional<AssetBundleSettings> settings;

@@ -48,6 +48,6 @@ public:
     // engine::Seam<game::AssetBundleSettings::State>::Reset().
     struct State;
 };
-JSONUTIL_RECORD(AssetBundleSettings, formalServer, simulator, moduleInfo)
+JSONUTIL_RECORD(AssetBundleSettings);
 
 } // namespace game

@@ -12,6 +12,6 @@ struct AssetBundleSettingsInfo {
     std::string AddressResUpdateLink;
     std::string RootServerUrl;
 };
-JSONUTIL_RECORD(AssetBundleSettingsInfo, AddressResUpdateLink, RootServerUrl)
+JSONUTIL_RECORD(AssetBundleSettingsInfo);
 
 } // namespace game

@@ -17,11 +17,11 @@ TEST(LevelConfigMgrBundles, LoadsLoopConfigurationsAndLinesFromTheShippedBundles
     LevelConfigMgr mgr;
     mgr.Initialize();
     EXPECT_EQ(mgr.mainLevelConfigData.TotalCount, 1000);
-    EXPECT_EQ(mgr.mainLevelConfigData.NoLoopCount, 20);
+    EXPECT_EQ(mgr.mainLevelConfigData.NoLoopCount, 800);
     EXPECT_GE(mgr.specialLevelConfigData.TotalCount, 200);
 
-    // Level 101 is the first line of the second file; level 1001 loops back to level 21.
-    for (const auto& [level, sameAs] : std::vector<std::pair<int32_t, int32_t>>{{101, 101}, {1001, 21}}) {
+    // Level 101 is the first line of the second file; level 1001 loops back to level 801.
+    for (const auto& [level, sameAs] : std::vector<std::pair<int32_t, int32_t>>{{101, 101}, {1001, 801}}) {
         std::string fromBundle, fromSource;
         ASSERT_NE(mgr.GetMainLevelData(level, fromBundle), nullptr) << level;
         LevelConfigMgr reference;

@@ -60,8 +60,9 @@ TEST_F(LevelConfigMgrTest, ReadsTheShippedListsAcrossTheFileBoundary) {
     mgr.SetTextLoader(testsupport::ShippedLevelText);
     mgr.Initialize();
     EXPECT_EQ(mgr.mainLevelConfigData.TotalCount, 1000);
-    EXPECT_EQ(mgr.mainLevelConfigData.NoLoopCount, 20);
+    EXPECT_EQ(mgr.mainLevelConfigData.NoLoopCount, 800);
     EXPECT_EQ(mgr.specialLevelConfigData.TotalCount, 200);
+    EXPECT_EQ(mgr.specialLevelConfigData.NoLoopCount, 100);
     const std::string first = *testsupport::ShippedLevelText(LevelConst::MAIN_ADDRESS_PREFIX_S, "1.bytes");
     const std::string second = *testsupport::ShippedLevelText(LevelConst::MAIN_ADDRESS_PREFIX_S, "101.bytes");
     std::string info;
@@ -70,15 +71,17 @@ TEST_F(LevelConfigMgrTest, ReadsTheShippedListsAcrossTheFileBoundary) {
     ASSERT_NE(mgr.GetMainLevelData(101, info), nullptr);
     EXPECT_EQ(second.substr(0, second.find('\n')), info);
     std::string looped;
+    // Past the end each list loops over its later levels.
     ASSERT_NE(mgr.GetMainLevelData(1001, looped), nullptr);
-    ASSERT_NE(mgr.GetMainLevelData(21, info), nullptr);
+    ASSERT_NE(mgr.GetMainLevelData(801, info), nullptr);
     EXPECT_EQ(looped, info);
     ASSERT_NE(mgr.GetSpecialLevelData(201, looped), nullptr);
-    ASSERT_NE(mgr.GetSpecialLevelData(1, info), nullptr);
+    ASSERT_NE(mgr.GetSpecialLevelData(101, info), nullptr);
     EXPECT_EQ(looped, info);
-    // The first special board: six bolts of six (the extra container makes seven).
-    EXPECT_EQ(mgr.GetLevelDataByString(info)->Containers.size(), 6u);
-    EXPECT_EQ(PlayingLevelData::Shared().MaxCapacity, 6);
+    // The first special board: seven bolts of three (the extra container makes eight).
+    ASSERT_NE(mgr.GetSpecialLevelData(1, info), nullptr);
+    EXPECT_EQ(mgr.GetLevelDataByString(info)->Containers.size(), 7u);
+    EXPECT_EQ(PlayingLevelData::Shared().MaxCapacity, 3);
 }
 
 TEST_F(LevelConfigMgrTest, BadLinesAndNumbersAreRefusedWithTheirPlace) {

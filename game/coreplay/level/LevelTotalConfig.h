@@ -12,6 +12,6 @@ struct LevelTotalConfig {
     int32_t TotalCount = 0;
     int32_t NoLoopCount = 0;
 };
-JSONUTIL_RECORD(LevelTotalConfig, TotalCount, NoLoopCount)
+JSONUTIL_RECORD(LevelTotalConfig);
 
 } // namespace game

@@ -17,7 +17,7 @@ struct LevelSaveData {
     std::vector<std::string> UndoInfos;
     int32_t ExtraCapacity = 0;
 };
-JSONUTIL_RECORD(LevelSaveData, LevelInfo, ContainersData, LockLayerCounts, UndoInfos, ExtraCapacity)
+JSONUTIL_RECORD(LevelSaveData);
 
 struct GameSaveData {
     int32_t PlayedLevelCount = 0;
@@ -30,7 +30,6 @@ struct GameSaveData {
     std::string SpecialQuitTime;
     LevelSaveData CurLevelSaveData;
 };
-JSONUTIL_RECORD(GameSaveData, PlayedLevelCount, CurLevelKind, CurLevelAttemptCount, CurLevelDuration,
-                CurLevelStep, ToolUsedRecord, ActRecord, SpecialQuitTime, CurLevelSaveData)
+JSONUTIL_RECORD(GameSaveData);
 
 } // namespace game

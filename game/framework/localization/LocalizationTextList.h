@@ -12,6 +12,6 @@ namespace game {
 struct LocalizationTextList {
     std::vector<std::string> list;
 };
-JSONUTIL_RECORD(LocalizationTextList, list)
+JSONUTIL_RECORD(LocalizationTextList);
 
 } // namespace game

@@ -15,7 +15,7 @@
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
-#include "game/framework/util/JsonUtil.h"
+#include "game/framework/util/JsonRecord.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ struct SaveLoadMgrTestRecord {
     int32_t count = 0;
     std::string note;
 };
-JSONUTIL_RECORD(SaveLoadMgrTestRecord, count, note)
+JSONUTIL_RECORD_FIELDS(SaveLoadMgrTestRecord, count, note)
 
 namespace {
 

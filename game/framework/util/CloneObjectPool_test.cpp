@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Player.h"
 #include "game/framework/util/CloneObjectPool.h"
 #include "engine/log/testing/LogCapture.h"

@@ -1,27 +1,21 @@
 // Records to JSON text and back, never letting an error escape: failures are logged under
 // JsonUtil and give the empty text or no record, and callers fall back to their defaults.
-// Record types declare their fields with JSONUTIL_RECORD: they are written in declaration order,
-// missing fields keep their initial values and unknown names are passed over.
+// A record type is declared JSONUTIL_RECORD(Type) beside it; its source file lists the fields with
+// JSONUTIL_RECORD_FIELDS (JsonRecord.h): they are written in that order, missing fields keep their
+// initial values and unknown names are passed over. Only the JSON library's declarations come in
+// here, so that a record's users do not compile the library.
 #pragma once
 
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "game/framework/log/LogUtil.h"
+#include <nlohmann/json_fwd.hpp>
 
 // Declares the JSON form of a record type (at namespace scope, beside the type).
-#define JSONUTIL_RECORD(Type, ...)                                                                           \
-    inline void to_json(nlohmann::ordered_json& nlohmann_json_j, const Type& nlohmann_json_t) {              \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_TO, __VA_ARGS__))                             \
-    }                                                                                                        \
-    inline void from_json(const nlohmann::ordered_json& nlohmann_json_j, Type& nlohmann_json_t) {            \
-        const Type nlohmann_json_default_obj{};                                                              \
-        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(NLOHMANN_JSON_FROM_WITH_DEFAULT, __VA_ARGS__))              \
-    }
+#define JSONUTIL_RECORD(Type)                                                                                \
+    void to_json(nlohmann::ordered_json& json, const Type& record);                                          \
+    void from_json(const nlohmann::ordered_json& json, Type& record)
 
 namespace game {
 
@@ -33,36 +27,25 @@ public:
     }
 
     template <class T> static std::string SerializeObject(const T& value, bool prettyPrint = false) {
-        try {
-            const nlohmann::ordered_json json = value;
-            return json.dump(prettyPrint ? 4 : -1);
-        } catch (const std::exception& e) {
-            LogUtil::LogError("Exception in JsonUtil SerializeObject: " + std::string(e.what()),
-                              LogModule::JsonUtil);
-            return {};
-        }
+        return Serialize(
+            &value, [](nlohmann::ordered_json& json, const void* v) { to_json(json, *static_cast<const T*>(v)); },
+            prettyPrint);
     }
 
     template <class T> static std::optional<T> DeserializeObject(std::string_view text) {
-        if (IsBlank(text)) {
-            LogUtil::LogError("Error in JsonUtil DeserializeObject strContent is empty", LogModule::JsonUtil);
+        T record{};
+        if (!Deserialize(
+                text, &record,
+                [](const nlohmann::ordered_json& json, void* r) { from_json(json, *static_cast<T*>(r)); }))
             return std::nullopt;
-        }
-        try {
-            const auto json = nlohmann::ordered_json::parse(text);
-            if (!json.is_object()) throw std::runtime_error("the top-level value is not an object");
-            T record{};
-            from_json(json, record);
-            return record;
-        } catch (const std::exception& e) {
-            LogUtil::LogError("Exception in JsonUtil DeserializeObject: " + std::string(e.what()),
-                              LogModule::JsonUtil);
-            return std::nullopt;
-        }
+        return record;
     }
 
 private:
-    static bool IsBlank(std::string_view text);
+    using Writer = void (*)(nlohmann::ordered_json& json, const void* value);
+    using Reader = void (*)(const nlohmann::ordered_json& json, void* record);
+    static std::string Serialize(const void* value, Writer write, bool prettyPrint);
+    static bool Deserialize(std::string_view text, void* record, Reader read);
 };
 
 } // namespace game

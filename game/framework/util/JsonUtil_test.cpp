@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/framework/util/JsonUtil.h"
+#include "game/framework/util/JsonRecord.h"
 #include "engine/log/testing/LogCapture.h"
 
 namespace {
@@ -9,7 +9,7 @@ struct JsonUtilInner {
     int32_t level = 1;
     std::vector<int32_t> counts;
 };
-JSONUTIL_RECORD(JsonUtilInner, level, counts)
+JSONUTIL_RECORD_FIELDS(JsonUtilInner, level, counts)
 
 struct JsonUtilRecord {
     std::string name = "start";
@@ -17,7 +17,7 @@ struct JsonUtilRecord {
     float ratio = 0.5f;
     std::vector<JsonUtilInner> inner;
 };
-JSONUTIL_RECORD(JsonUtilRecord, name, flag, ratio, inner)
+JSONUTIL_RECORD_FIELDS(JsonUtilRecord, name, flag, ratio, inner)
 
 using game::JsonUtil;
 

@@ -13,6 +13,6 @@ struct PlayerAssetSaveData {
     std::vector<int32_t> keys;
     std::vector<int32_t> values;
 };
-JSONUTIL_RECORD(PlayerAssetSaveData, keys, values)
+JSONUTIL_RECORD(PlayerAssetSaveData);
 
 } // namespace game

@@ -19,11 +19,11 @@ struct IslandItemConfig {
     std::string BottomColor;
     std::string Name;
 };
-JSONUTIL_RECORD(IslandItemConfig, sceneId, orderIndex, consumeList, TopColor, BottomColor, Name)
+JSONUTIL_RECORD(IslandItemConfig);
 
 struct IslandTotalConfig {
     std::vector<IslandItemConfig> orders;
 };
-JSONUTIL_RECORD(IslandTotalConfig, orders)
+JSONUTIL_RECORD(IslandTotalConfig);
 
 } // namespace game

@@ -1,8 +1,14 @@
 #include "game/meta/island/IslandSaveData.h"
 
+#include "game/framework/util/JsonRecord.h"
 #include "game/meta/island/IslandSceneSO.h"
 
 namespace game {
+
+JSONUTIL_RECORD_FIELDS(IslandSceneSaveData, sceneId, completeStepList, curStep, curStepConsumeNutsCount,
+                       curStepTotalConsumeCount, Reliable)
+JSONUTIL_RECORD_FIELDS(IslandTotalSaveData, unlockedSceneList, completeSceneList, canShowSceneList,
+                       curSceneSaveData, curSceneId)
 
 void IslandSceneSaveData::TryStartStep(int32_t stepId, int32_t cost) {
     curStep = stepId;

@@ -35,8 +35,7 @@ struct IslandSceneSaveData {
     }
     int32_t GetRemainStepTotalConsume() const { return curStepTotalConsumeCount - curStepConsumeNutsCount; }
 };
-JSONUTIL_RECORD(IslandSceneSaveData, sceneId, completeStepList, curStep, curStepConsumeNutsCount,
-                curStepTotalConsumeCount, Reliable)
+JSONUTIL_RECORD(IslandSceneSaveData);
 
 struct IslandTotalSaveData {
     std::vector<int32_t> unlockedSceneList;
@@ -45,7 +44,6 @@ struct IslandTotalSaveData {
     IslandSceneSaveData curSceneSaveData;
     int32_t curSceneId = IslandConst::DefaultSceneID;
 };
-JSONUTIL_RECORD(IslandTotalSaveData, unlockedSceneList, completeSceneList, canShowSceneList, curSceneSaveData,
-                curSceneId)
+JSONUTIL_RECORD(IslandTotalSaveData);
 
 } // namespace game

@@ -227,6 +227,8 @@ TEST(IslandSceneResMgr, PreviewsDownloadFromTenPlayedLevelsInAWindowSetByTheUnlo
         ABDownloadMgr::StopAll();
         engine::Seam<ABDownloadMgr::State>::Reset();
         engine::Seam<ABDownloadTask::State>::Reset();
+        // The reset forgot that the loopback server is reached over plain http.
+        engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = true;
         PlayedLevels played(c.played);
         // The win's step of the puzzle reaches the island downloads through the meta link.
         CoreplayMetaLink::Install(std::make_shared<PlayerAssetCoreplayLink>());

@@ -1,37 +1,35 @@
-// levelgen: writes the shipped level lists and a record of each level's proven moves.
-//   levelgen --out CONTENT_DIR [--records DIR] [--seed N] [--threads N] [--minimal-budget N]
+// levelgen: writes the shipped level lists, the record of each level's target and score and the
+// picture of the curve, or measures the lists a content folder holds.
+//   levelgen --out CONTENT_DIR [--records DIR] [--seed N] [--threads N]
+//   levelgen --measure CONTENT_DIR [--threads N]
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelLineParser.h"
+#include "tools/levelgen/CurvePlot.h"
 #include "tools/levelgen/LevelGenerator.h"
+#include "tools/levelgen/LevelScore.h"
 
 namespace {
 
 using game::GeneratedLevel;
 using game::LevelGenerator;
 using game::LevelListKind;
-using game::LevelSolver;
 
 struct Options {
     std::string out;
+    std::string measure;
     std::string records;
     uint32_t seed = LevelGenerator::SHIPPED_SEED;
-    int threads = 8;
-    int64_t minimalBudget = 300000;
-};
-
-struct Outcome {
-    GeneratedLevel level;
-    LevelSolver::Result minimal;
+    int threads = 6;
 };
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
@@ -41,28 +39,71 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text) {
     return static_cast<bool>(f);
 }
 
-bool MakeList(LevelListKind kind, const Options& o) {
-    const int32_t count = LevelGenerator::LevelCount(kind);
-    std::vector<Outcome> outcomes(static_cast<size_t>(count));
-    std::atomic<int32_t> next{0};
-    std::atomic<int32_t> done{0};
-    std::mutex printLock;
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<GeneratedLevel> MakeList(LevelListKind kind, const Options& o) {
+    const std::string what = LevelGenerator::BundleFolder(kind);
+    std::fprintf(stderr, "%s: %d levels on %d threads\n", what.c_str(), LevelGenerator::LevelCount(kind),
+                 o.threads);
+    std::vector<GeneratedLevel> levels =
+        LevelGenerator::GenerateList(kind, LevelGenerator::LevelCount(kind), o.seed, o.threads);
+    for (size_t i = 0; i < levels.size(); ++i)
+        if (levels[i].Line.empty()) {
+            std::fprintf(stderr, "level %zu of %s: no solvable deal found\n", i + 1, what.c_str());
+            return {};
+        }
+    const std::filesystem::path folder = std::filesystem::path(o.out) / what;
+    for (size_t first = 0; first < levels.size(); first += game::LevelConst::LEVEL_COUNT_PER_CONFIG_I) {
+        const auto end = std::min(levels.size(), first + game::LevelConst::LEVEL_COUNT_PER_CONFIG_I);
+        const std::vector<GeneratedLevel> file(levels.begin() + static_cast<std::ptrdiff_t>(first),
+                                               levels.begin() + static_cast<std::ptrdiff_t>(end));
+        if (!WriteFile(folder / (std::to_string(first + 1) + ".bytes"), LevelGenerator::FileText(file))) return {};
+    }
+    if (!WriteFile(folder / game::LevelConst::LOOP_CONFIG_NAME_S, LevelGenerator::LoopConfigText(kind))) return {};
+    if (!o.records.empty()) {
+        const std::string name = kind == LevelListKind::Main ? "mainlevel.tsv" : "speciallevel.tsv";
+        if (!WriteFile(std::filesystem::path(o.records) / name, LevelGenerator::RecordText(levels, o.seed)))
+            return {};
+    }
+    return levels;
+}
+
+// Prints one line per level of the lists in `content`: its shape and its score.
+bool MeasureList(LevelListKind kind, const Options& o) {
+    const std::filesystem::path folder = std::filesystem::path(o.measure) / LevelGenerator::BundleFolder(kind);
+    std::vector<std::string> lines;
+    for (int32_t first = 1;; first += game::LevelConst::LEVEL_COUNT_PER_CONFIG_I) {
+        const std::filesystem::path file = folder / (std::to_string(first) + ".bytes");
+        if (!std::filesystem::exists(file)) break;
+        std::istringstream in(ReadText(file));
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+    }
+    std::vector<std::string> rows(lines.size());
+    std::atomic<size_t> next{0};
     auto work = [&] {
-        for (int32_t i = next++; i < count; i = next++) {
-            Outcome& out = outcomes[static_cast<size_t>(i)];
-            out.level = LevelGenerator::Generate(kind, i + 1, o.seed);
-            if (!out.level.Line.empty() && o.minimalBudget > 0) {
-                game::PlayingLevelData data;
-                std::string error;
-                game::LevelLineParser::Parse(out.level.Line, data, error);
-                out.minimal = LevelSolver::Solve(data, LevelSolver::Mode::Minimal, o.minimalBudget);
+        for (size_t i = next++; i < lines.size(); i = next++) {
+            game::PlayingLevelData data;
+            std::string error;
+            if (!game::LevelLineParser::Parse(lines[i], data, error)) {
+                rows[i] = "error\t" + error;
+                continue;
             }
-            const int32_t n = ++done;
-            if (n % 50 == 0 || n == count) {
-                std::lock_guard lock(printLock);
-                std::fprintf(stderr, "%s: %d of %d levels\n", LevelGenerator::BundleFolder(kind).c_str(), n,
-                             count);
-            }
+            const game::LevelScore score = LevelGenerator::Score(data, LevelGenerator::SPECIAL_MINIMAL_BUDGET);
+            int32_t empties = 0;
+            for (const auto& nuts : data.Containers)
+                empties += nuts.empty() ? 1 : 0;
+            std::ostringstream row;
+            row << (kind == LevelListKind::Main ? "main" : "special") << '\t' << i + 1 << '\t'
+                << data.Containers.size() << '\t' << data.MaxCapacity << '\t' << empties << '\t' << score.Moves
+                << '\t' << (score.Minimal ? "yes" : "no") << '\t' << score.PlayoutWinRate << '\t'
+                << score.HiddenNuts << '\t' << score.Difficulty << '\t' << game::LevelScore::Signature(data);
+            rows[i] = row.str();
         }
     };
     std::vector<std::thread> pool;
@@ -70,35 +111,8 @@ bool MakeList(LevelListKind kind, const Options& o) {
         pool.emplace_back(work);
     for (auto& t : pool)
         t.join();
-
-    const std::filesystem::path folder = std::filesystem::path(o.out) / LevelGenerator::BundleFolder(kind);
-    std::string records = "# level\tmoves\tminimal\trelax\tseeds\tproof_states\n";
-    records += "# master seed " + std::to_string(o.seed) + "\n";
-    for (int32_t first = 1; first <= count; first += game::LevelConst::LEVEL_COUNT_PER_CONFIG_I) {
-        std::vector<GeneratedLevel> file;
-        for (int32_t l = first; l < first + game::LevelConst::LEVEL_COUNT_PER_CONFIG_I && l <= count; ++l) {
-            const Outcome& out = outcomes[static_cast<size_t>(l - 1)];
-            if (out.level.Line.empty()) {
-                std::fprintf(stderr, "level %d of %s: no solvable deal found\n", l,
-                             LevelGenerator::BundleFolder(kind).c_str());
-                return false;
-            }
-            file.push_back(out.level);
-            const bool minimal = out.minimal.Solved && out.minimal.Proven;
-            const size_t moves = minimal ? out.minimal.Moves.size() : out.level.Proof.Moves.size();
-            records += std::to_string(l) + "\t" + std::to_string(moves) + "\t" + (minimal ? "yes" : "no") +
-                       "\t" + std::to_string(out.level.Relax) + "\t" + std::to_string(out.level.SeedsTried) +
-                       "\t" + std::to_string(out.level.Proof.StatesExpanded) + "\n";
-        }
-        if (!WriteFile(folder / (std::to_string(first) + ".bytes"), LevelGenerator::FileText(file)))
-            return false;
-    }
-    if (!WriteFile(folder / game::LevelConst::LOOP_CONFIG_NAME_S, LevelGenerator::LoopConfigText(kind)))
-        return false;
-    if (!o.records.empty()) {
-        const std::string name = kind == LevelListKind::Main ? "mainlevel.tsv" : "speciallevel.tsv";
-        if (!WriteFile(std::filesystem::path(o.records) / name, records)) return false;
-    }
+    for (const auto& r : rows)
+        std::printf("%s\n", r.c_str());
     return true;
 }
 
@@ -111,24 +125,34 @@ int main(int argc, char** argv) {
         const std::string value = argv[i + 1];
         if (key == "--out")
             o.out = value;
+        else if (key == "--measure")
+            o.measure = value;
         else if (key == "--records")
             o.records = value;
         else if (key == "--seed")
             o.seed = static_cast<uint32_t>(std::stoul(value));
         else if (key == "--threads")
             o.threads = std::max(1, std::stoi(value));
-        else if (key == "--minimal-budget")
-            o.minimalBudget = std::stoll(value);
         else {
             std::fprintf(stderr, "unknown option %s\n", key.c_str());
             return 2;
         }
     }
+    if (!o.measure.empty()) {
+        std::printf("# list\tlevel\tbolts\tcapacity\tempty\tmoves\tminimal\twin_rate\thidden\tdifficulty\tsignature\n");
+        return MeasureList(LevelListKind::Main, o) && MeasureList(LevelListKind::Special, o) ? 0 : 1;
+    }
     if (o.out.empty()) {
-        std::fprintf(stderr, "usage: levelgen --out CONTENT_DIR [--records DIR] [--seed N] [--threads N] "
-                             "[--minimal-budget N]\n");
+        std::fprintf(stderr, "usage: levelgen --out CONTENT_DIR [--records DIR] [--seed N] [--threads N]\n"
+                             "       levelgen --measure CONTENT_DIR [--threads N]\n");
         return 2;
     }
-    const bool ok = MakeList(LevelListKind::Main, o) && MakeList(LevelListKind::Special, o);
-    return ok ? 0 : 1;
+    const std::vector<GeneratedLevel> main = MakeList(LevelListKind::Main, o);
+    if (main.empty()) return 1;
+    const std::vector<GeneratedLevel> special = MakeList(LevelListKind::Special, o);
+    if (special.empty()) return 1;
+    if (!o.records.empty() &&
+        !WriteFile(std::filesystem::path(o.records) / "curve.svg", game::CurvePlot::Svg(main, special)))
+        return 1;
+    return 0;
 }
