@@ -3,6 +3,8 @@
 #include <memory>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/core/MainThread.h"

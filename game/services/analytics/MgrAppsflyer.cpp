@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "game/framework/log/LogUtil.h"
