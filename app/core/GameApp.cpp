@@ -30,8 +30,8 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
-#include "game/services/analytics/GameAnalytics.h"
 #include "game/services/backend/MgrRemoteConfig.h"
+#include "game/services/startup/ServicesStartup.h"
 #include "game/shell/audio/AudioManager.h"
 
 namespace game {
@@ -66,8 +66,9 @@ bool GameApp::Start() {
     // language this run asked for.
     FontAssetsSetting::Initilize();
     BundleTextSource::Install();
-    // The level and island milestones report to the game's analytics from the first level on.
-    GameAnalytics::InstallLinks();
+    // The shell, the puzzle and the meta game reach the services through their links from the
+    // first frame on.
+    ServicesStartup::InstallLinks();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +

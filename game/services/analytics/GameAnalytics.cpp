@@ -7,13 +7,11 @@
 #include "engine/system/DateTime.h"
 #include "engine/text/CultureInfo.h"
 #include "game/coreplay/model/GameDataCtrl.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
-#include "game/meta/island/IslandAnalyticsLink.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/AssetType.h"
@@ -64,29 +62,6 @@ std::string SettingsText() {
 int32_t AssetCount(AssetType type) {
     return PlayerAssetMgr::Instance().GetAssetCount(type);
 }
-
-class AnalyticsLevelLink final : public LevelAnalyticsLink {
-public:
-    void LogLevelStartEvent(const GameDataCtrl& data, const std::string& entryType) override {
-        GameAnalytics::LogLevelStartEvent(data, entryType);
-    }
-    void LogLevelEndEvent(const GameDataCtrl& data, const std::string& endReason) override {
-        GameAnalytics::LogLevelEndEvent(data, endReason);
-    }
-};
-
-class AnalyticsIslandLink final : public IslandAnalyticsLink {
-public:
-    void OnUnlockIsland(int32_t level, int32_t sceneId, int32_t sceneIndex) override {
-        GameAnalytics::LogUnlockIsland(level, sceneId, sceneIndex);
-    }
-    void OnFinishStep(int32_t level, int32_t sceneId, int32_t sceneIndex, int32_t stepId) override {
-        GameAnalytics::LogIslandFinishStep(level, sceneId, sceneIndex, stepId);
-    }
-    void OnFinishIsland(int32_t level, int32_t sceneId, int32_t sceneIndex) override {
-        GameAnalytics::LogFinishIsland(level, sceneId, sceneIndex);
-    }
-};
 
 } // namespace
 
@@ -273,11 +248,6 @@ void GameAnalytics::LogRatePopShow(int32_t InLevel, int32_t InStarNumber) {
     AddParam("level", InLevel);
     AddParam("star", InStarNumber);
     LogEvent("R_U_P", true);
-}
-
-void GameAnalytics::InstallLinks() {
-    LevelAnalyticsLink::Install(std::make_shared<AnalyticsLevelLink>());
-    IslandAnalyticsLink::Install(std::make_shared<AnalyticsIslandLink>());
 }
 
 } // namespace game

@@ -46,9 +46,6 @@ public:
     static void LogGoldBoxOpen(int32_t InLevel, const std::string& InOption);
     static void LogRatePopShow(int32_t InLevel, int32_t InStarNumber);
 
-    // Makes the level controller and the island progress report through this facade.
-    static void InstallLinks();
-
     // The parameters of the event being built and the spare records; a test starts them afresh
     // with engine::Seam<game::GameAnalytics::State>::Reset().
     struct State {

@@ -12,13 +12,13 @@
 #include "engine/system/DateTime.h"
 #include "game/coreplay/level/PlayingLevelData.h"
 #include "game/coreplay/model/GameDataCtrl.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/framework/device/DeviceInfo.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/island/IslandAnalyticsLink.h"
+#include "game/services/startup/ServicesStartup.h"
 #include "game/services/testing/ServicesTestFixture.h"
 
 namespace game {
@@ -67,15 +67,14 @@ protected:
         engine::Seam<UndoInfo::State>::Reset();
         SaveLoadMgr::Instance()->Initialize();
         PrivacyPolicyMgr::AgreePrivacyPolicy();
-        GameAnalytics::InstallLinks();
+        ServicesStartup::InstallLinks();
         data_ = BaseSaveCtrl::Create<GameDataCtrl>();
         data_->levelModel.SetTextLoader(testsupport::ShippedLevelText);
         data_->Initialize();
     }
     ~GameAnalyticsTest() override {
         data_.reset();
-        LevelAnalyticsLink::Install(nullptr);
-        IslandAnalyticsLink::Install(nullptr);
+        ServicesStartup::RemoveLinks();
         testsupport::Forget<PlayerAssetMgr>();
     }
     // The records that reached the backend, once n have.
