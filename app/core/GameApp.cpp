@@ -27,6 +27,8 @@
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/meta/home/HomePage.h"
+#include "game/services/backend/CrashReporter.h"
+#include "game/services/startup/ServicesStartup.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LaunchLink.h"
 #include "game/shell/render/ShellRenderTypes.h"
@@ -65,6 +67,9 @@ bool GameApp::Start() {
     // language this run asked for.
     FontAssetsSetting::Initilize();
     BundleTextSource::Install();
+    // The shell, the puzzle and the meta game reach the services through their links from the
+    // first frame on.
+    ServicesStartup::InstallLinks();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -148,6 +153,8 @@ void GameApp::Quit() {
     // The tween manager's frame hook and the calendar's hooks belong to this player's loop.
     if (TweenManager::HasInstance()) TweenManager::DestroySelf();
     if (DateMgr::HasInstance()) DateMgr::DestroySelf();
+    // The crash reporter listens to this run's log and checks its uploads on this run's frames.
+    if (CrashReporter::HasInstance()) CrashReporter::DestroySelf();
     player_->Quit();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);

@@ -21,7 +21,6 @@
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/WelcomePop.h"
-#include "game/shell/services/ServiceCalls.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace {
@@ -48,12 +47,12 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
     EXPECT_EQ(steps_.back(), LaunchState::Finished);
     EXPECT_TRUE(app_->ready());
     EXPECT_EQ(atAppStart, LaunchState::GameStart);
-    EXPECT_EQ(game::ServiceCallLog::Count("MgrRemoteConfig.Init"), 1);
+    EXPECT_EQ(services_->Count("InitRemoteConfig"), 1);
     // The first start's time, plain, in seconds from 2023-01-01.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LLLSTIPPK", -1), game::DateTimeUtil::ToData_Seconds(now_));
     // Nothing waited on consent has run, and no screen is open under the welcome screen.
     EXPECT_FALSE(game::PrivacyPolicyMgr::IsAgreePrivacyPolicy());
-    EXPECT_EQ(game::ServiceCallLog::Count("GameAnalytics.LogCoolStart"), 0);
+    EXPECT_EQ(services_->Count("LogCoolStart"), 0);
     EXPECT_EQ(Current(), nullptr);
 
     game::WelcomePop* welcome = game::WelcomePop::Instance();
@@ -76,10 +75,14 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
     if (game::WelcomePop* still = game::WelcomePop::Instance()) still->OnPlayBtnClick();
     EXPECT_TRUE(game::PrivacyPolicyMgr::IsAgreePrivacyPolicy());
     EXPECT_TRUE(game::PrivacyPolicyMgr::IsAgreeCollectData());
-    EXPECT_EQ(game::ServiceCallLog::Count("RegistHelper.CheckToRegister"), 1);
-    EXPECT_EQ(game::ServiceCallLog::Count("SdkInitializer.InitSDK"), 1);
-    EXPECT_EQ(game::ServiceCallLog::Count("GameAnalytics.LogCoolStart"), 1);
-    EXPECT_EQ(game::ServiceCallLog::Count("EventSender.TryResendCache"), 1);
+    EXPECT_EQ(services_->Count("CheckToRegisterOnStart"), 1);
+    EXPECT_EQ(services_->Count("InitSDK"), 1);
+    EXPECT_EQ(services_->Count("LogCoolStart"), 1);
+    EXPECT_EQ(services_->Count("TryResendCache"), 1);
+    // In the welcome screen's order, with data collection agreed.
+    const std::vector<std::string> chain{"CheckToRegisterOnStart", "InitSDK", "LogCoolStart", "TryResendCache"};
+    EXPECT_NE(std::search(services_->calls.begin(), services_->calls.end(), chain.begin(), chain.end()),
+              services_->calls.end());
 
     ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(game::UIView::GamePanel); }));
     EXPECT_EQ(game::WelcomePop::Instance(), nullptr);
@@ -99,8 +102,8 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
     EXPECT_TRUE(game::PrivacyPolicyMgr::IsAgreePrivacyPolicy());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LLLSTIPPK", -1), game::DateTimeUtil::ToData_Seconds(now_.AddSeconds(-3600)));
     // With consent, the launch itself ran the sign-up check, the SDK start and the cold start.
-    EXPECT_EQ(game::ServiceCallLog::Count("RegistHelper.CheckToRegister"), 1);
-    EXPECT_EQ(game::ServiceCallLog::Count("GameAnalytics.LogCoolStart"), 1);
+    EXPECT_EQ(services_->Count("CheckToRegisterOnStart"), 1);
+    EXPECT_EQ(services_->Count("LogCoolStart"), 1);
 }
 
 TEST_F(GameLaunchTest, FromThreePlayedLevelsTheHomePageOpensAndItsPlayButtonLeadsToTheLevelUnderTheSceneCover) {

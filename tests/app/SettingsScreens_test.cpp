@@ -23,7 +23,6 @@
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/WelcomePop.h"
-#include "game/shell/services/ServiceCalls.h"
 #include "game/shell/settings/FeedbackPop.h"
 #include "game/shell/settings/LanguagePop.h"
 #include "game/shell/settings/ServerLinks.h"
@@ -258,7 +257,7 @@ TEST_F(SettingsScreensTest, TheUserRightsRequestReachesTheBackendWithdrawsConsen
     EXPECT_FALSE(PrivacyPolicyMgr::IsAgreeCollectData());
     const auto plugin = sdk::AndroidPluginUtil::Calls();
     EXPECT_NE(std::find(plugin.begin(), plugin.end(), "showGDPRDialog()"), plugin.end());
-    EXPECT_EQ(ServiceCallLog::Count("SdkInitializer.SendSDKLimitPrivacyTag"), 1);
+    EXPECT_EQ(services_->Count("SendSDKLimitPrivacyTag"), 1);
     ASSERT_TRUE(RequestsArrived(1));
     const nlohmann::json data = Data(server_.Requests().front().body);
     ASSERT_TRUE(data.is_object());

@@ -25,11 +25,11 @@
 #include "game/meta/shop/ShopMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
+#include "game/services/backend/CrashReporter.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/ResPreloader.h"
-#include "game/shell/services/ServiceCalls.h"
 #include "game/shell/settings/SettingMgr.h"
 #include "game/shell/settings/ServerLinks.h"
 #include "game/shell/tween/TweenManager.h"
@@ -50,6 +50,7 @@ void ForgetGameRun() {
     Forget<IslandConfigMgr>();
     Forget<CoreplayMgr>();
     Forget<ADManager>();
+    Forget<CrashReporter>();
     Forget<MgrADPro>();
     Forget<ShopMgr>();
     Forget<IslandCtrl>();
@@ -65,7 +66,6 @@ void ForgetGameRun() {
     Forget<HttpUtil>();
     if (TweenManager::HasInstance()) TweenManager::DestroySelf();
     GameLauncher::ResetState();
-    ServiceCallLog::Calls().clear();
     engine::Seam<PrivacyPolicyMgr::State>::Reset();
     engine::Seam<AppEventHub::State>::Reset();
     engine::Seam<GameEventHub::State>::Reset();

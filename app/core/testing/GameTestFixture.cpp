@@ -22,6 +22,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 void NewProcess() {
     ForgetGameRun();
+    game::ServicesLink::Install(nullptr);
     engine::Seam<engine::Input::State>::Reset();
     sdk::Browser::SetConfig({.launch = false});
 }
@@ -50,6 +51,8 @@ void GameTest::Start() {
     o.dataDir = (dir_ / "data").string();
     app_ = std::make_unique<game::GameApp>(std::move(o));
     ASSERT_TRUE(app_->Start()) << app_->error();
+    services_ = std::make_shared<RecordingServices>();
+    game::ServicesLink::Install(services_);
 }
 
 void GameTest::Quit() {

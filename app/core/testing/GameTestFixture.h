@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameApp.h"
+#include "app/core/testing/RecordingServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/system/DateTime.h"
 #include "game/shell/launch/LaunchState.h"
@@ -23,8 +24,8 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    // Starts the game on the test's folder; a game already running is quit first, as a new
-    // process would find it.
+    // Starts the game on the test's folder, with the services recorded instead of reached; a game
+    // already running is quit first, as a new process would find it.
     void Start();
     void Quit();
     void Frame();
@@ -58,6 +59,8 @@ protected:
     game::GameAppOptions options_;
     engine::DateTime now_ = engine::DateTime(2026, 12, 30, 10, 0, 0);
     std::unique_ptr<game::GameApp> app_;
+    // What the game asked of the services since the last Start.
+    std::shared_ptr<RecordingServices> services_;
     // The launcher's step after each frame.
     std::vector<game::LaunchState> steps_;
 };

@@ -1,22 +1,23 @@
 #include "game/shell/launch/ComplexLaunchStep.h"
 
 #include "game/framework/device/PrivacyPolicyMgr.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/ServicesLink.h"
 #include "game/shell/tween/TweenManager.h"
 
 namespace game {
 
 engine::Routine ComplexLaunchStep::Initialize() {
-    CrashReporter::Initialize();
+    ServicesLink::Current().InitializeCrashReporter();
     TweenManager::Instance().Initialize();
     co_await engine::NextFrame{};
     if (PrivacyPolicyMgr::IsAgreePrivacyPolicy()) StartConsentedServices();
 }
 
 void ComplexLaunchStep::StartConsentedServices() {
-    RegistHelper::CheckToRegister(RegisterReason::Reboot);
-    SdkInitializer::InitSDK(!PrivacyPolicyMgr::IsAgreeCollectData(), &AfConversionMgr::OnAfCallBack);
-    GameAnalytics::LogCoolStart();
+    ServicesLink& services = ServicesLink::Current();
+    services.CheckToRegisterOnStart();
+    services.InitSDK(!PrivacyPolicyMgr::IsAgreeCollectData());
+    services.LogCoolStart();
 }
 
 } // namespace game

@@ -27,7 +27,7 @@
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/UIInitializer.h"
 #include "game/shell/launch/WelcomePop.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/ServicesLink.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -42,7 +42,8 @@ void GameLauncher::Start() {
     LaunchLink::Current().IslandCameraInitScale(islandCamera.Get());
     DateMgr::Instance().Initialize();
     PrivacyPolicyMgr::Initialize();
-    if (!PrivacyPolicyMgr::IsAgreePrivacyPolicy()) StartCoroutine(NotificationSender::RequestNotificationPermission());
+    if (!PrivacyPolicyMgr::IsAgreePrivacyPolicy())
+        StartCoroutine(ServicesLink::Current().RequestNotificationPermission());
 
     engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
     LaunchLoadingMask::CreateInstance(launchCanvas);
@@ -108,7 +109,7 @@ engine::Routine GameLauncher::GameStartAsync() {
     co_await engine::NextFrame{};
 
     SetLaunchState(LaunchState::Finished);
-    MgrRemoteConfig::Init();
+    ServicesLink::Current().InitRemoteConfig();
     if (PrivacyPolicyMgr::IsAgreePrivacyPolicy()) {
         GameUIStart();
         co_return;

@@ -3,6 +3,11 @@
 // hold the first screen back by how far the start-up has come.
 #include "game/shell/launch/GameLauncher.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -16,12 +21,25 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/ServicesLink.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "game/shell/tween/TweenManager.h"
 
 namespace game {
 namespace {
+
+// The services as the launcher reaches them, each call recorded by name.
+class Services : public ServicesLink {
+public:
+    std::vector<std::string> calls;
+    int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
+    void InitializeCrashReporter() override { calls.push_back("InitializeCrashReporter"); }
+    void LogCoolStart() override { calls.push_back("LogCoolStart"); }
+    engine::Routine RequestNotificationPermission() override {
+        calls.push_back("RequestNotificationPermission");
+        return ServicesLink::RequestNotificationPermission();
+    }
+};
 
 class GameLauncherTest : public testsupport::ShellBundleScene {
 protected:
@@ -31,7 +49,8 @@ protected:
         engine::Seam<AppEventHub::State>::Reset();
         testsupport::Forget<DateMgr>();
         testsupport::Forget<AppFocusCtrl>();
-        ServiceCallLog::Calls().clear();
+        services_ = std::make_shared<Services>();
+        ServicesLink::Install(services_);
         GameLauncher::ResetState();
         // A scratch content with no covers at all: the launch cover's template is missing.
         BuildBundles();
@@ -39,6 +58,7 @@ protected:
     void TearDown() override {
         if (launcher_ != nullptr) engine::DestroyImmediate(launcher_->gameObject());
         GameLauncher::ResetState();
+        ServicesLink::Install(nullptr);
         if (TweenManager::HasInstance()) TweenManager::DestroySelf();
         testsupport::Forget<RemoteAssetsListConfigMgr>();
         testsupport::Forget<DateMgr>();
@@ -62,6 +82,7 @@ protected:
     }
 
     engine::PrefsTestFolder store_;
+    std::shared_ptr<Services> services_;
     GameLauncher* launcher_ = nullptr;
     engine::GameObject* splash_ = nullptr;
 };
@@ -74,11 +95,11 @@ TEST_F(GameLauncherTest, WithoutALaunchCoverTheSplashIsHiddenAndTheStepsStartAny
     EXPECT_FALSE(splash_->activeSelf());
     // The first step has begun: the crash reporter is up and the step waits for its next frame.
     EXPECT_EQ(GameLauncher::LaunchStep(), LaunchState::ComplexLaunch);
-    EXPECT_EQ(ServiceCallLog::Count("CrashReporter.Initialize"), 1);
+    EXPECT_EQ(services_->Count("InitializeCrashReporter"), 1);
     // Without consent the permission is asked beside the steps, and nothing waits on consent.
-    EXPECT_EQ(ServiceCallLog::Count("NotificationSender.RequestNotificationPermission"), 1);
+    EXPECT_EQ(services_->Count("RequestNotificationPermission"), 1);
     Frame();
-    EXPECT_EQ(ServiceCallLog::Count("GameAnalytics.LogCoolStart"), 0);
+    EXPECT_EQ(services_->Count("LogCoolStart"), 0);
     EXPECT_GE(static_cast<int32_t>(GameLauncher::LaunchStep()), static_cast<int32_t>(LaunchState::RemoteAssets));
 }
 

@@ -1,7 +1,6 @@
 // What the start-up asks of the puzzle and the meta game,
 // which stand above the shell: the game installs its link when it is built. Until then this base
-// answers as a game without them: no levels played, and each initialiser only recorded in the
-// service call log, in order.
+// answers as a game without them: no levels played, and nothing to initialise.
 #pragma once
 
 #include <cstdint>

@@ -16,7 +16,7 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/ComplexLaunchStep.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/ServicesLink.h"
 #include "game/shell/settings/ServerLinks.h"
 #include "sdk/browser/Browser.h"
 
@@ -86,7 +86,7 @@ void WelcomePop::OnPlayBtnClick() {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     PrivacyPolicyMgr::AgreeCollectData();
     ComplexLaunchStep::StartConsentedServices();
-    EventSender::TryResendCache();
+    ServicesLink::Current().TryResendCache();
     StartCoroutine(CloseRoutine());
 }
 
