@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class AssetBundle;
+
 // A loaded asset. Assets are engine objects, so a Ref to one turns null when its bundle is
 // unloaded with its objects.
 class Asset : public Object {
@@ -19,6 +21,14 @@ public:
     explicit Asset(std::string name) : Object(std::move(name)) {}
     // The kind name the bundle index uses for this type ("TextAsset", "Prefab", ...).
     virtual const char* AssetType() const = 0;
+
+    // The bundle the asset was loaded from, while it is loaded; null for other assets. A prefab
+    // finds the mesh files it names beside itself through it.
+    std::shared_ptr<AssetBundle> sourceBundle() const { return source_.lock(); }
+    void SetSourceBundle(std::weak_ptr<AssetBundle> bundle) { source_ = std::move(bundle); }
+
+private:
+    std::weak_ptr<AssetBundle> source_;
 };
 
 using Bytes = std::vector<uint8_t>;

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -114,6 +115,7 @@ template <class T> std::shared_ptr<T> AssetBundle::LoadAsset(std::string_view na
         Log::Warning("AssetBundle " + index_.name + ": cannot load " + std::string(name) + ": " + error);
         return nullptr;
     }
+    if constexpr (std::is_base_of_v<Asset, T>) asset->SetSourceBundle(weak_from_this());
     loaded_[{std::string(name), std::type_index(typeid(T))}] = asset;
     return asset;
 }

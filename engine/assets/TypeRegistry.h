@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,13 +21,18 @@
 
 namespace engine {
 
+class AssetBundle;
+
 // What a field setter may resolve while a prefab is instantiated: objects and components by their
-// path inside the prefab ("" is the root, "Panel/Button" a descendant of it).
+// path inside the prefab ("" is the root, "Panel/Button" a descendant of it), and the bundle the
+// prefab came from, whose other files (meshes) it may name.
 class PrefabContext {
 public:
     virtual ~PrefabContext() = default;
     virtual GameObject* ResolveObject(std::string_view path) const = 0;
     virtual Component* ResolveComponent(std::string_view path, std::string_view typeName) const = 0;
+    // Null for a prefab that is not from a loaded bundle.
+    virtual std::shared_ptr<AssetBundle> SourceBundle() const { return nullptr; }
 };
 
 class TypeRegistry {
