@@ -6,7 +6,8 @@
 namespace game {
 
 void VibrateHelper::DoVibrator(int32_t InInterval, int32_t InStrength) {
-    if (SettingMgr::Instance().GetVibrateSwitch()) AndroidBridge::DoVibrator(InInterval, InStrength);
+    if (!SettingMgr::Instance().GetVibrateSwitch()) return;
+    AndroidBridge::DoVibrator(InInterval, InStrength);
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
-// The game's vibration presets, let through to the device only while the vibration setting is on.
+// The game's vibration presets; a vibration goes to the device only while the player's vibration
+// setting is on.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,9 @@ public:
     static inline int32_t IslandInterval = 25;
 
     static void DoVibrator(int32_t InInterval, int32_t InStrength);
+    // A completed bolt.
     static void DoVibratorLong() { DoVibrator(IntervalLong, StrengthLong); }
+    // The island's build button.
     static void DoIslandHitVibrate() { DoVibrator(IslandInterval, StrengthLong); }
     static void SetVibrateParam(int32_t InInterval, int32_t InStrength) {
         IntervalLong = InInterval;
