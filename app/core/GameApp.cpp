@@ -8,8 +8,8 @@
 #include "app/core/GameLaunchLink.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/assets/Prefab.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -19,20 +19,39 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/load/BundleTextSource.h"
+#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/ui/GamePanel.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/net/DownloadQueue.h"
+#include "game/framework/net/HttpUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/home/HomeGuideMgr.h"
 #include "game/meta/home/HomePage.h"
+#include "game/meta/island/IslandCameraScale.h"
+#include "game/meta/island/IslandConfigMgr.h"
+#include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/shop/ShopMgr.h"
+#include "game/services/ads/ADManager.h"
+#include "game/services/ads/MgrADPro.h"
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/startup/ServicesStartup.h"
+#include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LaunchLink.h"
+#include "game/shell/launch/ResPreloader.h"
 #include "game/shell/render/ShellRenderTypes.h"
+#include "game/shell/settings/SettingMgr.h"
 #include "game/shell/tween/TweenManager.h"
+#include "game/shell/ui/RedPointMgr.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "sdk/browser/Browser.h"
 
@@ -147,15 +166,48 @@ bool GameApp::quitRequested() const {
     return quit_ || (player_ && player_->quitRequested());
 }
 
+namespace {
+
+template <class T> void ForgetOne() {
+    if (T::HasInstance()) T::DestroySelf();
+}
+
+} // namespace
+
+void GameApp::ForgetRunManagers() {
+    // The managers holding save controllers go first, while nothing else has moved.
+    ForgetOne<SettingMgr>();
+    ForgetOne<HomeGuideMgr>();
+    ForgetOne<PlayerAssetMgr>();
+    ForgetOne<IslandMgr>();
+    ForgetOne<IslandSceneResMgr>();
+    ForgetOne<IslandConfigMgr>();
+    ForgetOne<CoreplayMgr>();
+    ForgetOne<ADManager>();
+    ForgetOne<CrashReporter>();
+    ForgetOne<MgrADPro>();
+    ForgetOne<ShopMgr>();
+    ForgetOne<IslandCtrl>();
+    ForgetOne<IslandCameraScale>();
+    ForgetOne<AppFocusCtrl>();
+    ForgetOne<ResPreloader>();
+    ForgetOne<RedPointMgr>();
+    ForgetOne<DateMgr>();
+    ForgetOne<LocalizationManager>();
+    ForgetOne<RemoteAssetsListConfigMgr>();
+    ForgetOne<ABVersionCacheMgr>();
+    ForgetOne<DownloadQueue>();
+    ForgetOne<HttpUtil>();
+    ForgetOne<TweenManager>();
+}
+
 void GameApp::Quit() {
     if (!player_ || quit_) return;
     quit_ = true;
-    // The tween manager's frame hook and the calendar's hooks belong to this player's loop.
-    if (TweenManager::HasInstance()) TweenManager::DestroySelf();
-    if (DateMgr::HasInstance()) DateMgr::DestroySelf();
-    // The crash reporter listens to this run's log and checks its uploads on this run's frames.
-    if (CrashReporter::HasInstance()) CrashReporter::DestroySelf();
     player_->Quit();
+    // Their frame hooks, hub handlers and log listeners belong to this run: they go while the
+    // player they hang on still stands, after the quit report has saved everything.
+    ForgetRunManagers();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();

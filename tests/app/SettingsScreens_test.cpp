@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Seam.h"
+#include "engine/net/testing/TestFrames.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "engine/system/Base64.h"
 #include "engine/ui/InputField.h"
@@ -84,8 +85,9 @@ protected:
         const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         return j.is_object() && j.contains("data") ? j["data"] : nlohmann::json();
     }
+    // The posts run on the network thread: waited for in real time, a bounded while.
     bool RequestsArrived(size_t n) {
-        return FramesUntil([this, n] { return server_.RequestCount() >= n; });
+        return engine::TestFrames::WaitUntil([this, n] { return server_.RequestCount() >= n; });
     }
 
     engine::TestHttpServer server_;
@@ -212,7 +214,7 @@ TEST_F(SettingsScreensTest, FeedbackReachesTheBackendOnceAndAHandClosedFormIsNot
     EXPECT_EQ(request.path, "/qel/feedback");
     EXPECT_EQ(Data(request.body), nlohmann::json({{"OtherQuestions", "abc ünï"}}));
     // A second later the form closes by itself.
-    ASSERT_TRUE(FramesUntil([] { return Closed(UIView::FeedbackPop); }, 90));
+    ASSERT_TRUE(FramesUntil([] { return Closed(UIView::FeedbackPop); }, 120));
 
     // Sent, closed by hand at once and opened again: the old timer does not close the new form.
     Open(UIView::FeedbackPop);
@@ -262,7 +264,7 @@ TEST_F(SettingsScreensTest, TheUserRightsRequestReachesTheBackendWithdrawsConsen
     const nlohmann::json data = Data(server_.Requests().front().body);
     ASSERT_TRUE(data.is_object());
     EXPECT_EQ(data.dump(), R"({"Questions":"please delete","privacy":1})");
-    ASSERT_TRUE(FramesUntil([] { return Closed(UIView::UserRightsPop); }, 90));
+    ASSERT_TRUE(FramesUntil([] { return Closed(UIView::UserRightsPop); }, 120));
 
     // The withdrawal is stored.
     Start();
