@@ -1,6 +1,7 @@
 // The welcome text in every language, read from the built bundles: exactly two links, the terms
-// first ("{0}") and the privacy policy second ("{1}"), each around a phrase of the text; filled
-// with the two page addresses, the links' ids are those addresses and nothing else is markup.
+// first ("{0}") and the privacy policy second ("{1}"), each around a phrase of the text in the link
+// colour; filled with the two page addresses, the links' ids are those addresses and nothing else
+// is markup.
 #include <regex>
 #include <string>
 
@@ -27,7 +28,7 @@ TEST(WelcomeTextLinks, EveryLanguageHasTheTermsAndThePrivacyLinkAndNoOtherMarkup
     testsupport::LocalizationTestBundles bundles;
     LocalizationManager& mgr = LocalizationManager::Instance();
     mgr.Initialize();
-    const std::regex link(R"re(<link="([^"]*)">([^<]*)</link>)re");
+    const std::regex link(R"re(<link="([^"]*)"><color=#2E9C7E>([^<]*)</color></link>)re");
     for (const LocalizationType type : LocalizationTypeUtil::All()) {
         const std::string name(LocalizationTypeUtil::Name(type));
         mgr.ChangeLocalization(type);
@@ -46,9 +47,9 @@ TEST(WelcomeTextLinks, EveryLanguageHasTheTermsAndThePrivacyLinkAndNoOtherMarkup
         EXPECT_EQ(plain.find('>'), std::string::npos) << name;
 
         const std::string filled = engine::Format(desc, "https://a.example/terms", "https://a.example/privacy");
-        EXPECT_NE(filled.find(R"(<link="https://a.example/terms">)" + links[0].second + "</link>"), std::string::npos)
+        EXPECT_NE(filled.find(R"(<link="https://a.example/terms"><color=#2E9C7E>)" + links[0].second), std::string::npos)
             << name;
-        EXPECT_NE(filled.find(R"(<link="https://a.example/privacy">)" + links[1].second + "</link>"),
+        EXPECT_NE(filled.find(R"(<link="https://a.example/privacy"><color=#2E9C7E>)" + links[1].second),
                   std::string::npos)
             << name;
         EXPECT_EQ(engine::TextLayout::StripTags(filled), plain) << name;
