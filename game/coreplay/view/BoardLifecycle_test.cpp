@@ -187,6 +187,13 @@ TEST_F(BoardLifecycle, DisposingAfterTheScreenIsGoneDestroysNothingTwice) {
     testsupport::LogCapture log;
     engine::DestroyImmediate(scene.canvas->gameObject());
     scene.view = nullptr;
+    // Until the clean-up runs the pools pass over their dead clones and hand out live ones.
+    FillerView* nut = FillerView::Get(nullptr, 1);
+    ASSERT_NE(nut, nullptr);
+    EXPECT_FALSE(nut->gameObject()->IsDestroyed());
+    FlyNutEffect* effect = FlyNutEffect::Get(nullptr, 1);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->gameObject()->IsDestroyed());
     GameView::Dispose();
     EXPECT_EQ(ContainerHandler::ADContainerItem(), nullptr);
     EXPECT_EQ(ContainerHandler::PoolCountAll(), 0);
