@@ -58,6 +58,22 @@ TEST_F(BoardLifecycle, TheOpeningDropEndsOnceWhenTheLastBoltHasLanded) {
     EXPECT_EQ(ended, 1);
 }
 
+// A rebuild gives the bolts and nuts back to their pools and takes them again: the second build of
+// a board makes no new clone.
+TEST_F(BoardLifecycle, ARebuildOnWarmPoolsMakesNoNewClones) {
+    const std::string line = "4-4-4-4-4|false|1_2_3_4,4_3_2_1,1_1_2_2,3_3_4_4,|false";
+    scene.Play(line, 4);
+    const int32_t bolts = ContainerHandler::PoolCountAll();
+    const int32_t nuts = FillerView::PoolCountAll();
+    EXPECT_EQ(bolts, 6);
+    EXPECT_EQ(nuts, 16);
+    for (int i = 0; i < 3; ++i) scene.view->UpdateUI(scene.mgr());
+    EXPECT_EQ(ContainerHandler::PoolCountAll(), bolts);
+    EXPECT_EQ(FillerView::PoolCountAll(), nuts);
+    EXPECT_EQ(ContainerHandler::PoolCountActive(), 6);
+    EXPECT_EQ(FillerView::PoolCountActive(), 16);
+}
+
 // A board with no bolts at all (a level that failed to load) must not keep its caller waiting:
 // the end action (which lifts the caller's touch block) runs at once.
 TEST_F(BoardLifecycle, AnEmptyBoardEndsItsOpeningDropAtOnce) {
