@@ -30,6 +30,8 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/services/backend/MgrRemoteConfig.h"
+#include "game/services/startup/ServicesStartup.h"
 #include "game/shell/audio/AudioManager.h"
 
 namespace game {
@@ -64,6 +66,9 @@ bool GameApp::Start() {
     // language this run asked for.
     FontAssetsSetting::Initilize();
     BundleTextSource::Install();
+    // The shell, the puzzle and the meta game reach the services through their links from the
+    // first frame on.
+    ServicesStartup::InstallLinks();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -119,6 +124,8 @@ engine::Routine GameApp::RunStartSteps() {
     LocalizationManager::Instance().Initialize();
     AudioManager::Instance()->Initialize();
     options_.firstScreen(*this);
+    // The interval between interstitials as last received; the fetch waits for consent.
+    MgrRemoteConfig::Init();
     ready_ = true;
 }
 
