@@ -74,6 +74,27 @@ TEST_F(BoardLifecycle, ARebuildOnWarmPoolsMakesNoNewClones) {
     EXPECT_EQ(FillerView::PoolCountActive(), 16);
 }
 
+// Nuts drop for 0.45 s onto a bolt of up to four places and for 0.40 s onto a longer one: the drop
+// of one nut ends a twentieth of a second later on the shorter bolt.
+TEST_F(BoardLifecycle, ShortBoltsDropTheirNutsSlower) {
+    auto dropEnds = [&](const std::string& line) {
+        scene.Play(line);
+        double t = 0.0;
+        double endedAt = -1.0;
+        scene.view->PlayFadeInAni([&] { endedAt = t; });
+        for (int i = 0; i < 400 && endedAt < 0; ++i) {
+            scene.player->Step(0.005);
+            t += 0.005;
+        }
+        return endedAt;
+    };
+    const double four = dropEnds("4-4|false|1,|false");
+    const double five = dropEnds("5-5|false|1,|false");
+    ASSERT_GT(four, 0.0);
+    ASSERT_GT(five, 0.0);
+    EXPECT_NEAR(four - five, 0.05, 0.011);
+}
+
 // A board with no bolts at all (a level that failed to load) must not keep its caller waiting:
 // the end action (which lifts the caller's touch block) runs at once.
 TEST_F(BoardLifecycle, AnEmptyBoardEndsItsOpeningDropAtOnce) {
