@@ -8,6 +8,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Seam.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
@@ -259,7 +260,8 @@ TEST(ABDownloadMgrInUse, BundleOpenedByTheDownloadedCallbackHoldsTheCopy) {
         },
         [&] { ++first.completed; }, [&] { ++first.failed; }, {});
     ASSERT_TRUE(t.StepUntil([&] { return opened; }));
-    ABDownloadTask::WaitWorkersIdleForTests();
+    // A copy wrongly queued would have run by now.
+    ABDownloadTask::Workers().WaitIdle();
     for (int i = 0; i < 60; ++i)
         t.env().player().Step(1.0 / 60.0);
     EXPECT_EQ(first.completed, 1);
@@ -368,6 +370,18 @@ TEST(ABDownloadMgrAddress, OnlyHttpAndHttpsAddresses) {
     EXPECT_TRUE(ABDownloadMgr::IsAllowedAddress("http://127.0.0.1:1/x.ab"));
     EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress("ftp://127.0.0.1/x.ab"));
     engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = std::nullopt;
+}
+
+TEST(ABDownloadMgrAddress, ThePlainHttpSwitchIsTakenWhenTheRequestIsMade) {
+    RemoteTestEnv t(1);
+    ASSERT_TRUE(t.inited());
+    Calls calls;
+    Request({RemoteTestEnv::Key(0)}, calls);
+    // Changed after the request: the download threads never read the switch or its settings.
+    engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = false;
+    ASSERT_TRUE(t.StepUntil([&] { return calls.Ended(); }));
+    EXPECT_EQ(calls.completed, 1);
+    EXPECT_EQ(calls.failed, 0);
 }
 
 TEST(ABDownloadMgrRequest, UnknownKeyAndUnsafeListKeyCallNothing) {

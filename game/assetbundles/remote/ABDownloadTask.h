@@ -37,9 +37,9 @@ public:
     using Callback = engine::Action<>;
     using Progress = engine::Action<float>;
 
-    // What the task asks of the manager that made it: whether an address may be fetched (none
-    // given: no address may), and that a file's key leave the manager's table as the task lets
-    // the file go.
+    // What the task asks of the manager that made it: whether an address may be fetched (asked on
+    // the download threads, so it reads nothing shared; none given: no address may), and that a
+    // file's key leave the manager's table as the task lets the file go.
     struct Owner {
         std::function<bool(const std::string& url)> isAllowedAddress;
         std::function<void(const ABDownloadInfo& info, const ABDownloadTask* task)> release;
@@ -76,8 +76,9 @@ public:
     // Stops every task, waits for the work in flight and gives back every frame hook; the
     // class-wide tables are empty afterwards. Call while the player still runs.
     static void StopAll();
-    // Waits until the workers have no fetch, test or copy left to run.
-    static void WaitWorkersIdleForTests();
+    // The threads every task fetches, tests and copies its files on: their own, since a fetch
+    // phase waits on its downloaders. WaitIdle() returns once no such work is left to run.
+    static engine::WorkerPool& Workers();
 
     // The class-wide tables of the tasks, in one object (engine::Seam<game::ABDownloadTask::State>).
     struct State;
@@ -88,7 +89,6 @@ public:
 
 private:
     static State& Class();
-    static engine::WorkerPool& Workers();
     static void CheckWaitingLoop();
 
     void Initialize(const std::vector<ABDownloadInfo>& infos);
