@@ -54,13 +54,8 @@ void Text::SetLineSpacing(float s) {
     SetSetting(&TextSettings::lineSpacing, s);
 }
 void Text::SetSupportRichText(bool on) {
-<<<<<<< HEAD
-    SetSetting(&TextSettings::richText, on);
-=======
     if (settings_.richText == on) return;
-    settings_.richText = on;
-    Changed();
->>>>>>> main
+    SetSetting(&TextSettings::richText, on);
 }
 void Text::SetTrackCharacters(bool on) {
     if (settings_.trackCharacters == on) return;

@@ -127,17 +127,7 @@ public:
 
     explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}")
         : content_(WriteIslandContent(TempFolder(), server_.Base(), scenes, aniConfig)) {
-<<<<<<< HEAD
-        RemoteTestEnv::UseLoopbackBackend(server_.Base());
-        env_ = std::make_unique<BundleTestEnv>(content_);
-        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
-        server_.SetFolder(env_->ServerFolder());
-        inited_ = env_->InitLists();
-        game::SaveLoadMgr::Instance()->Initialize();
-        ResetIslands();
-=======
         Start();
->>>>>>> main
     }
     // The shipped islands, the scenes that are not packed served by the loopback server.
     explicit IslandTestEnv(Shipped) : content_(CopyShippedContent(TempFolder(), server_.Base())) { Start(); }
@@ -191,18 +181,7 @@ public:
 
 private:
     void Start() {
-        RemoteTestEnv::ResetNet();
-        engine::Seam<game::BackendEndpoints::State>::Get().values =
-            std::make_unique<game::BackendEndpoints::Values>(
-                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
-        engine::Seam<game::NetWorkSettings::State>::Get().settings =
-            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
-        sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
-        engine::Seam<game::RequestSignUtil::State>::Reset();
-        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
-            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
-        engine::Seam<engine::Resources::State>::Reset();
+        RemoteTestEnv::UseLoopbackBackend(server_.Base());
         env_ = std::make_unique<BundleTestEnv>(content_);
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
