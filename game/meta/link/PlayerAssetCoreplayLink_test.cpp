@@ -12,6 +12,9 @@
 #include "game/framework/testing/Forget.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/link/PlayerAssetCoreplayLink.h"
+#include "game/meta/reward/GoldProgressMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
+#include "game/shell/settings/RateMgr.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
@@ -48,6 +51,9 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     CoreplayMetaLink::Install(nullptr);
     testsupport::Forget<CoreplayMgr>();
     testsupport::Forget<PlayerAssetMgr>();
+    testsupport::Forget<GoldProgressMgr>();
+    testsupport::Forget<ThemeMgr>();
+    testsupport::Forget<RateMgr>();
     player.reset();
     engine::Seam<AppEventHub::State>::Reset();
 }
