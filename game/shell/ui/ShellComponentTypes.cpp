@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/settings/RateEvaluatePop.h"
 #include "game/shell/ui/ButtonCustomized.h"
 #include "game/shell/ui/CustomEventSystem.h"
 #include "game/shell/ui/CustomMask.h"
@@ -29,6 +30,8 @@ void ShellComponentTypes::Register() {
     TabSlider::RegisterType();
     GlobalTip::RegisterType();
     RegisterLoadingMaskTypes();
+    RateEvaluatePop::RegisterType();
+    RateThanksPop::RegisterType();
 }
 
 } // namespace game
