@@ -27,6 +27,7 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/meta/reward/RewardUITypes.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/tween/TweenManager.h"
@@ -106,6 +107,7 @@ void GameApp::RegisterComponentTypes() {
     FrameworkComponentTypes::Register();
     ShellRenderTypes::Register();
     ShellComponentTypes::Register();
+    RewardUITypes::Register();
 }
 
 void GameApp::BuildLaunchScene() {
