@@ -34,7 +34,7 @@ std::vector<LayerRule> MakeOrder() {
                {"settings", "lists", "load", "remote"});
     AddFolders(rules,
                {"engine/", "sdk/", "game/framework/", "game/assetbundles/", "game/shell/", "game/coreplay/"},
-               "game/meta/", {"assets", "island", "link"});
+               "game/meta/", {"assets", "island", "theme", "reward", "link"});
     return rules;
 }
 

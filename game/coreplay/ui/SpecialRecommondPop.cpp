@@ -2,8 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/shell/events/GameEventHub.h"
-#include "game/shell/services/ServiceCalls.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -23,14 +23,14 @@ void SpecialRecommondPop::OnPlayBtnClicked() {
     UIManager::Instance()->Close(this);
     CoreplayMgr& coreplay = CoreplayMgr::Instance();
     coreplay.StartNewSpecialGame();
-    GameAnalytics::LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "play");
+    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "play");
 }
 
 void SpecialRecommondPop::OnSkipBtnClicked() {
     UIManager::Instance()->Close(this);
     CoreplayMgr& coreplay = CoreplayMgr::Instance();
     coreplay.StartNewMainGame("Other_Main");
-    GameAnalytics::LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "skip");
+    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "skip");
 }
 
 void SpecialRecommondPop::RegisterType() {

@@ -13,13 +13,20 @@
 #include "game/meta/reward/WinPop.h"
 #include "game/meta/testing/WinScreenScene.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/ServicesLink.h"
 #include "game/shell/settings/RateEvaluatePop.h"
 #include "sdk/review/ReviewService.h"
 #include "sdk/store/StorePage.h"
 
 namespace game {
 namespace {
+
+// The rating stars as the analytics receive them.
+class StarsLink : public ServicesLink {
+public:
+    std::vector<std::pair<int32_t, int32_t>> stars;
+    void LogRatePopShow(int32_t InLevel, int32_t InStarNumber) override { stars.emplace_back(InLevel, InStarNumber); }
+};
 
 constexpr const char* kLevel = "3-3-3-3|false|2_2_2,1_1,1,|false";
 
@@ -29,7 +36,7 @@ protected:
         WinScreenScene::SetUp();
         engine::Seam<sdk::ReviewManager::State>::Reset();
         engine::Seam<sdk::StoreIntent::State>::Reset();
-        ServiceCallLog::Calls().clear();
+        ServicesLink::Install(stars_);
         engine::Seam<engine::NetworkReachability::State>::Get().fixed =
             engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
         engine::Application::SetIdentifier("com.example.hexisle");
@@ -48,6 +55,7 @@ protected:
         engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
         engine::Seam<sdk::ReviewManager::State>::Reset();
         engine::Seam<sdk::StoreIntent::State>::Reset();
+        ServicesLink::Install(nullptr);
         WinScreenScene::TearDown();
     }
     RateEvaluatePop* OpenRate(RateShowType type, RateStep step) {
@@ -58,6 +66,7 @@ protected:
         return pop != nullptr && pop->Showing();
     }
     int32_t MaskHolds() const { return ui_->Mask()->Count(); }
+    std::shared_ptr<StarsLink> stars_ = std::make_shared<StarsLink>();
     static std::string StorePage() { return "android.intent.action.VIEW market://details?id=com.example.hexisle com.android.vending"; }
 };
 
@@ -78,7 +87,8 @@ TEST_F(RateFlowTest, FiveStarsAndAReviewSheetUpLongEnoughRecordTheRatingWithoutT
     EXPECT_TRUE(sdk::StoreIntent::Calls().empty());
     Seconds(1.0);
     EXPECT_EQ(MaskHolds(), 0);
-    EXPECT_EQ(ServiceCallLog::Count("GameAnalytics.LogRatePopShow"), 1);
+    // The level is the one to play next, after the fifth win.
+    EXPECT_EQ(stars_->stars, (std::vector<std::pair<int32_t, int32_t>>{{6, 5}}));
 }
 
 TEST_F(RateFlowTest, AFailedReviewOpensTheStorePageAndStillEndsOnTheWinPopup) {
@@ -160,7 +170,7 @@ TEST_F(RateFlowTest, FewerStarsThankThePlayerAndOnlyTheFirstChoiceCounts) {
     pop->OnCloseAndShowWinPop();
     for (size_t i = 0; i < pop->m_StarImgList.size(); ++i)
         EXPECT_EQ(pop->m_StarImgList[i]->color().a, i < 3 ? 1.0f : 0.0f) << i;
-    EXPECT_EQ(ServiceCallLog::Count("GameAnalytics.LogRatePopShow"), 1);
+    EXPECT_EQ(stars_->stars, (std::vector<std::pair<int32_t, int32_t>>{{6, 3}}));
     Seconds(0.9);
     EXPECT_FALSE(ui_->CheckUIExist(UIView::RateThanksPop));
     auto* thanks = static_cast<RateThanksPop*>(nullptr);

@@ -114,7 +114,7 @@ protected:
         engine::Seam<game::FontAssetsSetting::State>::Reset();
         engine::Seam<game::ScreenAdapter::State>::Reset();
         game::AudioManager::DestroySelf();
-        game::AudioConfigMgr::audioPaths.clear();
+        engine::Seam<game::AudioConfigMgr::State>::Reset();
         BundleTestEnv::ResetTables();
         RenderTest::TearDown();
     }

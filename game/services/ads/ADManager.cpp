@@ -13,6 +13,8 @@
 #include "game/services/ads/AdEventName.h"
 #include "game/services/ads/MgrAD.h"
 #include "game/services/ads/MgrADPro.h"
+#include "game/services/analytics/GameAnalytics.h"
+#include "game/services/backend/MgrRemoteConfig.h"
 
 namespace game {
 
@@ -197,8 +199,13 @@ void ADManager::OnADStatusChanged(bool hasVAD) {
     }
 }
 
-void ADManager::LogAD(const std::string& /*adEventName*/, const std::string& /*pos*/,
-                      const std::string& /*adinfo*/) {}
+int32_t ADManager::IAD_Min_Interval() const {
+    return MgrRemoteConfig::GlobalInterstitialIntervalSec();
+}
+
+void ADManager::LogAD(const std::string& adEventName, const std::string& pos, const std::string& adinfo) {
+    GameAnalytics::LogADEvent(adEventName, pos, adinfo);
+}
 
 void ADManager::LockViewForRealSeconds(float seconds, const engine::Action<>& endAction) {
     MgrAD::Instance()->StartCor(DelayRealSeconds(seconds, endAction));

@@ -23,15 +23,6 @@ void GameAnalytics::LogExitToBack(int64_t seconds) {
     ServiceCallLog::Record("GameAnalytics.LogExitToBack", {{"event", "E_T_B"}, {"GameTime", std::to_string(seconds)}});
 }
 
-void GameAnalytics::LogRatePopShow(int32_t level, int32_t stars) {
-    ServiceCallLog::Record("GameAnalytics.LogRatePopShow",
-                           {{"event", "R_U_P"}, {"level", std::to_string(level)}, {"star", std::to_string(stars)}});
-}
-void GameAnalytics::LogSpecialRecommendPopShow(int32_t level, const std::string& option) {
-    ServiceCallLog::Record("GameAnalytics.LogSpecialRecommendPopShow",
-                           {{"event", "S_E_P"}, {"level", std::to_string(level)}, {"opt", option}});
-}
-
 void NotificationMgr::JoinBaseNotifications() { ServiceCallLog::Record("NotificationMgr.JoinBaseNotifications"); }
 void NotificationMgr::SendAll() { ServiceCallLog::Record("NotificationMgr.SendAll"); }
 void NotificationMgr::CancelAllNotifications() { ServiceCallLog::Record("NotificationMgr.CancelAllNotifications"); }

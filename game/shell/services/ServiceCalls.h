@@ -3,7 +3,6 @@
 // tests can see it. Adverts go through AdPolicyLink.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,10 +28,6 @@ public:
     static void LogCoolStart();
     static void LogHotStart();
     static void LogExitToBack(int64_t seconds);
-    // The rate popup's first star tap, with the level number and the stars.
-    static void LogRatePopShow(int32_t level, int32_t stars);
-    // The special-level offer's answer: "play" or "skip".
-    static void LogSpecialRecommendPopShow(int32_t level, const std::string& option);
 };
 
 class NotificationMgr {
