@@ -443,11 +443,11 @@ J RateEvaluateTemplate() {
                    {"m_IdleAni", "Panel/Stars"},
                    {"m_FiveStarEff1", "Panel/Stars/FiveStarEff1"},
                    {"m_FiveStarEff2", "Panel/Stars/FiveStarEff2"}},
-                  J::array({Window(880, 820),
-                            TextObject("Title", "Panel/Title", "rate_title", "Enjoying the game?", 80, 760, 120, 0, 260),
-                            TextObject("Desc", "Panel/Desc", "rate_desc", "Tap a star to rate us!", 54, 760, 100, 0, 130),
-                            Object("Stars", J::array({Rect(800, 180, 0, -60), idle}), row),
-                            CloseButton("CloseBtn", 390, 360)}));
+                  J::array({Window(880, 660),
+                            TextObject("Title", "Panel/Title", "rate_title", "Enjoying the game?", 80, 760, 120, 0, 200),
+                            TextObject("Desc", "Panel/Desc", "rate_desc", "Tap a star to rate us!", 54, 760, 100, 0, 70),
+                            Object("Stars", J::array({Rect(800, 180, 0, -120), idle}), row),
+                            CloseButton("CloseBtn", 390, 280)}));
 }
 
 J RateThanksTemplate() {

@@ -40,6 +40,10 @@ void PlayerAssetCoreplayLink::TryDownloadMoreTheme() {
     ThemeBgDownloader::TryDownloadMoreTheme();
 }
 
+std::string PlayerAssetCoreplayLink::GetUsingThemeBgAddress() {
+    return ThemeBgDownloader::GetGameBgAddress(ThemeMgr::Instance().GetUsingBgId());
+}
+
 void PlayerAssetCoreplayLink::TryDownloadMoreSceneRes() {
     IslandSceneResMgr::Instance().TryDownloadMoreSceneRes();
 }

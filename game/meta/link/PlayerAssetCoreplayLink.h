@@ -18,6 +18,7 @@ public:
     void UpdateThemeProgressUIData() override;
     void CheckAndUnlockThemeItem() override;
     void TryDownloadMoreTheme() override;
+    std::string GetUsingThemeBgAddress() override;
     void TryDownloadMoreSceneRes() override;
 };
 

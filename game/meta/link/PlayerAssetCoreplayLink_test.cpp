@@ -47,6 +47,8 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     EXPECT_TRUE(link.UseAsset(AssetType::ExtraContainer, 2));
     EXPECT_FALSE(link.UseAsset(AssetType::ExtraContainer, 1));
     EXPECT_EQ(link.GetAssetCount(AssetType::ExtraContainer), 0);
+    // A new player's level screen shows the default theme.
+    EXPECT_EQ(link.GetUsingThemeBgAddress(), "listthemebg/bg_30025");
 
     CoreplayMetaLink::Install(nullptr);
     testsupport::Forget<CoreplayMgr>();
