@@ -85,6 +85,8 @@ TEST_F(GameStartupTest, StartsTheGameShowsTheDemoScreenAndTakesATap) {
     EXPECT_EQ(home->Layer(), game::UILayer::Bottom);
     for (int i = 0; i < 60 && game::UIManager::Instance()->IsBlock(); ++i) app.Step(kFrame);
     ASSERT_FALSE(game::UIManager::Instance()->IsBlock());
+    // The touch mask lets taps through from the frame after its count drops.
+    app.Step(kFrame);
     engine::GameObject* play = engine::GameObject::Find("UIRoot/Bottom/HomePage/Panel/PlayButton");
     ASSERT_NE(play, nullptr);
     ASSERT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
@@ -143,6 +145,14 @@ TEST_F(GameStartupTest, DrawsTheDemoScreenHeadless) {
     game::GameApp app(std::move(options));
     ASSERT_TRUE(app.Start()) << app.error();
     ASSERT_TRUE(StepUntilReady(app));
+    // The home screen has faded in once its opening is done.
+    for (int i = 0; i < 120 && (game::UIManager::Instance()->CurrentUI() == nullptr ||
+                                game::UIManager::Instance()->IsBlock());
+         ++i) {
+        engine::WorkerPool::Shared().WaitIdle();
+        app.Step(kFrame);
+    }
+    ASSERT_NE(game::UIManager::Instance()->CurrentUI(), nullptr);
     app.Step(kFrame);
     engine::PixelData pixels;
     ASSERT_TRUE(app.player().System<engine::RenderSystem>().ReadScreen(pixels));
