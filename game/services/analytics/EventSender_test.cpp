@@ -1,6 +1,7 @@
 #include "game/services/analytics/EventSender.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
