@@ -3,24 +3,18 @@
 #include <stdexcept>
 
 #include "engine/core/SeamImpl.h"
-#include "engine/log/Log.h"
 
 namespace sdk {
 
 struct StoreIntent::State {
     StoreIntentConfig config;
     std::vector<std::string> intents;
-    std::vector<std::string> opened;
 };
 
 namespace {
 
 StoreIntent::State& Held() {
     return engine::Seam<StoreIntent::State>::Get();
-}
-
-bool IsWebAddress(const std::string& url) {
-    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
 }
 
 } // namespace
@@ -37,18 +31,6 @@ void StoreIntent::SetConfig(StoreIntentConfig config) {
 
 std::vector<std::string> StoreIntent::Calls() {
     return Held().intents;
-}
-
-void Browser::OpenURL(const std::string& url) {
-    if (!IsWebAddress(url)) {
-        engine::Log::Warning("Browser: only http and https addresses are opened");
-        return;
-    }
-    Held().opened.push_back(url);
-}
-
-std::vector<std::string> Browser::Calls() {
-    return Held().opened;
 }
 
 } // namespace sdk

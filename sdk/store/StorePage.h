@@ -1,6 +1,6 @@
-// The desktop stand-ins of the two ways out to the application's store page: the platform intent
-// that opens the store application's page, and the system browser that opens an address. Both
-// record every call; the intent can be set to raise, as it does on a phone without the store.
+// The desktop stand-in of the platform intent that opens the store application's page of this
+// application: every intent is recorded, and it can be set to raise, as it does on a phone without
+// the store.
 #pragma once
 
 #include <string>
@@ -30,14 +30,6 @@ public:
     static std::vector<std::string> Calls();
 
     struct State;
-};
-
-class Browser {
-public:
-    // Records the address; only http(s) addresses are taken, others are refused with a log line.
-    static void OpenURL(const std::string& url);
-    // Every address taken, in order.
-    static std::vector<std::string> Calls();
 };
 
 } // namespace sdk

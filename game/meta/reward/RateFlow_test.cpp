@@ -16,6 +16,7 @@
 #include "game/shell/services/ServicesLink.h"
 #include "game/shell/settings/RateEvaluatePop.h"
 #include "sdk/review/ReviewService.h"
+#include "sdk/browser/Browser.h"
 #include "sdk/store/StorePage.h"
 
 namespace game {
@@ -36,6 +37,8 @@ protected:
         WinScreenScene::SetUp();
         engine::Seam<sdk::ReviewManager::State>::Reset();
         engine::Seam<sdk::StoreIntent::State>::Reset();
+        engine::Seam<sdk::Browser::State>::Reset();
+        sdk::Browser::SetConfig({.launch = false});
         ServicesLink::Install(stars_);
         engine::Seam<engine::NetworkReachability::State>::Get().fixed =
             engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
@@ -55,6 +58,7 @@ protected:
         engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
         engine::Seam<sdk::ReviewManager::State>::Reset();
         engine::Seam<sdk::StoreIntent::State>::Reset();
+        engine::Seam<sdk::Browser::State>::Reset();
         ServicesLink::Install(nullptr);
         WinScreenScene::TearDown();
     }
@@ -155,8 +159,10 @@ TEST_F(RateFlowTest, AStorePageThatCannotOpenFallsBackToTheWebPage) {
     ASSERT_NE(pop, nullptr);
     pop->OnClickStar(5);
     EXPECT_EQ(sdk::StoreIntent::Calls().size(), 1u);
-    EXPECT_EQ(sdk::Browser::Calls(),
-              std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.example.hexisle"});
+    const std::vector<sdk::BrowserCall> opened = sdk::Browser::Calls();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].url, "https://play.google.com/store/apps/details?id=com.example.hexisle");
+    EXPECT_TRUE(opened[0].accepted);
     EXPECT_EQ(RateMgr::Instance().rateDataCtrl->StepFourRateFiveNum(), 1);
     ASSERT_TRUE(FramesUntil([this] { return WinPopShowing(); }, 120));
     EXPECT_TRUE(sdk::ReviewManager::Calls().empty());

@@ -9,6 +9,7 @@
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/settings/InAppReviewCtr.h"
 #include "game/shell/ui/UIManager.h"
+#include "sdk/browser/Browser.h"
 #include "sdk/store/StorePage.h"
 
 namespace game {
