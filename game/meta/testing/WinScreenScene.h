@@ -1,6 +1,6 @@
 // For the tests of the screens after a win: the real GL path on a 360x640 screen, the build's
 // packed bundles with their asset lists read, the UI manager with every template type the screens
-// name, English texts, the real store, and the level controller, player assets, gold box, themes
+// name and the demo screen as the Bottom screen below them, English texts, the real store, and the level controller, player assets, gold box, themes
 // and rate schedule started over it with the meta game's link installed. Levels are set up from a
 // level line and won through the level controller, as a winning pour records them.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/GameObject.h"
@@ -95,7 +96,12 @@ protected:
         Frames(3);
         game::SceneLoadingMask::CreateInstance();
         StartManagers();
-        // A Bottom screen under the popups, as the level screen is under them in the game.
+        // A plain Bottom screen under the popups, where the level screen is in the game: the
+        // shipped configuration with the demo screen in place of the home page.
+        nlohmann::json config = nlohmann::json::parse(BundleTestEnv::ReadFile(HEXISLE_SOURCE_DIR "/content/common/1config/UIConfig.json"));
+        for (nlohmann::json& entry : config)
+            if (entry["name"] == "HomePage") entry["path"] = "demo/prefabs";
+        game::UIConfigMgr::Read(config.dump());
         ui_->Open(game::UIView::HomePage);
         FramesUntil([this] { return ui_->CheckUIExist(game::UIView::HomePage); });
         Seconds(0.5);
