@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/services/analytics/AnalyticsParam.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"
