@@ -86,6 +86,10 @@ public:
     void Unload(bool unloadAllLoadedObjects);
     bool isUnloaded() const;
 
+    // Drops, in every open bundle, the loaded assets that nobody else holds (a later load reads
+    // them again); returns how many went.
+    static int32_t UnloadUnusedAssets();
+
 private:
     AssetBundle(zip* archive, BundleIndex index);
     // Runs the work on the shared worker pool.
@@ -95,6 +99,7 @@ private:
     // Under mutex_.
     std::optional<Bytes> ReadEntry(std::string_view name, std::string& error);
     std::shared_ptr<void> Cached(std::string_view name, std::type_index type) const;
+    int32_t DropUnused();
 
     mutable std::mutex mutex_;
     zip* archive_ = nullptr;

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 4> kNames = {"Default", "UI", "Water", "SceneItem"};
+// Indices are stored in scene files: new names go at the end.
+constexpr std::array<std::string_view, 5> kNames = {"Default", "UI", "Water", "SceneItem", "Hide"};
 
 } // namespace
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 TEST(LayerMask, NamesAndIndicesMatchBothWays) {
-    for (const char* name : {"Default", "UI", "Water", "SceneItem"}) {
+    for (const char* name : {"Default", "UI", "Water", "SceneItem", "Hide"}) {
         const int32_t layer = LayerMask::NameToLayer(name);
         ASSERT_GE(layer, 0) << name;
         EXPECT_LT(layer, LayerMask::kLayerCount);

@@ -44,6 +44,8 @@ public:
 
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *backend_; }
+    // The backend's warm-up of the built-in shaders; 0 without a backend.
+    int32_t WarmUpShaders() { return backend_ ? backend_->WarmUpShaders() : 0; }
     RenderPipelineAsset& pipeline() { return pipeline_; }
     const Color& ambientLight() const { return ambient_; }
     void SetAmbientLight(const Color& c) { ambient_ = c; }

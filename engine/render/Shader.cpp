@@ -4,8 +4,8 @@
 
 namespace engine {
 namespace {
-const std::array<Shader, 7>& All() {
-    static const std::array<Shader, 7> shaders{
+const std::array<Shader, 8>& Table() {
+    static const std::array<Shader, 8> shaders{
         Shader("Unlit/Color", BuiltinShader::UnlitColor, BlendMode::Opaque),
         Shader("Unlit/Texture", BuiltinShader::UnlitTexture, BlendMode::Opaque),
         Shader("Lit", BuiltinShader::Lit, BlendMode::Opaque),
@@ -13,19 +13,22 @@ const std::array<Shader, 7>& All() {
         Shader("Particles/Unlit", BuiltinShader::Particles, BlendMode::Alpha),
         Shader("Custom/GreyBlend", BuiltinShader::GreyBlend, BlendMode::Opaque),
         Shader("Custom/Island", BuiltinShader::Island, BlendMode::Opaque),
+        Shader("Custom/SpriteGradient", BuiltinShader::SpriteGradient, BlendMode::Alpha),
     };
     return shaders;
 }
 } // namespace
 
+std::span<const Shader> Shader::All() { return Table(); }
+
 const Shader* Shader::Find(std::string_view name) {
-    for (const Shader& s : All())
+    for (const Shader& s : Table())
         if (s.name() == name) return &s;
     return nullptr;
 }
 
 const Shader& Shader::Get(BuiltinShader which) {
-    return All()[static_cast<size_t>(which)];
+    return Table()[static_cast<size_t>(which)];
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 // depth writing, lighting). The GL sources live with the GL backend.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ enum class BuiltinShader {
     Particles,    // "Particles/Unlit": vertex colour times texture, blended
     GreyBlend,    // "Custom/GreyBlend": blends the texture from grey to full colour by _Blend
     Island,       // "Custom/Island": lit vertex colours, grey where not yet built, with emission
+    SpriteGradient, // "Custom/SpriteGradient": texture times a gradient from _BottomColor to _TopColor,
+                    // with a dither of _DitherAmount2 against banding
 };
 
 class Shader {
@@ -24,6 +27,8 @@ public:
     // A built-in shader by its name; null for an unknown name.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(BuiltinShader which);
+    // Every built-in shader, in the order of BuiltinShader.
+    static std::span<const Shader> All();
 
     const std::string& name() const { return name_; }
     BuiltinShader builtin() const { return builtin_; }

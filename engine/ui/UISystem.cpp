@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -293,6 +294,7 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(const glm::vec2& screenPoint) co
             Graphic* g = c->graphic;
             if (g->IsDestroyed() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
             if (!g->Raycast(screenPoint, cam)) continue;
+            if (!GraphicRaycaster::Admits(*g)) continue;
             bool inside = true;
             for (const Clip& clip : c->clips) {
                 // The clip rect is a plain rect test in its own space.
@@ -315,8 +317,10 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(const glm::vec2& screenPoint) co
             h.canvas = canvas;
             h.sortingOrder = canvas->sortingOrder();
             h.overlay = cam == nullptr;
+            // A canvas is one plane: its graphics share its distance, so the event system's sort
+            // keeps them in the order they are drawn (the one on top first).
             if (cam != nullptr)
-                h.distance = glm::length(g->transform()->position() - cam->transform()->position());
+                h.distance = glm::length(canvas->transform()->position() - cam->transform()->position());
             out.push_back(h);
         }
     }

@@ -1,7 +1,10 @@
 // The desktop window played with the mouse: synthetic SDL events on SDL's dummy video driver go
-// through the window layer into the game started as hexisle starts it, and reach the demo screen.
+// through the window layer into the game started as hexisle starts it, and reach a screen with a
+// button and a scrolling list.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <SDL.h>
@@ -10,13 +13,17 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameApp.h"
+#include "app/core/testing/GameRunReset.h"
 #include "app/desktop/DesktopPlatform.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/launch/WelcomePop.h"
 
 namespace {
 
@@ -33,6 +40,7 @@ protected:
         ASSERT_TRUE(platform_.Open("hexisle", 540, 960, error, DesktopPlatform::Graphics::None)) << error;
         game::GameAppOptions options;
         options.dataDir = (dir_ / "data").string();
+        testsupport::ForgetGameRun();
         app_ = std::make_unique<game::GameApp>(std::move(options));
         ASSERT_TRUE(app_->Start()) << app_->error();
         for (int i = 0; i < 120 && !app_->ready(); ++i) {
@@ -40,11 +48,21 @@ protected:
             Frame();
         }
         ASSERT_TRUE(app_->ready());
+        // Past the welcome screen and the launch cover, then the input screen over the first screen.
+        ASSERT_NE(game::WelcomePop::Instance(), nullptr);
+        game::WelcomePop::Instance()->OnPlayBtnClick();
+        for (int i = 0; i < 120 && game::LaunchLoadingMask::Instance() != nullptr; ++i) {
+            engine::WorkerPool::Shared().WaitIdle();
+            Frame();
+        }
+        ASSERT_EQ(game::LaunchLoadingMask::Instance(), nullptr);
+        ShowInputScreen();
         // Whatever the window reported while opening.
         Frame();
     }
     void TearDown() override {
         app_.reset();
+        testsupport::ForgetGameRun();
         engine::Seam<engine::Input::State>::Reset();
         std::filesystem::remove_all(dir_);
     }
@@ -71,6 +89,17 @@ protected:
         e.button.x = x;
         e.button.y = y;
         Push(e);
+    }
+
+    // A screen with a button and a scrolling list, shipped beside the demo screens.
+    static void ShowInputScreen() {
+        const std::string path = HEXISLE_SOURCE_DIR "/content/demo/prefabs/DemoScreen.prefab";
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto prefab = engine::Prefab::FromBytes("DemoScreen", engine::Bytes(text.begin(), text.end()), error);
+        ASSERT_NE(prefab, nullptr) << path << ": " << error;
+        engine::Instantiate(prefab.get());
     }
 
     std::filesystem::path dir_;
