@@ -116,6 +116,9 @@ TEST_F(LabelFitTest, EveryTranslatedTextOfEveryTemplateFitsInEveryLanguage) {
         for (int32_t l = LocalizationTypeUtil::kFirst; l <= LocalizationTypeUtil::kLast; ++l) {
             const auto language = static_cast<LocalizationType>(l);
             LocalizationManager::Instance().ChangeLocalization(language);
+            // What a screen does on a language change: each of its binders takes the new text.
+            for (LocalizationBind* bind : binds)
+                LocalizationManager::Instance().SetText(bind);
             Frame();
             for (const LocalizationBind* bind : binds) {
                 const engine::Text* text = bind->TmpUGUI.Get();

@@ -191,7 +191,15 @@ J Bar(const std::string& texture) {
 }
 
 J Label(const std::string& text, int size, const std::string& color = kInk, const std::string& align = "MiddleCenter") {
-    return Comp("Text", {{"text", text}, {"font", "en"}, {"fontSize", size}, {"alignment", align}, {"color", color},
+    // Best fit down to half the size, so a longer translation shrinks rather than losing its lines.
+    return Comp("Text", {{"text", text},
+                         {"font", "en"},
+                         {"fontSize", size},
+                         {"resizeTextForBestFit", true},
+                         {"resizeTextMinSize", size / 2},
+                         {"resizeTextMaxSize", size},
+                         {"alignment", align},
+                         {"color", color},
                          {"raycastTarget", false}});
 }
 
