@@ -1,5 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 
@@ -24,6 +25,14 @@ std::optional<uint32_t> FileCrc(const std::string& path, uint64_t offset) {
         if (n > 0) crc = crc32(crc, reinterpret_cast<const Bytef*>(buffer.data()), static_cast<uInt>(n));
     }
     return static_cast<uint32_t>(crc);
+}
+
+// Sized for the largest shipped asset many times over.
+constexpr uint64_t kDefaultEntrySizeLimit = 64ull << 20;
+
+std::atomic<uint64_t>& EntryLimit() {
+    static std::atomic<uint64_t> limit{kDefaultEntrySizeLimit};
+    return limit;
 }
 
 std::string ZipError(zip_error_t& error) {
@@ -117,6 +126,14 @@ std::shared_ptr<AssetBundleCreateRequest> AssetBundle::LoadFromFileAsync(const s
     return request;
 }
 
+uint64_t AssetBundle::EntrySizeLimit() {
+    return EntryLimit().load();
+}
+
+void AssetBundle::SetEntrySizeLimit(uint64_t bytes) {
+    EntryLimit().store(bytes > 0 ? bytes : kDefaultEntrySizeLimit);
+}
+
 std::optional<Bytes> AssetBundle::ReadEntry(std::string_view name, std::string& error) {
     if (archive_ == nullptr) {
         error = "the bundle is unloaded";
@@ -134,18 +151,33 @@ std::optional<Bytes> AssetBundle::ReadEntry(std::string_view name, std::string& 
         error = "cannot open entry " + entry + ": " + zip_strerror(archive_);
         return std::nullopt;
     }
-    Bytes bytes(stat.size);
-    zip_uint64_t done = 0;
-    while (done < stat.size) {
-        const zip_int64_t n = zip_fread(file, bytes.data() + done, stat.size - done);
-        if (n <= 0) break;
-        done += static_cast<zip_uint64_t>(n);
+    // The declared size is the archive's claim, not a fact: refuse a claim past the limit, and
+    // grow the buffer only with bytes the decompression really produced.
+    const uint64_t limit = EntrySizeLimit();
+    if (stat.size > limit) {
+        zip_fclose(file);
+        error = "entry " + entry + " declares " + std::to_string(stat.size) + " bytes, beyond the limit of " +
+                std::to_string(limit);
+        Log::Error("AssetBundle " + index_.name + ": refused " + error);
+        return std::nullopt;
     }
-    // The entry's CRC is checked when the read reaches its end, so read once more to get there.
-    uint8_t extra = 0;
-    const zip_int64_t tail = done == stat.size ? zip_fread(file, &extra, 1) : -1;
+    Bytes bytes;
+    uint8_t chunk[1 << 16];
+    bool readFailed = false;
+    for (;;) {
+        const zip_int64_t n = zip_fread(file, chunk, sizeof chunk);
+        if (n < 0) readFailed = true;
+        if (n <= 0) break;
+        // The entry's CRC is checked when the read reaches its end; a stream longer than declared
+        // is damaged and is not kept.
+        if (bytes.size() + static_cast<uint64_t>(n) > stat.size) {
+            readFailed = true;
+            break;
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
     const int closed = zip_fclose(file);
-    if (done != stat.size || tail != 0 || closed != 0) {
+    if (readFailed || bytes.size() != stat.size || closed != 0) {
         error = "entry " + entry + " is damaged";
         return std::nullopt;
     }

@@ -70,6 +70,11 @@ public:
     // Every asset that T can be made from, in index order.
     template <class T> std::vector<std::shared_ptr<T>> LoadAllAssets();
 
+    // The largest entry a bundle may hold, in bytes: an entry declaring more is refused with an
+    // error line before anything is read. A setting of the process; 0 restores the default (64 MiB).
+    static uint64_t EntrySizeLimit();
+    static void SetEntrySizeLimit(uint64_t bytes);
+
     std::vector<std::string> GetAllAssetNames() const;
     bool Contains(std::string_view name) const { return index_.Find(name) != nullptr; }
     const std::string& name() const { return index_.name; }

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/Prefab.h"
@@ -138,6 +139,95 @@ TEST_F(AssetBundleTest, ADamagedEntryGivesNull) {
     ASSERT_NE(bundle, nullptr);
     EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("UIConfig.json"), nullptr);
     EXPECT_NE(bundle->LoadAsset<engine::TextAsset>("AudioConfig.json"), nullptr);
+}
+
+// A bundle of our own making: an index naming each entry as a text asset, and the entries.
+std::string CraftBundle(const fs::path& path, const std::vector<std::pair<std::string, std::string>>& entries) {
+    engine::BundleIndex index;
+    index.name = "crafted.ab";
+    for (const auto& [name, bytes] : entries) index.assets.push_back({name, "TextAsset"});
+    const std::string json = index.ToJson();
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr);
+    auto add = [&](const std::string& name, const std::string& bytes) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+        EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE), 0);
+    };
+    add(engine::BundleIndex::kEntryName, json);
+    for (const auto& [name, bytes] : entries) add(name, bytes);
+    EXPECT_EQ(zip_close(archive), 0);
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Sets the uncompressed size an entry declares, in its local and its central header alike.
+void DeclareSize(std::string& zip, const std::string& name, uint32_t size) {
+    auto patch = [&](const std::string& signature, size_t sizeAt, size_t nameAt) {
+        for (size_t at = zip.find(signature); at != std::string::npos; at = zip.find(signature, at + 4)) {
+            if (zip.compare(at + nameAt, name.size(), name) != 0) continue;
+            for (int i = 0; i < 4; ++i) zip[at + sizeAt + i] = static_cast<char>((size >> (8 * i)) & 0xff);
+        }
+    };
+    patch(std::string("PK\x03\x04", 4), 22, 30);
+    patch(std::string("PK\x01\x02", 4), 24, 46);
+}
+
+class EntryLimitTest : public AssetBundleTest {
+protected:
+    void TearDown() override {
+        AssetBundle::SetEntrySizeLimit(0);
+        AssetBundleTest::TearDown();
+    }
+};
+
+TEST_F(EntryLimitTest, AnEntryDeclaringMoreThanTheLimitIsRefusedBeforeItIsRead) {
+    const fs::path path = dir_ / "liar.ab";
+    std::string zip = CraftBundle(path, {{"small.txt", "hello"}, {"huge.txt", std::string(300, 'z')}});
+    DeclareSize(zip, "huge.txt", 0xFFFFFFF0u); // a few hundred bytes claiming 4 GiB
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(zip.data(), static_cast<std::streamsize>(zip.size()));
+    auto bundle = AssetBundle::LoadFromFile(path.string());
+    ASSERT_NE(bundle, nullptr);
+    testsupport::LogCapture log;
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("huge.txt"), nullptr);
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_TRUE(log.Contains("huge.txt declares 4294967280 bytes, beyond the limit"));
+    ASSERT_NE(bundle->LoadAsset<engine::TextAsset>("small.txt"), nullptr);
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("small.txt")->text(), "hello");
+}
+
+TEST_F(EntryLimitTest, TheLimitIsASettingAndHoldsForEveryEntry) {
+    const fs::path path = dir_ / "bomb.ab";
+    const size_t mib = 1 << 20;
+    // Zeros compress about a thousand to one: a few kilobytes on disk.
+    CraftBundle(path, {{"bomb.txt", std::string(2 * mib, '\0')}, {"fits.txt", std::string(mib, 'a')}});
+    EXPECT_LT(fs::file_size(path), 64u * 1024);
+    AssetBundle::SetEntrySizeLimit(mib);
+    auto bundle = AssetBundle::LoadFromFile(path.string());
+    ASSERT_NE(bundle, nullptr);
+    testsupport::LogCapture log;
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("bomb.txt"), nullptr);
+    EXPECT_EQ(log.Errors(), 1);
+    auto fits = bundle->LoadAsset<engine::TextAsset>("fits.txt");
+    ASSERT_NE(fits, nullptr) << "an entry of exactly the limit loads";
+    EXPECT_EQ(fits->bytes().size(), mib);
+
+    // The index itself is an entry under the same rule.
+    AssetBundle::SetEntrySizeLimit(8);
+    EXPECT_EQ(AssetBundle::LoadFromFile(path.string()), nullptr);
+    AssetBundle::SetEntrySizeLimit(0);
+    EXPECT_EQ(AssetBundle::EntrySizeLimit(), 64u * mib);
+    EXPECT_NE(AssetBundle::LoadFromFile(path.string()), nullptr);
+}
+
+TEST_F(EntryLimitTest, AnEntryProducingMoreThanItDeclaresIsDamaged) {
+    const fs::path path = dir_ / "grows.ab";
+    std::string zip = CraftBundle(path, {{"grows.txt", std::string(100000, 'q')}});
+    DeclareSize(zip, "grows.txt", 1000);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(zip.data(), static_cast<std::streamsize>(zip.size()));
+    auto bundle = AssetBundle::LoadFromFile(path.string());
+    ASSERT_NE(bundle, nullptr);
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("grows.txt"), nullptr);
 }
 
 TEST_F(AssetBundleTest, CrcCheckRefusesAnotherBundle) {

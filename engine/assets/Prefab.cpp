@@ -1,5 +1,7 @@
 #include "engine/assets/Prefab.h"
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/TypeRegistry.h"
@@ -108,6 +110,29 @@ private:
     std::vector<PendingField> fields_;
 };
 
+// How deep the object tree nests, counted without recursion so a hostile file cannot exhaust the
+// stack; stops counting once past the limit.
+int32_t NestingDepth(const json& root) {
+    std::vector<std::pair<const json*, int32_t>> stack{{&root, 1}};
+    int32_t deepest = 0;
+    while (!stack.empty()) {
+        const auto [node, depth] = stack.back();
+        stack.pop_back();
+        deepest = std::max(deepest, depth);
+        if (deepest > Prefab::kMaxDepth) return deepest;
+        if (!node->is_object()) continue;
+        const auto children = node->find("children");
+        if (children == node->end() || !children->is_array()) continue;
+        for (const json& child : *children)
+            if (child.is_object()) stack.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+std::string TooDeep(const std::string& name) {
+    return "prefab " + name + " nests deeper than " + std::to_string(Prefab::kMaxDepth) + " levels";
+}
+
 } // namespace
 
 Prefab::Prefab(std::string name, nlohmann::json root)
@@ -121,12 +146,21 @@ std::unique_ptr<Prefab> Prefab::FromBytes(std::string name, Bytes bytes, std::st
         error = "prefab " + name + " is not a JSON object";
         return nullptr;
     }
+    if (NestingDepth(root) > kMaxDepth) {
+        error = TooDeep(name);
+        Log::Error(error);
+        return nullptr;
+    }
     return std::make_unique<Prefab>(std::move(name), std::move(root));
 }
 
 GameObject* Instantiate(const Prefab* prefab, Transform* parent) {
     if (prefab == nullptr) {
         Log::Error("Instantiate: the prefab is null");
+        return nullptr;
+    }
+    if (NestingDepth(prefab->root()) > Prefab::kMaxDepth) {
+        Log::Error("Instantiate: " + TooDeep(prefab->name()));
         return nullptr;
     }
     return Builder(*prefab).Build(parent);

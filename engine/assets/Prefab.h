@@ -7,6 +7,7 @@
 //  "children": [ ...objects of the same form... ]}
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,8 @@ class Transform;
 class Prefab final : public Asset {
 public:
     static constexpr const char* kAssetType = "Prefab";
+    // The deepest object tree a prefab may hold; a deeper one is refused with an error line.
+    static constexpr int32_t kMaxDepth = 128;
     Prefab(std::string name, nlohmann::json root);
     ~Prefab() override;
 
@@ -38,7 +41,7 @@ private:
 
 // Builds the prefab's tree under `parent` (or as a root of the active scene). Unknown component
 // types and unreadable fields are logged as errors and skipped; the rest of the tree is built.
-// Returns the root object, or null for a null prefab.
+// Returns the root object, or null for a null prefab or one nesting deeper than Prefab::kMaxDepth.
 GameObject* Instantiate(const Prefab* prefab, Transform* parent = nullptr);
 
 } // namespace engine

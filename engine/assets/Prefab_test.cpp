@@ -173,6 +173,46 @@ TEST_F(PrefabTest, RefusesTextThatIsNotAnObject) {
     EXPECT_EQ(log.Errors(), 1);
 }
 
+// A chain of objects, each the only child of the one before, written as text so that no
+// recursive writer is needed to make it.
+std::string Chain(int32_t depth) {
+    std::string text;
+    for (int32_t i = 0; i < depth; ++i) text += R"({"name":"n","children":[)";
+    for (int32_t i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
+TEST_F(PrefabTest, ATreeDeeperThanTheLimitIsRefusedWithAnErrorLine) {
+    for (const int32_t depth : {engine::Prefab::kMaxDepth + 1, 20000}) {
+        const std::string text = Chain(depth);
+        std::string error;
+        testsupport::LogCapture log;
+        EXPECT_EQ(engine::Prefab::FromBytes("Deep.prefab", engine::Bytes(text.begin(), text.end()), error),
+                  nullptr)
+            << depth;
+        EXPECT_EQ(log.Errors(), 1) << depth;
+        EXPECT_NE(error.find("Deep.prefab nests deeper than"), std::string::npos) << error;
+    }
+    // A prefab made in code goes through the same rule when it is built.
+    const std::string deep = Chain(engine::Prefab::kMaxDepth + 1);
+    const engine::Prefab made("Made.prefab", json::parse(deep));
+    testsupport::LogCapture log;
+    EXPECT_EQ(engine::Instantiate(&made), nullptr);
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(PrefabTest, ATreeAtTheLimitIsBuiltWhole) {
+    const std::string text = Chain(engine::Prefab::kMaxDepth);
+    std::string error;
+    auto prefab = engine::Prefab::FromBytes("Limit.prefab", engine::Bytes(text.begin(), text.end()), error);
+    ASSERT_NE(prefab, nullptr) << error;
+    GameObject* root = engine::Instantiate(prefab.get());
+    ASSERT_NE(root, nullptr);
+    int32_t levels = 1;
+    for (engine::Transform* t = root->transform(); t->childCount() > 0; t = t->GetChild(0)) ++levels;
+    EXPECT_EQ(levels, engine::Prefab::kMaxDepth);
+}
+
 TEST_F(PrefabTest, InactiveRootStaysAsleep) {
     auto prefab = Make(json::parse(R"({"name": "Off", "active": false, "components": [{"type": "Probe"}]})"));
     GameObject* root = engine::Instantiate(prefab.get());

@@ -12,7 +12,8 @@ bool IsFollowedRedirect(int64_t status) {
 }
 } // namespace
 
-bool HttpTransfer::CheckUrl(const std::string& url, std::string& error, std::string* host) {
+bool HttpTransfer::CheckUrl(const std::string& url, std::string& error, std::string* host,
+                            std::string* schemeOut) {
     CURLU* handle = curl_url();
     const CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0);
     bool ok = rc == CURLUE_OK;
@@ -26,13 +27,16 @@ bool HttpTransfer::CheckUrl(const std::string& url, std::string& error, std::str
         if (s != "http" && s != "https") {
             ok = false;
             error = "Invalid address: unsupported scheme '" + s + "'";
-        } else if (host != nullptr) {
-            char* h = nullptr;
-            curl_url_get(handle, CURLUPART_HOST, &h, 0);
-            *host = h != nullptr ? h : "";
-            curl_free(h);
-            if (host->size() > 2 && host->front() == '[' && host->back() == ']') {
-                *host = host->substr(1, host->size() - 2);
+        } else {
+            if (schemeOut != nullptr) *schemeOut = s;
+            if (host != nullptr) {
+                char* h = nullptr;
+                curl_url_get(handle, CURLUPART_HOST, &h, 0);
+                *host = h != nullptr ? h : "";
+                curl_free(h);
+                if (host->size() > 2 && host->front() == '[' && host->back() == ']') {
+                    *host = host->substr(1, host->size() - 2);
+                }
             }
         }
     }
@@ -49,7 +53,8 @@ HttpTransfer::~HttpTransfer() {
 }
 
 bool HttpTransfer::Start(std::string& error) {
-    if (!CheckUrl(spec_.url, error, &checkContext_.host)) return false;
+    std::string scheme;
+    if (!CheckUrl(spec_.url, error, &checkContext_.host, &scheme)) return false;
     if (!NetworkThread::Running()) {
         error = "The network is shut down";
         return false;
@@ -71,10 +76,20 @@ bool HttpTransfer::Start(std::string& error) {
         headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
     }
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList_);
+    const NetSettings limits = NetSettings::Current();
+    memoryLimit_ = limits.maxMemoryAnswerBytes;
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, spec_.followRedirects ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
+    // A redirect never leaves http(s), and never drops from https to plain http.
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, scheme == "https" ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FAILONERROR, spec_.failOnHttpError ? 1L : 0L);
-    if (spec_.timeoutSeconds > 0)
-        curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(spec_.timeoutSeconds));
+    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, static_cast<long>(limits.connectTimeoutSeconds));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, static_cast<long>(limits.lowSpeedBytesPerSecond));
+    curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedSeconds));
+    int32_t timeout = spec_.timeoutSeconds;
+    if (timeout <= 0 && sink_ == Sink::Memory) timeout = limits.defaultTimeoutSeconds;
+    if (timeout > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT, static_cast<long>(timeout));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &HttpTransfer::WriteThunk);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &HttpTransfer::HeaderThunk);
@@ -131,6 +146,12 @@ void HttpTransfer::OnHeaderLine(const char* data, size_t size) {
 size_t HttpTransfer::OnWrite(const char* data, size_t size) {
     switch (sink_) {
     case Sink::Memory:
+        // An answer past the limit is dropped whole, never kept in part.
+        if (static_cast<int64_t>(body_.size() + size) > memoryLimit_ || downloadTotal_.load() > memoryLimit_) {
+            tooLarge_ = true;
+            std::vector<uint8_t>().swap(body_);
+            return 0;
+        }
         body_.insert(body_.end(), data, data + size);
         break;
     case Sink::File:
@@ -165,6 +186,8 @@ void HttpTransfer::OnFinished(CURLcode code, bool cancelled) {
     outcome.responseCode = status;
     responseCode_ = status;
     outcome.error = cancelled ? std::string("Request aborted") : ErrorText(code);
+    if (tooLarge_ && !cancelled)
+        outcome.error = "The answer is larger than the limit of " + std::to_string(memoryLimit_) + " bytes";
     if (sink_ == Sink::Stream) {
         std::lock_guard lock(streamMutex_);
         streamEnded_ = true;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/net/CertificatePolicy.h"
+#include "engine/net/NetSettings.h"
 #include "engine/net/NetworkThread.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ struct HttpRequestSpec {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
-    int32_t timeoutSeconds = 0; // 0: none
+    int32_t timeoutSeconds = 0; // 0: the default of NetSettings for answers in memory, else none
     bool followRedirects = true;
     bool failOnHttpError = false;     // an error status ends the transfer before its body is taken
     bool useCertificateCheck = false; // consult the process-wide check
@@ -44,7 +45,8 @@ public:
     using Finished = std::function<void(HttpTransfer&, const HttpOutcome&)>;
 
     // False with the reason when the address cannot be used.
-    static bool CheckUrl(const std::string& url, std::string& error, std::string* host = nullptr);
+    static bool CheckUrl(const std::string& url, std::string& error, std::string* host = nullptr,
+                         std::string* scheme = nullptr);
 
     HttpTransfer(HttpRequestSpec spec, Sink sink, Finished finished);
     ~HttpTransfer() override;
@@ -96,6 +98,8 @@ private:
     size_t bodySent_ = 0;
     std::FILE* file_ = nullptr;
     std::vector<uint8_t> body_;
+    int64_t memoryLimit_ = 0;
+    bool tooLarge_ = false;
 
     std::atomic<int64_t> downloaded_{0};
     std::atomic<int64_t> downloadTotal_{-1};

@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <bit>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <mutex>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include <sqlite3.h>
 
@@ -45,18 +47,7 @@ private:
 class Store {
 public:
     Store() : path_((std::filesystem::path(Application::persistentDataPath()) / "prefs.db").string()) {
-        std::string why;
-        if (Open(why)) return;
-        if (std::filesystem::exists(path_)) {
-            const std::string aside = MoveAside();
-            Log::Error("PlayerPrefs: the store " + path_ + " is unreadable (" + why + "); moved it to " +
-                       aside + " and started a fresh store");
-            values_.clear();
-            if (Open(why)) return;
-        }
-        Log::Error("PlayerPrefs: cannot open the store " + path_ + " (" + why +
-                   "); values live in memory only");
-        Close();
+        OpenOrRecover();
     }
     ~Store() { Close(); }
     Store(const Store&) = delete;
@@ -72,7 +63,7 @@ public:
         auto it = values_.find(key);
         if (it == values_.end()) {
             values_.emplace(std::string(key), std::move(value));
-        } else if (it->second != value) {
+        } else if (!SameValue(it->second, value)) {
             it->second = std::move(value);
         } else {
             return;
@@ -81,8 +72,11 @@ public:
     }
     void Delete(std::string_view key) {
         const auto it = values_.find(key);
-        if (it == values_.end()) return;
-        values_.erase(it);
+        if (it != values_.end()) {
+            values_.erase(it);
+        } else if (state_ != State::Locked) {
+            return; // a locked store may still hold the key
+        }
         MarkDirty(key);
     }
     void DeleteAll() {
@@ -93,48 +87,106 @@ public:
 
     bool Save() {
         if (dirty_.empty() && !clearAll_) return true;
+        // A store that was locked at start is opened again now; its rows join what the run holds.
+        if (db_ == nullptr && state_ == State::Locked) {
+            OpenOrRecover();
+            if (db_ == nullptr) return false;
+        }
         if (db_ == nullptr) {
             Log::Error("PlayerPrefs: cannot save, the store " + path_ + " is not open");
             return false;
         }
-        if (!Exec("BEGIN IMMEDIATE") || !WriteChanges() || !Exec("COMMIT")) {
+        if (!Exec("BEGIN IMMEDIATE")) {
+            Log::Error("PlayerPrefs: saving to " + path_ + " failed: " + DbError(db_));
+            return false;
+        }
+        std::vector<std::string> refused;
+        if (!WriteChanges(refused) || !Exec("COMMIT")) {
             Log::Error("PlayerPrefs: saving to " + path_ + " failed: " + DbError(db_));
             Exec("ROLLBACK");
             return false;
         }
+        // Rows the store refused stay pending; every other change is now on disk.
         dirty_.clear();
+        dirty_.insert(refused.begin(), refused.end());
         clearAll_ = false;
-        return true;
+        return refused.empty();
     }
 
 private:
+    // Floats compare by their bits, so -0 replaces 0 and NaN does not count as a change of NaN.
+    static bool SameValue(const Value& a, const Value& b) {
+        const auto* fa = std::get_if<float>(&a);
+        const auto* fb = std::get_if<float>(&b);
+        if (fa != nullptr && fb != nullptr) return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(*fb);
+        return a == b;
+    }
+
     void MarkDirty(std::string_view key) {
         if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
     }
 
     bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-    bool Open(std::string& why) {
+    enum class State { Open, Locked, MemoryOnly };
+
+    // Only a file SQLite calls corrupt or not a database is moved aside; a busy or locked store is
+    // healthy and is tried again at the next Save, and any other failure leaves the file alone.
+    void OpenOrRecover() {
+        std::string why;
+        int code = Open(why);
+        if (code == SQLITE_OK) return;
+        if (IsLocked(code)) {
+            state_ = State::Locked;
+            Log::Error("PlayerPrefs: the store " + path_ + " is locked by another process (" + why +
+                       "); changes stay pending until a Save finds it free");
+            return;
+        }
+        if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && std::filesystem::exists(path_)) {
+            const std::string aside = MoveAside();
+            Log::Error("PlayerPrefs: the store " + path_ + " is unreadable (" + why + "); moved it to " +
+                       aside + " and started a fresh store");
+            values_.clear();
+            code = Open(why);
+            if (code == SQLITE_OK) return;
+        }
+        state_ = State::MemoryOnly;
+        Log::Error("PlayerPrefs: cannot open the store " + path_ + " (" + why +
+                   "); values live in memory only");
+    }
+
+    static bool IsLocked(int code) { return code == SQLITE_BUSY || code == SQLITE_LOCKED; }
+
+    // SQLITE_OK, or the primary result code of the first failing step (SQLITE_CORRUPT when the
+    // integrity check finds damage).
+    int Open(std::string& why) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
         if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK) {
-            why = DbError(db_);
-            Close();
-            return false;
+            return Fail(why);
         }
-        sqlite3_busy_timeout(db_, 2000);
-        const bool ready =
-            Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
-            Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT "
-                 "NULL, value NOT NULL) WITHOUT ROWID") &&
-            QuickCheck() && Load();
-        if (!ready) {
-            why = DbError(db_);
+        sqlite3_busy_timeout(db_, kLockWaitMs);
+        const bool ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
+                           Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind "
+                                "INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID");
+        if (!ready) return Fail(why);
+        if (!QuickCheck()) {
+            if (IsLocked(sqlite3_errcode(db_) & 0xff)) return Fail(why);
+            why = "the integrity check failed";
             Close();
-            return false;
+            return SQLITE_CORRUPT;
         }
-        return true;
+        if (!Load()) return Fail(why);
+        state_ = State::Open;
+        return SQLITE_OK;
+    }
+
+    int Fail(std::string& why) {
+        why = DbError(db_);
+        const int code = db_ != nullptr ? (sqlite3_errcode(db_) & 0xff) : SQLITE_CANTOPEN;
+        Close();
+        return code;
     }
 
     bool QuickCheck() {
@@ -144,31 +196,50 @@ private:
         return text != nullptr && std::string_view(text) == "ok";
     }
 
+    // Stored rows join the values; a key the run already changed keeps the run's value.
     bool Load() {
+        if (clearAll_) return true;
         Statement select(db_, "SELECT key, kind, value FROM prefs");
         if (!select.ok()) return false;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
+            const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
             const int keyLength = sqlite3_column_bytes(select.get(), 0);
+            std::string key(keyText != nullptr ? keyText : "", static_cast<size_t>(keyLength));
+            if (dirty_.find(key) != dirty_.end()) continue;
             const auto kind = static_cast<Kind>(sqlite3_column_int(select.get(), 1));
             Value value;
             if (kind == Kind::Int) {
                 value = static_cast<int32_t>(sqlite3_column_int(select.get(), 2));
             } else if (kind == Kind::Float) {
-                value = static_cast<float>(sqlite3_column_double(select.get(), 2));
+                value = ReadFloat(select.get(), 2);
             } else {
                 const auto* blob = static_cast<const char*>(sqlite3_column_blob(select.get(), 2));
                 const int length = sqlite3_column_bytes(select.get(), 2);
                 value = std::string(blob != nullptr ? blob : "", static_cast<size_t>(length));
             }
-            values_.emplace(std::string(key != nullptr ? key : "", static_cast<size_t>(keyLength)),
-                            std::move(value));
+            values_.insert_or_assign(std::move(key), std::move(value));
         }
         return rc == SQLITE_DONE;
     }
 
-    bool WriteChanges() {
+    // Floats are stored as their 32-bit pattern, because SQLite turns NaN into NULL; stores written
+    // before hold a real number, which reads back the same way.
+    static float ReadFloat(sqlite3_stmt* stmt, int column) {
+        if (sqlite3_column_type(stmt, column) == SQLITE_INTEGER) {
+            return std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(stmt, column)));
+        }
+        return static_cast<float>(sqlite3_column_double(stmt, column));
+    }
+
+    // A row the store refuses (a constraint, a value too big) is left out and named, and the other
+    // rows are still written; any other failure ends the whole transaction.
+    static bool IsRowRefusal(int code) {
+        return code == SQLITE_CONSTRAINT || code == SQLITE_TOOBIG || code == SQLITE_MISMATCH ||
+               code == SQLITE_RANGE;
+    }
+
+    bool WriteChanges(std::vector<std::string>& refused) {
         if (clearAll_ && !Exec("DELETE FROM prefs")) return false;
         Statement upsert(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
         Statement remove(db_, "DELETE FROM prefs WHERE key = ?1");
@@ -177,6 +248,7 @@ private:
             const Value* value = Find(key);
             sqlite3_stmt* stmt = value != nullptr ? upsert.get() : remove.get();
             sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
             sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (value != nullptr) {
                 sqlite3_bind_int(stmt, 2, static_cast<int>(value->index()));
@@ -185,10 +257,16 @@ private:
                 } else if (const auto* i = std::get_if<int32_t>(value)) {
                     sqlite3_bind_int(stmt, 3, *i);
                 } else {
-                    sqlite3_bind_double(stmt, 3, static_cast<double>(std::get<float>(*value)));
+                    sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(std::get<float>(*value)));
                 }
             }
-            if (sqlite3_step(stmt) != SQLITE_DONE) return false;
+            const int rc = sqlite3_step(stmt);
+            if (rc == SQLITE_DONE) continue;
+            sqlite3_reset(stmt);
+            if (!IsRowRefusal(rc & 0xff) || sqlite3_get_autocommit(db_) != 0) return false;
+            Log::Error("PlayerPrefs: the store refused the value of " + key + " (" + DbError(db_) +
+                       "); it stays pending");
+            refused.push_back(key);
         }
         return true;
     }
@@ -216,7 +294,11 @@ private:
         db_ = nullptr;
     }
 
+    // How long a store busy in another process is waited for before a step gives up.
+    static constexpr int kLockWaitMs = 2000;
+
     std::string path_;
+    State state_ = State::MemoryOnly;
     sqlite3* db_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;

@@ -1,4 +1,8 @@
+#include <bit>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
+#include <limits>
 #include <fstream>
 #include <string>
 
@@ -6,6 +10,7 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
@@ -103,6 +108,134 @@ TEST_F(PlayerPrefsTest, AnUnwritableFolderFailsTheSaveWithAnErrorAndKeepsTheValu
     EXPECT_FALSE(PlayerPrefs::Save());
     EXPECT_GE(log.Errors(), 2);
     EXPECT_EQ(PlayerPrefs::GetString("k"), "v");
+}
+
+// A second connection, as another process would hold it: exclusive locking keeps every other
+// connection from even reading the file until it closes.
+class OtherConnection {
+public:
+    explicit OtherConnection(const std::string& path) {
+        EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    }
+    ~OtherConnection() { Close(); }
+    OtherConnection(const OtherConnection&) = delete;
+    OtherConnection& operator=(const OtherConnection&) = delete;
+    void Exec(const char* sql) {
+        char* error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db_, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+    }
+    void HoldExclusive() { Exec("PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;"); }
+    void Close() {
+        if (db_ != nullptr) sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+bool AnyFileStartsWith(const std::string& folder, const std::string& prefix) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) return true;
+    return false;
+}
+
+TEST_F(PlayerPrefsTest, ALockedStoreIsNeverMovedAsideAndTakesThePendingWritesOnceFree) {
+    PlayerPrefs::SetInt("progress", 42);
+    PlayerPrefs::SetString("both", "stored");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    folder_.Restart();
+
+    OtherConnection other(folder_.path() + "/prefs.db");
+    other.HoldExclusive();
+    testsupport::LogCapture log;
+    PlayerPrefs::SetString("both", "run");
+    PlayerPrefs::SetInt("late", 7);
+    EXPECT_TRUE(log.Contains("locked"));
+    EXPECT_FALSE(AnyFileStartsWith(folder_.path(), "prefs.db.corrupt-"));
+    EXPECT_FALSE(PlayerPrefs::Save()) << "the store is still held";
+    EXPECT_FALSE(AnyFileStartsWith(folder_.path(), "prefs.db.corrupt-"));
+
+    other.Close();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(PlayerPrefs::GetInt("progress"), 42) << "the stored rows join the run once it opens";
+    EXPECT_EQ(PlayerPrefs::GetString("both"), "run");
+    folder_.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("progress"), 42);
+    EXPECT_EQ(PlayerPrefs::GetString("both"), "run");
+    EXPECT_EQ(PlayerPrefs::GetInt("late"), 7);
+    EXPECT_FALSE(AnyFileStartsWith(folder_.path(), "prefs.db.corrupt-"));
+}
+
+TEST_F(PlayerPrefsTest, ADeletionDuringALockedRunReachesTheStore) {
+    PlayerPrefs::SetInt("gone", 1);
+    PlayerPrefs::SetInt("kept", 2);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    folder_.Restart();
+    OtherConnection other(folder_.path() + "/prefs.db");
+    other.HoldExclusive();
+    testsupport::LogCapture log;
+    PlayerPrefs::DeleteKey("gone");
+    other.Close();
+    EXPECT_TRUE(PlayerPrefs::Save());
+    folder_.Restart();
+    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 2);
+}
+
+TEST_F(PlayerPrefsTest, EveryFloatReadsBackBitForBit) {
+    const float cases[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                           -std::numeric_limits<float>::infinity(), -0.0f, 0.0f,
+                           std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::max(),
+                           -1.0e-30f, 0.1f};
+    for (size_t i = 0; i < std::size(cases); ++i) PlayerPrefs::SetFloat("f" + std::to_string(i), cases[i]);
+    PlayerPrefs::SetInt("after", 5);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetInt("later", 6);
+    ASSERT_TRUE(PlayerPrefs::Save()) << "a NaN saved once must not block later saves";
+    folder_.Restart();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(PlayerPrefs::GetFloat("f" + std::to_string(i), 9.0f)),
+                  std::bit_cast<uint32_t>(cases[i]))
+            << "case " << i;
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("later"), 6);
+}
+
+TEST_F(PlayerPrefsTest, AFloatStoredAsARealNumberStillReads) {
+    PlayerPrefs::SetInt("make", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    folder_.Restart();
+    {
+        OtherConnection other(folder_.path() + "/prefs.db");
+        other.Exec("INSERT INTO prefs(key, kind, value) VALUES('old', 2, 2.5)");
+    }
+    EXPECT_EQ(PlayerPrefs::GetFloat("old"), 2.5f);
+}
+
+TEST_F(PlayerPrefsTest, ARowTheStoreRefusesIsNamedAndDoesNotBlockTheOthers) {
+    PlayerPrefs::SetInt("make", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    folder_.Restart();
+    {
+        OtherConnection other(folder_.path() + "/prefs.db");
+        other.Exec("CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'bad' "
+                   "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    }
+    testsupport::LogCapture log;
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("bad", 2);
+    PlayerPrefs::SetInt("z", 3);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_EQ(log.CountContaining("bad"), 1);
+    PlayerPrefs::SetInt("c", 4);
+    EXPECT_FALSE(PlayerPrefs::Save()) << "the refused row is still pending";
+    folder_.Restart();
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("z"), 3);
+    EXPECT_EQ(PlayerPrefs::GetInt("c"), 4);
+    EXPECT_FALSE(PlayerPrefs::HasKey("bad"));
 }
 
 // A child process saves values one by one and reports each finished Save through a pipe; it is

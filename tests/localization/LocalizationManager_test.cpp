@@ -162,11 +162,16 @@ TEST_F(LocalizationManagerTest, ChangingTellsLiveHandlesStoresAndRaisesTheEvent)
     AppEventHub::Instance().Register(AppEvent::OnLocalizationUpdated, onTyped);
     AppEventHub::Instance().Register(AppEvent::OnLocalizationUpdated, onPlain);
 
-    mgr.ChangeLocalization(T::de);
+    {
+        testsupport::LogCapture log;
+        mgr.ChangeLocalization(T::de);
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    }
     EXPECT_EQ(screen.shown, T::de);
     EXPECT_EQ(gone.updates, 1);
+    // Raised once, with the language; a handler taking nothing is not one of its handlers.
     EXPECT_EQ(raised, std::vector<LocalizationType>{T::de});
-    EXPECT_EQ(plainRaised, 1);
+    EXPECT_EQ(plainRaised, 0);
     EXPECT_EQ(PrefsUtil::GetInt(LocalizationManager::LOCALIZATION_TYPE_KEY_S, 0),
               static_cast<int32_t>(T::de));
     EXPECT_EQ(mgr.GetText("common_close"), "Schließen");

@@ -253,6 +253,19 @@ TEST(ShippedLevelsCurve, EveryTenHasItsBreatherAndItsHardPair) {
     }
 }
 
+TEST(ShippedLevelsCurve, NoLevelStrandsFarFromItsNeighbours) {
+    const std::vector<Record> records = ReadRecords(LevelListKind::Main);
+    for (size_t i = 10; i < records.size(); ++i) {
+        EXPECT_GE(records[i].Moves, 8) << "level " << i + 1 << " is over too soon";
+        if (LevelCurve::IsBreather(static_cast<int32_t>(i) + 1)) continue;
+        // The designed hard pair stands out by about a third; nothing else stands out more.
+        const size_t first = i - 10;
+        const size_t count = std::min(records.size(), i + 11) - first;
+        const double around = MeanDifficulty(records, first, count);
+        EXPECT_NEAR(records[i].Difficulty, around, 0.5 * around) << "level " << i + 1;
+    }
+}
+
 TEST(ShippedLevelsCurve, EverySpecialLevelIsProvenAndFollowsTheMainLevelsAroundItsOffer) {
     const std::vector<Record> main = ReadRecords(LevelListKind::Main);
     const std::vector<Record> special = ReadRecords(LevelListKind::Special);

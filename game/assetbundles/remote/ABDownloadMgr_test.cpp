@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/assets/TextAsset.h"
@@ -222,6 +224,53 @@ TEST(ABDownloadMgrInUse, CopyWaitsUntilTheBundleIsReleased) {
     RemoteAssetBundleMgr::ReleaseAsset(RemoteTestEnv::Key(0));
     ASSERT_TRUE(t.StepUntil([&] { return second.Ended(); }));
     EXPECT_EQ(second.completed, 1);
+    EXPECT_EQ(ABVersionCacheMgr::Instance().TryGetCache(RemoteTestEnv::Key(0))->sver, 6);
+}
+
+// The downloaded callback runs before the task looks at open bundles: one that opens the bundle
+// reads the old file and holds the copy off until it lets the bundle go.
+TEST(ABDownloadMgrInUse, BundleOpenedByTheDownloadedCallbackHoldsTheCopy) {
+    RemoteTestEnv t(1);
+    ASSERT_TRUE(t.inited());
+    Calls first;
+    Request({RemoteTestEnv::Key(0)}, first);
+    ASSERT_TRUE(t.StepUntil([&] { return first.Ended(); }));
+    ASSERT_EQ(first.completed, 1);
+    // A copy puts a new file in place, so the file's identity shows whether it was replaced.
+    const auto fileId = [] {
+        struct stat st {};
+        return ::stat(SavePath(0).c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    const auto oldFile = fileId();
+    ASSERT_NE(oldFile, 0u);
+
+    RemoteAssetsListConfigMgr& lists = RemoteAssetsListConfigMgr::Instance();
+    RemoteAssetsListConfig newer = *lists.RemoteConfig("remotemod");
+    for (InfoBundle& b : newer.bundleList)
+        ++b.Sver;
+    lists.UpdateConfig("remotemod", newer);
+
+    bool opened = false;
+    ABDownloadMgr::DownloadRemoteAssetAsync(
+        std::vector<std::string>{RemoteTestEnv::Key(0)},
+        [&] {
+            opened = RemoteAssetBundleMgr::LoadAssetSync<engine::TextAsset>(RemoteTestEnv::Key(0), "Cfg0.txt") !=
+                     nullptr;
+        },
+        [&] { ++first.completed; }, [&] { ++first.failed; }, {});
+    ASSERT_TRUE(t.StepUntil([&] { return opened; }));
+    ABDownloadTask::WaitWorkersIdleForTests();
+    for (int i = 0; i < 60; ++i)
+        t.env().player().Step(1.0 / 60.0);
+    EXPECT_EQ(first.completed, 1);
+    EXPECT_EQ(fileId(), oldFile);
+    EXPECT_EQ(ABVersionCacheMgr::Instance().TryGetCache(RemoteTestEnv::Key(0))->sver, 5);
+
+    RemoteAssetBundleMgr::ReleaseAsset(RemoteTestEnv::Key(0));
+    ASSERT_TRUE(t.StepUntil([&] { return first.completed == 2 || first.failed > 0; }));
+    EXPECT_EQ(first.completed, 2);
+    EXPECT_EQ(first.failed, 0);
+    EXPECT_NE(fileId(), oldFile);
     EXPECT_EQ(ABVersionCacheMgr::Instance().TryGetCache(RemoteTestEnv::Key(0))->sver, 6);
 }
 

@@ -1,8 +1,5 @@
 #include "game/assetbundles/remote/ABDownloadTask.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +9,7 @@
 
 #include "engine/core/SeamImpl.h"
 #include "engine/core/WorkerPool.h"
+#include "engine/system/AtomicFile.h"
 #include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
@@ -38,24 +36,6 @@ std::optional<std::string> CrcOfFile(const std::string& path) {
     return ABEncryptUtil::GetCrcCode(bytes);
 }
 
-// Copies the file and forces it to the disk, so a rename of the copy never exposes a torn file.
-bool CopyFlushed(const std::string& from, const std::string& to, std::string& error) {
-    std::error_code ec;
-    fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-        error = ec.message();
-        return false;
-    }
-    const int fd = ::open(to.c_str(), O_RDONLY);
-    if (fd < 0 || ::fsync(fd) != 0) {
-        error = "cannot flush " + to;
-        if (fd >= 0) ::close(fd);
-        return false;
-    }
-    ::close(fd);
-    return true;
-}
-
 } // namespace
 
 struct ABDownloadTask::State {
@@ -80,6 +60,10 @@ engine::WorkerPool& ABDownloadTask::Workers() {
     // limit and a few for the checksum tests and copies.
     static engine::WorkerPool workers(WORKER_COUNT_I);
     return workers;
+}
+
+void ABDownloadTask::WaitWorkersIdleForTests() {
+    Workers().WaitIdle();
 }
 
 void ABDownloadTask::Initialize() {
@@ -341,9 +325,14 @@ void ABDownloadTask::OnRequestSuccess() {
         }
     }
     isDone_ = true;
+    // The downloaded callback comes before the look at open bundles: a callback that opens one of
+    // the group's bundles makes the copy wait for its release instead of changing it underneath.
     const engine::Event<> downloaded = downloadAction;
     downloadAction.Clear();
     progressAction.Clear();
+    const std::shared_ptr<ABDownloadTask> self = shared_from_this();
+    downloaded.Invoke();
+    if (!isDone_) return; // the callback cancelled the task
     StopDownload();
     isCovering_ = true;
     isSuccess_ = true;
@@ -354,7 +343,6 @@ void ABDownloadTask::OnRequestSuccess() {
     } else {
         QueueCover();
     }
-    downloaded.Invoke();
 }
 
 bool ABDownloadTask::AnyKeyInMemory() const {
@@ -394,11 +382,7 @@ void ABDownloadTask::DoCover() {
             return;
         }
     }
-    std::vector<std::string> temps;
-    if (!CopyIntoPlace(temps)) {
-        std::error_code ec;
-        for (const std::string& temp : temps)
-            fs::remove(temp, ec);
+    if (!CopyIntoPlace()) {
         isSuccess_ = false;
         isCovering_ = false;
         return;
@@ -409,23 +393,21 @@ void ABDownloadTask::DoCover() {
 
 // Every file is first copied next to its final name and flushed; only when all copies stand are
 // they renamed over the names the loaders read, so a failure leaves the old files whole.
-bool ABDownloadTask::CopyIntoPlace(std::vector<std::string>& temps) {
+bool ABDownloadTask::CopyIntoPlace() {
+    std::vector<std::unique_ptr<engine::AtomicFile>> copies;
     for (const ABDownloadInfo& info : downloadInfos_) {
         std::error_code ec;
         fs::create_directories(fs::path(info.SavePath).parent_path(), ec);
-        const std::string temp = info.SavePath + ".part";
-        temps.push_back(temp);
-        std::string error;
-        if (ec || !CopyFlushed(info.CachePath, temp, error)) {
-            LogError("Save assetBundle failed, key: " + info.Key + ", msg: " + (ec ? ec.message() : error));
+        auto copy = std::make_unique<engine::AtomicFile>(info.SavePath);
+        if (ec || !copy->CopyFrom(info.CachePath)) {
+            LogError("Save assetBundle failed, key: " + info.Key + ", msg: " + (ec ? ec.message() : copy->error()));
             return false;
         }
+        copies.push_back(std::move(copy));
     }
-    for (size_t i = 0; i < downloadInfos_.size(); ++i) {
-        std::error_code ec;
-        fs::rename(temps[i], downloadInfos_[i].SavePath, ec);
-        if (ec) {
-            LogError("Save assetBundle failed, key: " + downloadInfos_[i].Key + ", msg: " + ec.message());
+    for (size_t i = 0; i < copies.size(); ++i) {
+        if (!copies[i]->Commit()) {
+            LogError("Save assetBundle failed, key: " + downloadInfos_[i].Key + ", msg: " + copies[i]->error());
             return false;
         }
     }

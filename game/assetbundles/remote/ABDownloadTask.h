@@ -76,6 +76,8 @@ public:
     // Stops every task, waits for the work in flight and gives back every frame hook; the
     // class-wide tables are empty afterwards. Call while the player still runs.
     static void StopAll();
+    // Waits until the workers have no fetch, test or copy left to run.
+    static void WaitWorkersIdleForTests();
 
     // The class-wide tables of the tasks, in one object (engine::Seam<game::ABDownloadTask::State>).
     struct State;
@@ -105,7 +107,7 @@ private:
     bool AnyKeyInMemory() const;
     void QueueCover();
     void DoCover();
-    bool CopyIntoPlace(std::vector<std::string>& temps);
+    bool CopyIntoPlace();
     void StopDownload();
     void OnFail();
     void Release();

@@ -1,7 +1,9 @@
 #include "game/assetbundles/remote/RemoteAssetsListUpdater.h"
 
+#include <exception>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +35,18 @@ void LogError(const std::string& message) {
 
 float Now() {
     return static_cast<float>(engine::Time::realtimeSinceStartup());
+}
+
+// One element of the answer as a record; nothing when it is not an object of the record's fields.
+std::optional<RemoteAssetsListResponseData> ReadRecord(const nlohmann::json& element) {
+    if (!element.is_object()) return std::nullopt;
+    try {
+        RemoteAssetsListResponseData record{};
+        from_json(nlohmann::ordered_json::parse(element.dump()), record);
+        return record;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 const std::string kListAsset = std::string(ABPathUtil::RemoteAssetListConfigName) + ".json";
@@ -161,6 +175,18 @@ void RemoteAssetsListUpdater::ParseResponse(const std::string& text) {
         OnUpdateEnd(false, false);
         return;
     }
+    // The answer is read whole before any module acts on it: an element that is neither null nor
+    // a record makes the whole answer unreadable.
+    std::vector<std::optional<RemoteAssetsListResponseData>> records(answer.size());
+    for (size_t i = 0; i < answer.size(); ++i) {
+        if (answer[i].is_null()) continue;
+        records[i] = ReadRecord(answer[i]);
+        if (!records[i]) {
+            LogError("Parse response data failed: " + text);
+            OnUpdateEnd(false, false);
+            return;
+        }
+    }
     // Shared by the handlers of the cycle's downloads.
     struct Cycle {
         int32_t finished = 0;
@@ -177,10 +203,7 @@ void RemoteAssetsListUpdater::ParseResponse(const std::string& text) {
     for (size_t i = 0; i < modules.size(); ++i) {
         const std::string module = modules[i].ModuleName;
         const auto list = RemoteAssetsLists::Current().RemoteConfig(module);
-        const nlohmann::json& element = answer[i];
-        std::optional<RemoteAssetsListResponseData> data;
-        if (!element.is_null())
-            data = JsonUtil::DeserializeObject<RemoteAssetsListResponseData>(element.dump());
+        const std::optional<RemoteAssetsListResponseData>& data = records[i];
         if (!data || !list) {
             LogError("Response data model empty, key: " + module);
             ++cycle->finished;

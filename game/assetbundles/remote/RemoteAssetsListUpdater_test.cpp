@@ -141,6 +141,7 @@ TEST_P(RemoteAssetsListUpdaterBadAnswer, EndsTheCycleWithItsLine) {
     EXPECT_FALSE(updater_.updating);
     EXPECT_EQ(updater_.lastSuccess, GetParam().lastSuccess);
     EXPECT_TRUE(log.Contains(GetParam().line)) << GetParam().line;
+    EXPECT_EQ(log.Errors(), 1) << "one line for the answer";
     EXPECT_EQ(t_.server().bundleRequests(), 0);
     EXPECT_EQ(appEvents_, 0);
     EXPECT_EQ(listEvents_, GetParam().lastSuccess ? 1 : 0);
@@ -151,7 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadAnswer{"Empty", "", true, "Response data is empty: "},
                       BadAnswer{"NotJson", "{oops", true, "Parse response data failed: {oops"},
                       BadAnswer{"TooMany", "[null,null]", true, "Response data count mismatch: [null,null]"},
-                      BadAnswer{"Missing", "[null]", false, "Response data model empty, key: remotemod"}),
+                      BadAnswer{"Missing", "[null]", false, "Response data model empty, key: remotemod"},
+                      BadAnswer{"NotARecord", "[5]", true, "Parse response data failed: [5]"},
+                      BadAnswer{"WrongFieldType", R"([{"version":"two"}])", true,
+                                R"(Parse response data failed: [{"version":"two"}])"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteAssetsListUpdaterTest, ListManagerChecksOnceTheApplicationHasStarted) {

@@ -96,14 +96,44 @@ bool ReadFixed(std::string_view field, const std::vector<int32_t>& capacities,
 
 } // namespace
 
+// The shuffle inserts nut k at a drawn place among the k nuts before it. Rather than moving the
+// nuts behind each place (quadratic in the count), the draws are taken in order and then placed
+// from the last to the first: nut k takes the free slot whose rank is its drawn place, found in a
+// Fenwick tree of the free slots, which gives the same order in n log n.
 std::vector<int32_t> LevelLineParser::ShuffleNuts(const std::vector<int32_t>& colorCounts, int32_t seed) {
     engine::SystemRandom random(seed);
-    std::vector<int32_t> nuts;
+    std::vector<int32_t> colors;
+    std::vector<int32_t> places;
     for (size_t color = 0; color < colorCounts.size(); ++color) {
         for (int32_t k = 0; k < colorCounts[color]; ++k) {
-            const int32_t p = random.Next(0, static_cast<int32_t>(nuts.size()));
-            nuts.insert(nuts.begin() + p, static_cast<int32_t>(color));
+            places.push_back(random.Next(0, static_cast<int32_t>(colors.size())));
+            colors.push_back(static_cast<int32_t>(color));
         }
+    }
+    const size_t n = colors.size();
+    // free[i] counts the free slots in its Fenwick range; slots are 1-based inside the tree.
+    std::vector<int32_t> free(n + 1, 0);
+    for (size_t i = 1; i <= n; ++i) {
+        free[i] += 1;
+        const size_t parent = i + (i & (~i + 1));
+        if (parent <= n) free[parent] += free[i];
+    }
+    size_t highBit = 1;
+    while (highBit * 2 <= n) highBit *= 2;
+    std::vector<int32_t> nuts(n, 0);
+    for (size_t k = n; k-- > 0;) {
+        // The (places[k] + 1)-th free slot.
+        int32_t rank = places[k] + 1;
+        size_t at = 0;
+        for (size_t step = highBit; step > 0; step /= 2) {
+            if (at + step <= n && free[at + step] < rank) {
+                at += step;
+                rank -= free[at];
+            }
+        }
+        const size_t slot = at + 1;
+        nuts[slot - 1] = colors[k];
+        for (size_t i = slot; i <= n; i += i & (~i + 1)) free[i] -= 1;
     }
     return nuts;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/random/SystemRandom.h"
 #include "game/coreplay/level/LevelLineParser.h"
 
 namespace game {
@@ -78,6 +79,49 @@ TEST(LevelLineParserRead, MalformedLinesAreRefusedWithAReason) {
 TEST(LevelLineParserRead, CarriageReturnAtTheEndOfALineIsWhiteSpace) {
     const PlayingLevelData data = ParseOk("4-4-4_4-4|true|1|false\r");
     EXPECT_EQ(data.Containers[0], (std::vector<int32_t>{0, 0, 1, 1}));
+}
+
+// The shuffle as first described: each nut inserted at its drawn place, moving the ones behind it.
+std::vector<int32_t> InsertOneByOne(const std::vector<int32_t>& counts, int32_t seed) {
+    engine::SystemRandom random(seed);
+    std::vector<int32_t> nuts;
+    for (size_t color = 0; color < counts.size(); ++color)
+        for (int32_t k = 0; k < counts[color]; ++k)
+            nuts.insert(nuts.begin() + random.Next(0, static_cast<int32_t>(nuts.size())), static_cast<int32_t>(color));
+    return nuts;
+}
+
+TEST(LevelLineParserShuffle, DealsTheSameOrderAsInsertingOneByOne) {
+    const struct {
+        std::vector<int32_t> counts;
+        int32_t seed;
+    } cases[] = {{{}, 1},           {{1}, 7},          {{4, 4}, 1},         {{3, 0, 5}, -2},
+                 {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0}, {{8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, 2147483647},
+                 {{100, 37, 250, 1, 64}, -2147483647 - 1}, {{1000, 999, 1001}, 12345}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LevelLineParser::ShuffleNuts(c.counts, c.seed), InsertOneByOne(c.counts, c.seed)) << c.seed;
+}
+
+// A random line of 100 KB: 50,000 containers of 8, dealt from 400,000 nuts. Moving nuts one by one
+// makes this take minutes; placed by rank it is a blink.
+TEST(LevelLineParserShuffle, ALongRandomLineDealsEveryNut) {
+    constexpr int32_t kContainers = 50000;
+    std::string capacities;
+    for (int32_t i = 0; i < kContainers; ++i) capacities += i == 0 ? "8" : "-8";
+    std::string counts;
+    for (int32_t color = 0; color < 12; ++color)
+        counts += (color == 0 ? "" : "-") + std::to_string(color < 8 ? 33333 : 33334);
+    const std::string line = capacities + "_" + counts + "|true|99|false";
+    ASSERT_GE(line.size(), 100000u);
+    const PlayingLevelData data = ParseOk(line);
+    ASSERT_EQ(data.Containers.size(), static_cast<size_t>(kContainers));
+    std::vector<int32_t> seen(12, 0);
+    for (const auto& container : data.Containers) {
+        ASSERT_EQ(container.size(), 8u);
+        for (const int32_t nut : container) ++seen.at(static_cast<size_t>(nut));
+    }
+    EXPECT_EQ(seen[0], 33333);
+    EXPECT_EQ(seen[11], 33334);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // For tests of the board: a 540 x 960 screen with the level camera, a light, the event system
-// and a canvas on the camera at the game's scale (one canvas unit is 0.01 world units), the real
-// bundles the build made, a fresh store with the level controller on the shipped levels, and a
-// board view over the game area. Taps go through the event system at a bolt's screen position.
+// and a canvas on the camera at the game's scale (one canvas unit is 0.01 world units) with the
+// level title, the real bundles the build made with the texts and fonts in English, a fresh store
+// with the level controller on the shipped levels, and a board view over the game area. Taps go
+// through the event system at a bolt's screen position.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "engine/ui/UITypes.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
@@ -35,6 +37,9 @@
 #include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/coreplay/view/GameView.h"
 #include "game/framework/core/AppEventHub.h"
+#include "game/framework/localization/FontAssetsSetting.h"
+#include "game/framework/localization/LocalizationBind.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/testing/Forget.h"
@@ -65,6 +70,9 @@ public:
         }
         player = external;
         bundles = std::make_unique<LocalizationTestBundles>();
+        game::FontAssetsSetting::Initilize();
+        game::LocalizationManager::Instance().SetSystemLanguage(game::SystemLanguage::English);
+        game::LocalizationManager::Instance().Initialize();
         game::SaveLoadMgr::Instance()->Initialize();
         Forget<game::CoreplayMgr>();
         mgr().gameData->levelModel.SetTextLoader(ShippedLevelText);
@@ -76,6 +84,8 @@ public:
         Forget<game::CoreplayMgr>();
         const bool ownedScreen = owned_ != nullptr;
         owned_.reset();
+        engine::Seam<game::LocalizationManager::State>::Reset();
+        engine::Seam<game::FontAssetsSetting::State>::Reset();
         bundles.reset();
         ResetTables();
         engine::Seam<engine::TypeRegistry::State>::Reset();
@@ -181,7 +191,25 @@ private:
         static_cast<engine::RectTransform*>(counter->transform())->SetAnchoredPosition({380, 800});
         nutCounter = counter->transform();
 
+        // The level title above the board, in the current language's font; the board view fills
+        // in the number.
+        engine::GameObject* title = engine::UIObjects::Create("LevelTitle", root->transform());
+        title->SetActive(false);
+        auto* titleRect = static_cast<engine::RectTransform*>(title->transform());
+        titleRect->SetSizeDelta({900, 180});
+        titleRect->SetAnchoredPosition({0, 760});
+        auto* titleText = title->AddComponent<engine::Text>();
+        titleText->SetFontSize(96);
+        titleText->SetAlignment(engine::TextAnchor::MiddleCenter);
+        titleText->SetColor({0.36f, 0.25f, 0.16f, 1});
+        auto* titleBind = title->AddComponent<game::LocalizationBind>();
+        titleBind->LocalizationKey = game::GameView::LevelTitleKey;
+        titleBind->IsStayFont = false;
+        titleBind->TmpUGUI = titleText;
+        title->SetActive(true);
+
         view = root->AddComponent<game::GameView>();
+        view->m_LevelBind = titleBind;
         view->m_GameAreaRect = area;
         view->m_ContainerParent = area;
         view->m_NutTransform = nutCounter;

@@ -3,7 +3,9 @@
 #include "game/coreplay/view/ContainerHandler.h"
 #include "game/coreplay/view/ContainerView.h"
 #include "game/coreplay/view/FillerView.h"
+#include "game/coreplay/view/FlyCoinBar.h"
 #include "game/coreplay/view/FlyNutEffect.h"
+#include "game/coreplay/view/FlyObject.h"
 #include "game/coreplay/view/GameView.h"
 
 namespace game {
@@ -12,7 +14,9 @@ void CoreplayViewTypes::Register() {
     ContainerHandler::RegisterType();
     ContainerView::RegisterType();
     FillerView::RegisterType();
+    FlyCoinBar::RegisterType();
     FlyNutEffect::RegisterType();
+    FlyObject::RegisterType();
     GameView::RegisterType();
 }
 

@@ -1,5 +1,5 @@
-// Registers the board's components (bolts, nuts, the flying nut, the board) with the prefab
-// registry, so the templates in the bundles can name them.
+// Registers the board's components (bolts, nuts, the flyers, the coin counter, the board) with the
+// prefab registry, so the templates in the bundles can name them.
 #pragma once
 
 namespace game {

@@ -114,12 +114,16 @@ void GameView::UpdateUI(CoreplayMgr& InGameModel) {
 void GameView::UpdateText() {
     if (!m_LevelBind) return;
     CoreplayMgr& mgr = CoreplayMgr::Instance();
+    LocalizationBind& title = *m_LevelBind;
     if (mgr.CurLevelKind() == LevelKind::SpecialLevel) {
-        m_LevelBind->ChangeKey(SpecialTitleKey);
+        title.IsNeedFormat = false;
+        title.ChangeKey(SpecialTitleKey);
         return;
     }
-    m_LevelBind->ChangeKey(LevelTitleKey);
-    m_LevelBind->ChangeFormatValue({std::to_string(mgr.CurLevelIndex())});
+    // The number goes in before the key, so the text is never formatted without it.
+    title.IsNeedFormat = true;
+    title.FormatValues = {std::to_string(mgr.CurLevelIndex())};
+    title.ChangeKey(LevelTitleKey);
 }
 
 void GameView::ReleaseContainers() {

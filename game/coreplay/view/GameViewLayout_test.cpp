@@ -13,6 +13,7 @@
 #include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/coreplay/view/GameView.h"
 #include "engine/log/testing/LogCapture.h"
+#include "engine/ui/Text.h"
 
 namespace game {
 namespace {
@@ -144,6 +145,20 @@ class GameViewBoard : public ::testing::Test {
 protected:
     testsupport::BoardTestScene scene;
 };
+
+// The title names the level to play (played levels + 1), or the special level without a number,
+// and going back from a special level to a main one brings the number back.
+TEST_F(GameViewBoard, TheTitleNamesTheLevelOrTheSpecialLevel) {
+    const engine::Text& title = *scene.view->m_LevelBind->TmpUGUI;
+    testsupport::LogCapture log;
+    scene.Play("3-3|false|1_1_1,|false", 4);
+    EXPECT_EQ(title.text(), "Level 5");
+    scene.Play("3-3|false|1_1_1,|false", 4, LevelKind::SpecialLevel);
+    EXPECT_EQ(title.text(), "Special level");
+    scene.Play("3-3|false|1_1_1,|false", 11);
+    EXPECT_EQ(title.text(), "Level 12");
+    EXPECT_EQ(log.Errors(), 0);
+}
 
 TEST_F(GameViewBoard, BoltsAreCentredInRowsAndShorterBoltsStandLower) {
     // Five bolts: rows 3, 2; the first four hold 4, the fifth holds 3.

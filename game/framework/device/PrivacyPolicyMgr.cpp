@@ -44,6 +44,9 @@ std::unique_ptr<BasicInfo> MakeRecord(bool reduced, bool withGuid, int32_t notif
 
 void PrivacyPolicyMgr::Initialize() {
     PolicyState& s = Held();
+    // Once a run: a second call would make new records under holders of the old ones and register
+    // the resume handler twice.
+    if (s.allInfo) return;
     UserIdInfo::Init();
     DeviceInfo::Init();
     const std::string& current = engine::Application::version();

@@ -18,7 +18,7 @@ public:
     static constexpr const char* KEY_INSTALL_VERSION_S = "KEY_INSTALL_VERSION";
 
     // The start-up: user id, device facts, install version, consent, the three records, and the
-    // refresh of the notification state on every resume.
+    // refresh of the notification state on every resume. Runs once a run; later calls do nothing.
     static void Initialize();
 
     static bool IsAgreePrivacyPolicy();

@@ -5,6 +5,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/testing/DeviceTestFixture.h"
 #include "game/framework/save/PrefsUtil.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -88,6 +89,24 @@ TEST_F(PrivacyPolicyMgrTest, ASecondStartCarriesTheStoredAdvertisingIdAndConsent
     const auto sent = Sent();
     EXPECT_EQ(sent["w1"], "ad-7");
     EXPECT_EQ(sent["w15"], guid);
+}
+
+// A request made before start-up starts the manager; the launcher's own start then changes nothing.
+TEST_F(PrivacyPolicyMgrTest, StartingAgainKeepsTheRecordsAndOneResumeHandler) {
+    Phone({.mcc = "244", .advertisingId = "ad-7"});
+    BasicInfo* early = &PrivacyPolicyMgr::GetBasicInfo();
+    PrivacyPolicyMgr::Initialize();
+    PrivacyPolicyMgr::Initialize();
+    ASSERT_EQ(&PrivacyPolicyMgr::GetBasicInfo(), early);
+    EXPECT_EQ(PrivacyPolicyMgr::disagreePolicyInfo(), early);
+    // With its one registration taken away, a resume no longer reaches the records.
+    testsupport::LogCapture log;
+    AppEventHub::Instance().UnRegister(AppEvent::OnAppResume,
+                                       engine::Action<>::Bind<&PrivacyPolicyMgr::UpdateNotifInfo>());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    Phone({.android13OrNewer = true, .notificationPermission = "Denied"});
+    AppEventHub::Instance().Trigger(AppEvent::OnAppResume);
+    EXPECT_EQ(early->NotifOn(), 1);
 }
 
 TEST_F(PrivacyPolicyMgrTest, InstallVersionIsThatOfTheFirstStart) {

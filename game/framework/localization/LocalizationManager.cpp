@@ -101,9 +101,8 @@ void LocalizationManager::ChangeLocalization(LocalizationType type) {
     LoadTextByLocalizationType(type);
     PrefsUtil::SetInt(LOCALIZATION_TYPE_KEY_S, static_cast<int32_t>(type));
     TellHandles();
-    // Handlers may take the language or nothing; both kinds hear the change.
+    // The event carries the language: only handlers taking it hear the change.
     AppEventHub::Instance().Trigger(AppEvent::OnLocalizationUpdated, type);
-    AppEventHub::Instance().Trigger(AppEvent::OnLocalizationUpdated);
 }
 
 void LocalizationManager::TellHandles() {

@@ -16,7 +16,9 @@ std::unique_ptr<BackendEndpoints::Values>& Slot() {
     return engine::Seam<BackendEndpoints::State>::Get().values;
 }
 
-bool IsBodyKey(const std::string& key) {
+} // namespace
+
+bool BackendEndpoints::IsBodyKey(std::string_view key) {
     if (key.size() != 20) return false;
     for (const char c : key) {
         const bool ok = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -24,6 +26,8 @@ bool IsBodyKey(const std::string& key) {
     }
     return true;
 }
+
+namespace {
 
 const BackendEndpoints::Values& Get() {
     auto& slot = Slot();
@@ -42,7 +46,7 @@ const BackendEndpoints::Values& Get() {
         slot->AnalyseTransactionEncryptKey = it->get<std::string>();
     while (!slot->BaseAddress.empty() && slot->BaseAddress.back() == '/')
         slot->BaseAddress.pop_back();
-    if (!IsBodyKey(slot->AnalyseTransactionEncryptKey)) {
+    if (!BackendEndpoints::IsBodyKey(slot->AnalyseTransactionEncryptKey)) {
         LogUtil::LogError("The backend body key is missing or is not 20 ASCII letters and digits.",
                           LogModule::NetworkModule);
         slot->AnalyseTransactionEncryptKey.clear();

@@ -30,6 +30,8 @@ public:
     static std::string Url(std::string_view path);
     // Empty, with one error line, when the setting is missing or not 20 ASCII letters and digits.
     static const std::string& BodyKey();
+    // Whether the text has the form of a body key: 20 ASCII letters and digits.
+    static bool IsBodyKey(std::string_view key);
 
     // What the class keeps between calls: the values, read from the asset on first use. A test
     // puts its own in place through engine::Seam<game::BackendEndpoints::State>.

@@ -102,6 +102,14 @@ std::shared_ptr<WebRequester> HttpUtil::PostRequest(const std::string& url, cons
                                                     bool isJson, const std::string* token,
                                                     engine::Action<const std::string&> onSuccess,
                                                     engine::Action<int64_t> onFailed) {
+    // Without a sound key the body would go out readable by anyone on the way: nothing is sent.
+    if (!BackendEndpoints::IsBodyKey(BackendEndpoints::BodyKey())) {
+        LogUtil::LogError("Request not sent, the backend body key is missing or malformed: " + url,
+                          LogModule::NetworkModule);
+        auto refused = WebRequester::CreateUploadRequester(url, std::string());
+        if (onFailed) onFailed(0);
+        return refused;
+    }
     const std::string body = GetPostData(data, isJson);
     auto requester = WebRequester::CreateUploadRequester(url, body);
     requester->SetRequestHeader("Content-Type", "application/json");

@@ -20,6 +20,8 @@ namespace game {
 
 class HttpUtil : public Singleton<HttpUtil> {
 public:
+    // Without a well-formed body key nothing is sent: the failure callback hears 0 at once and
+    // one error line names the address.
     std::shared_ptr<WebRequester> Post(const std::string& InUrl, const std::string& InData, bool InIsJson,
                                        engine::Action<const std::string&> InOnSuccess = {},
                                        engine::Action<int64_t> InOnFailed = {});

@@ -158,6 +158,39 @@ TEST_F(HttpUtilTest, FailuresReachTheFailureCallbackOnceWithTheirCode) {
     }
 }
 
+TEST_F(HttpUtilTest, WithoutASoundBodyKeyNothingIsSent) {
+    struct Case {
+        const char* name;
+        const char* key;
+    } const cases[] = {
+        {"missing", ""},
+        {"short", "K3yOfTwentyChars012"},
+        {"long", "K3yOfTwentyChars01234"},
+        {"not letters and digits", "K3yOfTwentyChars012!"},
+    };
+    for (const Case& c : cases) {
+        engine::Seam<BackendEndpoints::State>::Get().values =
+            std::make_unique<BackendEndpoints::Values>(BackendEndpoints::Values{"http://127.0.0.1:1", c.key});
+        testsupport::LogCapture log;
+        Outcome out;
+        const auto requester = Post("/qel/dots", R"({"secret":1})", true, out);
+        EXPECT_EQ(out.failures, 1) << c.name; // at once, inside the call
+        EXPECT_EQ(out.code, 0) << c.name;
+        ASSERT_NE(requester, nullptr) << c.name;
+        EXPECT_FALSE(requester->Downloading()) << c.name;
+        EXPECT_EQ(log.Errors(), 1) << c.name;
+        EXPECT_EQ(log.CountContaining("[NetworkModule]: Request not sent, the backend body key is missing or "
+                                      "malformed: " + server_.Url("/qel/dots")),
+                  1)
+            << c.name;
+        EXPECT_EQ(log.CountContaining(c.key[0] != '\0' ? c.key : "<none>"), 0) << "the key is never logged";
+        player_.StepFrames(5);
+        EXPECT_EQ(out.failures, 1) << c.name;
+        EXPECT_EQ(out.successes, 0) << c.name;
+    }
+    EXPECT_EQ(server_.RequestCount(), 0u);
+}
+
 TEST_F(HttpUtilTest, ASlowAnswerIsAwaitedWithoutATimeOfItsOwn) {
     Outcome out;
     Post("/slow", "{}", true, out);

@@ -6,6 +6,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/system/AtomicFile.h"
 #include "engine/text/IntParser.h"
 #include "game/framework/save/EncryptUtil.h"
 
@@ -36,7 +37,11 @@ void PrefsUtil::SetString(std::string_view key, std::string_view value) {
 std::string PrefsUtil::GetString(std::string_view key, std::string_view defaultValue) {
     std::string stored = engine::PlayerPrefs::GetString(key, defaultValue);
     if (stored == defaultValue || stored.empty() || !IS_ENCRY_READ) return stored;
-    return EncryptUtil::DecryptWithStringContent(stored);
+    std::string value = EncryptUtil::DecryptWithStringContent(stored);
+    // Every stored form of a text holds at least one byte, so an empty result is a damaged value.
+    if (value.empty())
+        engine::Log::Error("PrefsUtil: the stored value of " + std::string(key) + " cannot be read");
+    return value;
 }
 
 void PrefsUtil::SetBool(std::string_view key, bool value) {
@@ -86,9 +91,7 @@ std::optional<std::string> PrefsUtil::GetFile(std::string_view path) {
 }
 
 bool PrefsUtil::SaveFile(std::string_view path, std::string_view value) {
-    std::ofstream out(TextFile(path), std::ios::binary | std::ios::trunc);
-    out.write(value.data(), static_cast<std::streamsize>(value.size()));
-    return static_cast<bool>(out);
+    return engine::AtomicFile::WriteWhole(TextFile(path).string(), value);
 }
 
 bool PrefsUtil::DeleteFile(std::string_view path) {

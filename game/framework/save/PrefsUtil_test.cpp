@@ -3,6 +3,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "game/framework/save/PrefsUtil.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace {
 
@@ -51,8 +52,16 @@ TEST_F(PrefsUtilTest, TamperedAndTruncatedValuesReadEmpty) {
     engine::PlayerPrefs::SetString("truncated", stored.substr(0, 8));
     engine::PlayerPrefs::SetString("tampered", "1W16aA==");
     engine::PlayerPrefs::SetString("garbage", "%%%");
-    for (const char* key : {"truncated", "tampered", "garbage"})
+    for (const char* key : {"truncated", "tampered", "garbage"}) {
+        testsupport::LogCapture log;
         EXPECT_EQ(PrefsUtil::GetString(key, "d"), "") << key;
+        EXPECT_EQ(log.Errors(), 1) << key;
+        EXPECT_EQ(log.CountContaining(key), 1) << "the line names the key " << key;
+    }
+    testsupport::LogCapture quiet;
+    EXPECT_EQ(PrefsUtil::GetString("v"), "abcde");
+    EXPECT_EQ(PrefsUtil::GetString("absent"), "");
+    EXPECT_EQ(quiet.Errors(), 0);
     EXPECT_EQ(PrefsUtil::GetInt("tampered", 7), 7);
     EXPECT_TRUE(PrefsUtil::GetBool("garbage", true));
 }

@@ -78,14 +78,20 @@ bool SaveLoadMgr::WriteController(ISaveInterface& controller) {
 }
 
 void SaveLoadMgr::ForeachSave() {
-    if (periodicRunActive_) return;
+    if (isPeriodicRunActive()) return;
     const bool anyDirty = std::any_of(allSaveInterfaces_.begin(), allSaveInterfaces_.end(),
                                       [](const auto& entry) { return entry.second->GetIsNeedSave(); });
     if (anyDirty) StartCoroutine(PeriodicSaveRun());
 }
 
 engine::Routine SaveLoadMgr::PeriodicSaveRun() {
-    periodicRunActive_ = true;
+    // The flag falls when the run ends in any way, also when it is stopped with its host, so a
+    // later check can start a new run.
+    struct Alive {
+        std::shared_ptr<bool> flag;
+        ~Alive() { *flag = false; }
+    } const alive{periodicRunActive_};
+    *alive.flag = true;
     BeforeSaveAll();
     for (size_t i = 0; i < allSaveInterfaces_.size(); ++i) {
         ISaveInterface* controller = allSaveInterfaces_[i].second;
@@ -93,7 +99,6 @@ engine::Routine SaveLoadMgr::PeriodicSaveRun() {
         WriteController(*controller);
         co_await engine::NextFrame{};
     }
-    periodicRunActive_ = false;
 }
 
 void SaveLoadMgr::OnDestroy() {

@@ -3,6 +3,7 @@
 // pause and quit.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,7 +51,7 @@ public:
     const std::vector<std::pair<std::string, ISaveInterface*>>& allSaveInterfaces() const {
         return allSaveInterfaces_;
     }
-    bool isPeriodicRunActive() const { return periodicRunActive_; }
+    bool isPeriodicRunActive() const { return *periodicRunActive_; }
 
     void OnDestroy() override;
     const char* TypeName() const override { return "SaveLoadMgr"; }
@@ -63,7 +64,8 @@ private:
     engine::Event<> BeforeSaveAll;
     FrameHandler* frameHandler_ = nullptr;
     bool initialized_ = false;
-    bool periodicRunActive_ = false;
+    // Shared with the running periodic run, which clears it when it ends or is stopped.
+    std::shared_ptr<bool> periodicRunActive_ = std::make_shared<bool>(false);
 };
 
 } // namespace game

@@ -144,6 +144,29 @@ TEST_F(SaveLoadMgrTest, PeriodicRunWritesDirtyControllersOnePerFrameInRegistrati
     EXPECT_EQ(Stored("A"), "-");
 }
 
+TEST_F(SaveLoadMgrTest, ARunStoppedWithItsHostLetsTheNextCheckStartAnother) {
+    CounterCtrl& a = Make("A");
+    CounterCtrl& b = Make("B");
+    a.Change(1);
+    b.Change(2);
+    Step(60.0);
+    ASSERT_EQ(Stored("A"), "{\"count\":1,\"note\":\"\"}");
+    ASSERT_TRUE(SaveLoadMgr::Instance()->isPeriodicRunActive());
+    // The host goes away for a moment: its routines stop, the run with them.
+    SaveLoadMgr::Instance()->SetEnabled(false);
+    SaveLoadMgr::Instance()->SetEnabled(true);
+    EXPECT_FALSE(SaveLoadMgr::Instance()->isPeriodicRunActive());
+    Step(1.0);
+    EXPECT_EQ(Stored("B"), "-");
+    a.Change(3);
+    Step(59.0);
+    EXPECT_EQ(Stored("A"), "{\"count\":3,\"note\":\"\"}");
+    Step(0.01);
+    EXPECT_EQ(Stored("B"), "{\"count\":2,\"note\":\"\"}");
+    EXPECT_FALSE(a.IsNeedSave);
+    EXPECT_FALSE(b.IsNeedSave);
+}
+
 TEST_F(SaveLoadMgrTest, NoDirtyControllerStartsNoRun) {
     Make("A");
     int before = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/core/SeamImpl.h"
 #include "game/framework/log/LogUtil.h"
@@ -90,10 +91,13 @@ TimerData* TimerManager::Running(int32_t id) const {
 }
 
 void TimerManager::Finish(int32_t id, bool status) {
-    TimerData* data = Running(id);
-    if (data == nullptr) return;
+    const auto it = timerDict.find(id);
+    if (it == timerDict.end()) return;
+    TimerData* data = it->second;
+    // Out of the table before the end action runs: a cancel from inside it finds nothing, so the
+    // end action runs once and the record goes back to the pool once.
+    timerDict.erase(it);
     data->Invoke(*this, status);
-    timerDict.erase(id);
 }
 
 void TimerManager::Cancel(int32_t id) {
@@ -101,7 +105,21 @@ void TimerManager::Cancel(int32_t id) {
 }
 
 int32_t TimerManager::StartTrigger(float InDelaySeconds, const Callback& InCallback) {
-    return StartTrigger(static_cast<int32_t>(InDelaySeconds * 1000.0f), InCallback);
+    return StartTrigger(DelayMsOf(InDelaySeconds), InCallback);
+}
+
+int32_t TimerManager::DelayMsOf(float seconds) {
+    const double ms = static_cast<double>(seconds) * 1000.0;
+    constexpr double kLongest = std::numeric_limits<int32_t>::max();
+    constexpr double kShortest = std::numeric_limits<int32_t>::min();
+    if (ms >= kShortest && ms <= kLongest) return static_cast<int32_t>(ms);
+    // Beyond what a millisecond count holds: the longest delay (also for NaN); a delay below the
+    // range stays negative and so runs at once.
+    const int32_t clamped = ms < 0.0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
+    LogUtil::LogWarning("A timer delay of " + std::to_string(seconds) + " s is beyond the longest delay; it is " +
+                            std::to_string(clamped) + " ms",
+                        LogModule::TimeMgr);
+    return clamped;
 }
 
 int32_t TimerManager::StartTrigger(int32_t InDelayMs, const Callback& InCallback) {

@@ -37,7 +37,8 @@ public:
 
     void Awake() override;
 
-    // Seconds are made milliseconds by truncation toward zero.
+    // Seconds are made milliseconds by truncation toward zero; a delay beyond the millisecond
+    // range is clamped to it with a warning.
     int32_t StartTrigger(float InDelaySeconds, const Callback& InCallback);
     int32_t StartTrigger(int32_t InDelayMs, const Callback& InCallback);
     // A delay of 0 or less runs at once and returns -1. Without a pre-check a failing callback is
@@ -83,6 +84,7 @@ public:
 private:
     enum class TextForm { Ss, MmSs, HhMmSs };
     static int32_t GeneratorId();
+    static int32_t DelayMsOf(float seconds);
 
     int32_t StartOneShot(int32_t delayMs, const Callback& callback, const PreCheck& preCheck,
                          const EndAction& endAction, bool endNextFrame);

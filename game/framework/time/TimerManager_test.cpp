@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -260,6 +261,74 @@ TEST_F(TimerManagerTest, CancellingItselfFromItsCallbackEndsOnce) {
     EXPECT_EQ(ends, (std::vector<bool>{false}));
     EXPECT_EQ(timers->timerDataPool().CountActive(), 0);
     EXPECT_EQ(timers->timerDataPool().CountInactive(), 1);
+}
+
+// An end action that cancels its own id, whether the timer finished or was cancelled, hears its
+// status once, and the record goes back to the pool once: two later timers get two records.
+TEST_F(TimerManagerTest, EndActionCancellingItsOwnTimerEndsOnceAndFreesTheRecordOnce) {
+    struct Case {
+        const char* name;
+        bool cancelFromOutside;
+        std::vector<bool> ends;
+    } const cases[] = {{"finished", false, {true}}, {"cancelled", true, {false}}};
+    for (const Case& c : cases) {
+        ends.clear();
+        int32_t id = 0;
+        id = timers->StartTrigger(100, TimerManager::Callback([] {}), {}, TimerManager::EndAction([&](bool status) {
+                                      ends.push_back(status);
+                                      if (ends.size() == 1) timers->CancelTrigger(id);
+                                  }));
+        if (c.cancelFromOutside) timers->CancelTrigger(id);
+        player.StepFrames(3, 0.1);
+        EXPECT_EQ(ends, c.ends) << c.name;
+        EXPECT_FALSE(timers->IsRunning(id)) << c.name;
+        EXPECT_EQ(timers->timerDataPool().CountActive(), 0) << c.name;
+        EXPECT_EQ(timers->timerDataPool().CountInactive(), timers->timerDataPool().CountAll()) << c.name;
+
+        int firstRan = 0;
+        int secondRan = 0;
+        const int32_t first = timers->StartTrigger(100, TimerManager::Callback([&] { ++firstRan; }));
+        const int32_t second = timers->StartTrigger(200, TimerManager::Callback([&] { ++secondRan; }));
+        player.StepFrames(3, 0.1);
+        EXPECT_EQ(firstRan, 1) << c.name;
+        EXPECT_EQ(secondRan, 1) << c.name;
+        EXPECT_FALSE(timers->IsRunning(first)) << c.name;
+        EXPECT_FALSE(timers->IsRunning(second)) << c.name;
+        EXPECT_EQ(timers->timerDataPool().CountActive(), 0) << c.name;
+    }
+}
+
+TEST_F(TimerManagerTest, SecondsBeyondTheMillisecondRangeAreClampedWithOneWarning) {
+    struct Case {
+        const char* name;
+        float seconds;
+        bool runsAtOnce;
+    } const cases[] = {
+        {"far future", 3.0e6f, false},
+        {"huge", 1.0e30f, false},
+        {"infinite", std::numeric_limits<float>::infinity(), false},
+        {"not a number", std::numeric_limits<float>::quiet_NaN(), false},
+        {"far past", -3.0e6f, true},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogCapture log;
+        bool ran = false;
+        const int32_t id = timers->StartTrigger(c.seconds, TimerManager::Callback([&] { ran = true; }));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << c.name;
+        EXPECT_EQ(log.CountContaining("[TimeMgr]: A timer delay of"), 1) << c.name;
+        EXPECT_EQ(ran, c.runsAtOnce) << c.name;
+        EXPECT_EQ(id == -1, c.runsAtOnce) << c.name;
+        if (!c.runsAtOnce) {
+            // The longest delay, about 24.8 days of game time.
+            player.StepFrames(3, 10.0);
+            EXPECT_FALSE(ran) << c.name;
+            EXPECT_TRUE(timers->IsRunning(id)) << c.name;
+            timers->CancelTrigger(id);
+        }
+    }
+    testsupport::LogCapture quiet;
+    EXPECT_GT(timers->StartTrigger(2147483.0f, TimerManager::Callback([] {})), 0);
+    EXPECT_EQ(quiet.Count(engine::LogLevel::Warning), 0);
 }
 
 TEST(WaitCacheTest, OneSharedObjectPerDuration) {

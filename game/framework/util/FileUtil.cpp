@@ -8,6 +8,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
+#include "engine/system/AtomicFile.h"
 #include "engine/text/TextEncoding.h"
 #include "game/framework/log/LogUtil.h"
 
@@ -37,12 +38,12 @@ std::optional<std::string> ReadAll(const fs::path& path) {
     return text.str();
 }
 
+// Whole or not at all: a crash during the write leaves the old content.
 bool WriteAll(const fs::path& path, std::string_view prefix, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(prefix.data(), static_cast<std::streamsize>(prefix.size()));
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    return static_cast<bool>(out);
+    std::string bytes;
+    bytes.reserve(prefix.size() + content.size());
+    bytes.append(prefix).append(content);
+    return engine::AtomicFile::WriteWhole(path.string(), bytes);
 }
 
 std::optional<std::string> DecodeAs(const engine::Bytes& bytes, std::string_view encoding) {

@@ -1,9 +1,14 @@
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "game/framework/save/PrefsUtil.h"
 #include "game/framework/util/FileUtil.h"
 #include "game/framework/util/PathUtil.h"
 #include "engine/log/testing/LogCapture.h"
@@ -104,6 +109,75 @@ TEST_F(FileUtilTest, DeletionsWarnOnMissingPaths) {
 TEST(PathUtilTest, ProjectPathDropsTheAssetsFolder) {
     EXPECT_EQ(game::PathUtil::ProjectPathOf("/p/Assets"), "/p/");
     EXPECT_EQ(game::PathUtil::DataPath().find('\\'), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Files of one generation: every byte is the generation's letter, so a torn file shows.
+std::string Generation(int32_t g) { return std::string(size_t{1} << 20, static_cast<char>('a' + g % 2)); }
+
+// A child process rewrites three files again and again, through each writer, and reports each
+// finished generation through a pipe; it is killed as soon as a report arrives, while it writes the
+// next one. Each file must hold a whole generation, the reported one or the next. A few rounds,
+// so the kill lands at different points of the writes.
+TEST_F(FileUtilTest, AKilledWriterLeavesEveryFileOldOrNew) {
+    const std::string binary = Path("w.bin"), text = Path("w.txt"), saved = Path("saved");
+    const std::string texts[2] = {Generation(0), Generation(1)};
+    const std::vector<uint8_t> bytes[2] = {{texts[0].begin(), texts[0].end()}, {texts[1].begin(), texts[1].end()}};
+    auto writeAll = [&](int32_t g) {
+        return FileUtil::WriteFile(binary, bytes[g % 2]) && FileUtil::WriteText(text, texts[g % 2]) &&
+               game::PrefsUtil::SaveFile(saved, texts[g % 2]);
+    };
+    const struct {
+        std::string path;
+        std::string prefix;
+    } files[] = {{binary, ""}, {text, "\xEF\xBB\xBF"}, {saved + ".txt", ""}};
+    for (int32_t round = 1; round <= 4; ++round) {
+        ASSERT_TRUE(writeAll(0));
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            for (int32_t g = 1;; ++g) {
+                if (!writeAll(g)) _exit(2);
+                if (write(pipeFds[1], &g, sizeof g) != sizeof g) _exit(3);
+            }
+        }
+        close(pipeFds[1]);
+        int32_t acknowledged = 0;
+        int32_t got = 0;
+        while (acknowledged < round && read(pipeFds[0], &got, sizeof got) == sizeof got)
+            acknowledged = got;
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        close(pipeFds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own with " << WEXITSTATUS(status);
+        for (const auto& file : files) {
+            const std::string content = Raw(file.path);
+            const bool whole = content == file.prefix + Generation(acknowledged) ||
+                               content == file.prefix + Generation(acknowledged + 1);
+            EXPECT_TRUE(whole) << file.path << " holds " << content.size() << " bytes after generation "
+                               << acknowledged << " in round " << round;
+        }
+    }
+}
+
+TEST_F(FileUtilTest, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
+    ASSERT_TRUE(FileUtil::WriteFile(Path("keep.bin"), {'o', 'l', 'd'}));
+    ASSERT_TRUE(FileUtil::WriteFile(Path("keep.bin"), {'n', 'e', 'w', '!'}));
+    EXPECT_EQ(Raw(Path("keep.bin")), "new!");
+    EXPECT_FALSE(FileUtil::WriteFile(Path("no/such/folder/x.bin"), {'x'}));
+    // A folder in place of the file: the rename fails and the folder stays as it was.
+    fs::create_directories(Path("dir.bin/inner"));
+    EXPECT_FALSE(FileUtil::WriteFile(Path("dir.bin"), {'x'}));
+    EXPECT_TRUE(fs::is_directory(Path("dir.bin/inner")));
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
+        EXPECT_NE(entry.path().extension(), ".part") << entry.path();
 }
 
 } // namespace

@@ -61,8 +61,11 @@ bool PlayerAssetDataCtrl::UseAsset(AssetType InType, int32_t InCount) {
         LogUtil::LogError("Error In ChangeAssetCount < 0", LogModule::PlayerAsset);
         return false;
     }
+    // A type never held cannot be spent, not even nothing of it; asking makes its 0 entry.
+    const bool held = std::any_of(playerAssetData.begin(), playerAssetData.end(),
+                                  [InType](const auto& entry) { return entry.first == InType; });
     int32_t& count = Entry(InType);
-    if (count < InCount) return false;
+    if (!held || count < InCount) return false;
     count -= InCount;
     IsNeedSave = true;
     return true;

@@ -72,6 +72,19 @@ TEST_F(PlayerAssetMgrTest, SpendingAndAddingFollowTheHeldCount) {
     EXPECT_TRUE(Assets().UseAsset(AssetType::BuildingCoin, 0));
 }
 
+TEST_F(PlayerAssetMgrTest, SpendingATypeWithNoEntryFailsAndMakesItsZeroEntry) {
+    for (const int32_t amount : {0, 1, 7}) {
+        StopApp();
+        StartApp();
+        ASSERT_FALSE(Assets().dataCtrl().IsNeedSave);
+        EXPECT_FALSE(Assets().UseAsset(AssetType::GoldCoin, amount)) << amount;
+        EXPECT_EQ(Assets().dataCtrl().playerAssetData.back(), std::make_pair(AssetType::GoldCoin, 0)) << amount;
+        EXPECT_FALSE(Assets().dataCtrl().IsNeedSave) << amount;
+        // Once the entry exists, spending nothing of it succeeds.
+        EXPECT_TRUE(Assets().UseAsset(AssetType::GoldCoin, 0)) << amount;
+    }
+}
+
 TEST_F(PlayerAssetMgrTest, CountsAreSavedInEntryOrderAndRestored) {
     Assets().AddAsset(AssetType::GoldCoin, 100);
     EXPECT_TRUE(Assets().UseAsset(AssetType::ExtraContainer, 1));

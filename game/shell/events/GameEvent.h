@@ -1,5 +1,5 @@
 // Game-wide notifications between the puzzle, meta-game and service modules, raised on
-// GameEventHub. Values are fixed; 10 is unused.
+// GameEventHub. Values are fixed.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,8 @@ enum class GameEvent : int32_t {
     UndoADRewarded = 7,
     ExtraContainerADRewarded = 8,
     OnAdRemoved = 9,
+    // A purchase went through; the payload is the product id.
+    OnProductPurchaseSuccessed = 10,
     Max = 11,
 };
 

@@ -42,7 +42,20 @@ TEST(GameEventHubTrigger, ComparerUsesTheValue) {
         EXPECT_EQ(comparer.GetHashCode(e), static_cast<size_t>(v));
     }
     EXPECT_EQ(EventKeyName(GameEvent::ExtraContainerADRewarded), "ExtraContainerADRewarded");
-    EXPECT_EQ(EventKeyName(static_cast<GameEvent>(10)), "10");
+    EXPECT_EQ(EventKeyName(static_cast<GameEvent>(12)), "12");
+}
+
+TEST(GameEventHubTrigger, PurchaseEventCarriesTheProductId) {
+    engine::Seam<GameEventHub::State>::Reset();
+    EXPECT_EQ(static_cast<int32_t>(GameEvent::OnProductPurchaseSuccessed), 10);
+    EXPECT_EQ(static_cast<int32_t>(GameEvent::Max), 11);
+    EXPECT_EQ(EventKeyName(GameEvent::OnProductPurchaseSuccessed), "OnProductPurchaseSuccessed");
+    std::vector<std::string> bought;
+    GameEventHub::Instance().Register(GameEvent::OnProductPurchaseSuccessed,
+                                      engine::Action<std::string>([&](std::string id) { bought.push_back(id); }));
+    GameEventHub::Instance().Trigger(GameEvent::OnProductPurchaseSuccessed, std::string("remove_ads"));
+    EXPECT_EQ(bought, std::vector<std::string>{"remove_ads"});
+    engine::Seam<GameEventHub::State>::Reset();
 }
 
 } // namespace
