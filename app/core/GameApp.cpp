@@ -2,14 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -31,6 +28,10 @@
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/render/ShellRenderTypes.h"
+#include "game/shell/tween/TweenManager.h"
+#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace game {
 
@@ -103,6 +104,8 @@ void GameApp::RegisterComponentTypes() {
     engine::AnimationTypes::Register();
     engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
+    ShellRenderTypes::Register();
+    ShellComponentTypes::Register();
 }
 
 void GameApp::BuildLaunchScene() {
@@ -115,9 +118,13 @@ void GameApp::BuildLaunchScene() {
 }
 
 engine::Routine GameApp::RunStartSteps() {
+    TweenManager::Instance().Initialize();
     co_await RemoteAssetsListConfigMgr::Instance().Init();
     LocalizationManager::Instance().Initialize();
     AudioManager::Instance()->Initialize();
+    // The launch scene's camera draws the UI root until the launcher sets up its own.
+    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+    co_await UIManager::Instance()->Initialize(camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr);
     options_.firstScreen(*this);
     ready_ = true;
 }
@@ -137,6 +144,8 @@ bool GameApp::quitRequested() const {
 void GameApp::Quit() {
     if (!player_ || quit_) return;
     quit_ = true;
+    // The tween manager's frame hook belongs to this player's loop.
+    if (TweenManager::HasInstance()) TweenManager::DestroySelf();
     player_->Quit();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
@@ -153,17 +162,7 @@ std::string GameApp::DefaultDataFolder() {
 }
 
 void GameApp::ShowDemoScreen(GameApp&) {
-    const std::string path = std::string(HEXISLE_CONTENT_DIR) + "/demo/prefabs/DemoScreen.prefab";
-    std::ifstream in(path, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string error;
-    auto prefab = in ? engine::Prefab::FromBytes("DemoScreen", engine::Bytes(text.begin(), text.end()), error)
-                     : nullptr;
-    if (!prefab) {
-        engine::Log::Error("Cannot load the demo screen " + path + ": " + (error.empty() ? "missing" : error));
-        return;
-    }
-    engine::Instantiate(prefab.get());
+    UIManager::Instance()->Open(UIView::HomePage);
 }
 
 } // namespace game

@@ -76,7 +76,8 @@ public:
     static std::string DefaultDataFolder();
     // Every component type a screen template may name, in the prefab type registry.
     static void RegisterComponentTypes();
-    // The demo screen from content/, the first screen until the launcher exists.
+    // The demo home screen opened through the UI manager as the Bottom screen, the first screen
+    // until the launcher exists.
     static void ShowDemoScreen(GameApp& app);
 
 private:

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/SeamImpl.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ const std::string& Resources::root() {
 void Resources::SetRoot(std::string folder) {
     Held().root = std::move(folder);
 }
+
+int32_t Resources::UnloadUnusedAssets() { return AssetBundle::UnloadUnusedAssets(); }
 
 std::string Resources::BuiltResourcesFolder() {
     return HEXISLE_BUILT_RESOURCES_DIR;

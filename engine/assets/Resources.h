@@ -37,6 +37,9 @@ public:
         return raw;
     }
 
+    // Drops the bundle assets nobody holds any more; returns how many went. Built-in resources
+    // stay for the run.
+    static int32_t UnloadUnusedAssets();
     static const std::string& root();
     static void SetRoot(std::string folder);
     // Everything the class keeps between calls, in one object; a test starts it afresh with

@@ -10,6 +10,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/GLShaders.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -342,6 +343,16 @@ const GLBackend::GpuMesh* GLBackend::MeshHandle(const std::shared_ptr<const Mesh
     return slot.get();
 }
 
+int32_t GLBackend::WarmUpShaders() {
+    int32_t compiled = 0;
+    for (const Shader& shader : Shader::All()) {
+        if (programs_.contains(static_cast<int32_t>(shader.builtin()))) continue;
+        ProgramFor(shader.builtin());
+        ++compiled;
+    }
+    return compiled;
+}
+
 GLBackend::Program& GLBackend::ProgramFor(BuiltinShader shader) {
     auto& p = programs_[static_cast<int32_t>(shader)];
     if (!p) {
@@ -494,6 +505,9 @@ void GLBackend::Draw(const DrawCall& dc, const RenderPass& pass) {
     glUniformMatrix4fv(p.Location("u_MaskFromWorld"), 1, GL_FALSE, glm::value_ptr(dc.maskFromWorld));
     glUniform4f(p.Location("_GreyColor"), 0, 0, 0, 0);
     glUniform1f(p.Location("_Blend"), 0.0f);
+    glUniform4f(p.Location("_TopColor"), 1, 1, 1, 1);
+    glUniform4f(p.Location("_BottomColor"), 1, 1, 1, 1);
+    glUniform1f(p.Location("_DitherAmount2"), 0.0f);
     auto applyBlock = [&](const MaterialPropertyBlock& block) {
         for (const auto& [name, v] : block.vectors())
             glUniform4fv(p.Location(name), 1, glm::value_ptr(v));

@@ -102,6 +102,20 @@ void main() {
 }
 )";
 
+// The gradient runs up the sprite's texture; the dither adds a little screen-space noise so a slow
+// colour change does not show bands.
+const char* kSpriteGradient = FRAGMENT_HEADER R"(
+uniform vec4 _TopColor; uniform vec4 _BottomColor; uniform float _DitherAmount2;
+float Noise(vec2 p) { return fract(sin(dot(p, vec2(12.9898, 78.233))) * 43758.5453); }
+void main() {
+    vec4 gradient = mix(_BottomColor, _TopColor, clamp(v_UV.y, 0.0, 1.0));
+    gradient.rgb += (Noise(gl_FragCoord.xy) - 0.5) * _DitherAmount2;
+    vec4 c = texture(_MainTex, v_UV) * v_Color * _Color * gradient;
+    if (c.a < 0.002) discard;
+    fragColor = c;
+}
+)";
+
 const char* kBlitVertex = R"(#version 330 core
 out vec2 v_UV;
 void main() {
@@ -163,6 +177,8 @@ GLShaderSource BuiltinShaderSource(BuiltinShader which) {
         return {kVertex, kParticles};
     case BuiltinShader::GreyBlend:
         return {kVertex, kGreyBlend};
+    case BuiltinShader::SpriteGradient:
+        return {kVertex, kSpriteGradient};
     }
     return {kVertex, kUnlitColor};
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ enum class BuiltinShader {
     UI,           // "UI/Default": vertex colour, texture, clipping and masks
     Particles,    // "Particles/Unlit": vertex colour times texture, blended
     GreyBlend,    // "Custom/GreyBlend": blends the texture from grey to full colour by _Blend
+    SpriteGradient, // "Custom/SpriteGradient": texture times a gradient from _BottomColor to _TopColor,
+                    // with a dither of _DitherAmount2 against banding
 };
 
 class Shader {
@@ -26,6 +29,8 @@ public:
     // A built-in shader by its name; null for an unknown name.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(BuiltinShader which);
+    // Every built-in shader, in the order of BuiltinShader.
+    static std::span<const Shader> All();
     // Textures every material can find by name, for the running player (null clears one).
     static void SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
     static std::shared_ptr<RenderTexture> GetGlobalTexture(const std::string& name);

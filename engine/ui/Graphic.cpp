@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/BaseMeshEffect.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
@@ -65,6 +66,10 @@ const std::shared_ptr<Mesh>& Graphic::GetMesh() {
     if (NeedsRebuild() || dirty_ || !(r == builtRect_)) {
         UIMesh vh;
         OnPopulateMesh(vh);
+        for (const auto& component : gameObject()->components()) {
+            auto* effect = dynamic_cast<BaseMeshEffect*>(component.get());
+            if (effect != nullptr && effect->isActiveAndEnabled()) effect->ModifyMesh(vh);
+        }
         vh.FillMesh(*mesh_);
         builtRect_ = r;
         dirty_ = false;

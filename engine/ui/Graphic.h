@@ -1,6 +1,6 @@
 // The base of every drawn UI element (Image, RawImage, Text): colour, material, raycast target,
-// the mesh built from its rect when something changed, the colour cross-fade the selectables'
-// transitions use, and the raycast test against its rect.
+// the mesh built from its rect when something changed and then passed through the object's mesh
+// effects, the colour cross-fade the selectables' transitions use, and the raycast test.
 #pragma once
 
 #include <memory>
@@ -62,6 +62,7 @@ public:
 
 protected:
     // Fills the vertices in the rect transform's own space; the default is the rect as one quad.
+    // The mesh effects on the object (BaseMeshEffect) then change them.
     virtual void OnPopulateMesh(UIMesh& mesh);
     // True when something the mesh depends on besides the rect changed (texts, sprites).
     virtual bool NeedsRebuild() { return false; }

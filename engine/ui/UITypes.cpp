@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/FieldSetters.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/BuiltinSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -36,7 +38,8 @@ namespace {
 
 using json = nlohmann::json;
 
-std::shared_ptr<Sprite> LoadSprite(const json& j) {
+// A picture of the prefab's own bundle when the bundle has it, else one of the built-in resources.
+std::shared_ptr<Sprite> LoadSprite(const json& j, const PrefabContext& ctx) {
     std::string path;
     glm::vec4 border(0.0f);
     if (j.is_string()) {
@@ -48,6 +51,11 @@ std::shared_ptr<Sprite> LoadSprite(const json& j) {
         return nullptr;
     }
     if (path.rfind("builtin:", 0) == 0) return BuiltinSprites::Get(path.substr(8));
+    if (const std::shared_ptr<AssetBundle> bundle = ctx.sourceBundle(); bundle && bundle->Contains(path)) {
+        auto tex = bundle->LoadAsset<Texture2D>(path);
+        return tex ? Sprite::Create(tex, border) : nullptr;
+    }
+    if (!IsPlainRelativePath(path)) return nullptr;
     auto tex = Texture2D::LoadPng(Resources::root() + "/" + path);
     return tex ? Sprite::Create(tex, border) : nullptr;
 }
@@ -215,6 +223,8 @@ void UITypes::Register() {
         .Field("planeDistance", &Canvas::SetPlaneDistance)
         .Custom("renderMode", EnumSetter<Canvas>(&Canvas::SetRenderMode,
                                                  {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}));
+    TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster")
+        .Custom("enabled", Setter<GraphicRaycaster>(&GraphicRaycaster::SetEnabled));
     TypeRegistry::Register<CanvasScaler>("CanvasScaler")
         .Field("referenceResolution", &CanvasScaler::SetReferenceResolution)
         .Field("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
@@ -242,8 +252,8 @@ void UITypes::Register() {
         .Custom("type", EnumSetter<Image>(&Image::SetType, {"Simple", "Sliced", "Tiled", "Filled"}))
         .Custom("fillMethod", EnumSetter<Image>(&Image::SetFillMethod, {"Horizontal", "Vertical", "Radial90",
                                                                         "Radial180", "Radial360"}))
-        .Custom("sprite", [](Image& i, const json& j, const PrefabContext&) {
-            auto s = LoadSprite(j);
+        .Custom("sprite", [](Image& i, const json& j, const PrefabContext& ctx) {
+            auto s = LoadSprite(j, ctx);
             if (!s) return false;
             i.SetSprite(std::move(s));
             return true;
@@ -251,8 +261,8 @@ void UITypes::Register() {
     auto raw = TypeRegistry::Register<RawImage>("RawImage");
     GraphicFields(raw);
     raw.Field("uvRect", &RawImage::SetUvRect)
-        .Custom("texture", [](RawImage& r, const json& j, const PrefabContext&) {
-            auto s = LoadSprite(j);
+        .Custom("texture", [](RawImage& r, const json& j, const PrefabContext& ctx) {
+            auto s = LoadSprite(j, ctx);
             if (!s) return false;
             r.SetTexture(s->texture());
             return true;
@@ -288,8 +298,8 @@ void UITypes::Register() {
     TypeRegistry::Register<RectMask2D>("RectMask2D").Field("softness", &RectMask2D::SetSoftness);
     TypeRegistry::Register<SoftMask>("SoftMask")
         .Field("falloff", &SoftMask::SetFalloff)
-        .Custom("sprite", [](SoftMask& m, const json& j, const PrefabContext&) {
-            auto s = LoadSprite(j);
+        .Custom("sprite", [](SoftMask& m, const json& j, const PrefabContext& ctx) {
+            auto s = LoadSprite(j, ctx);
             if (!s) return false;
             m.SetMaskSprite(s);
             return true;

@@ -1,7 +1,10 @@
 // The desktop window played with the mouse: synthetic SDL events on SDL's dummy video driver go
-// through the window layer into the game started as hexisle starts it, and reach the demo screen.
+// through the window layer into the game started as hexisle starts it, and reach a screen with a
+// button and a scrolling list.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <SDL.h>
@@ -11,6 +14,7 @@
 
 #include "app/core/GameApp.h"
 #include "app/desktop/DesktopPlatform.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Seam.h"
@@ -33,6 +37,7 @@ protected:
         ASSERT_TRUE(platform_.Open("hexisle", 540, 960, error, DesktopPlatform::Graphics::None)) << error;
         game::GameAppOptions options;
         options.dataDir = (dir_ / "data").string();
+        options.firstScreen = &ShowInputScreen;
         app_ = std::make_unique<game::GameApp>(std::move(options));
         ASSERT_TRUE(app_->Start()) << app_->error();
         for (int i = 0; i < 120 && !app_->ready(); ++i) {
@@ -71,6 +76,17 @@ protected:
         e.button.x = x;
         e.button.y = y;
         Push(e);
+    }
+
+    // A screen with a button and a scrolling list, shipped beside the demo screens.
+    static void ShowInputScreen(game::GameApp&) {
+        const std::string path = HEXISLE_SOURCE_DIR "/content/demo/prefabs/DemoScreen.prefab";
+        std::ifstream in(path, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto prefab = engine::Prefab::FromBytes("DemoScreen", engine::Bytes(text.begin(), text.end()), error);
+        ASSERT_NE(prefab, nullptr) << path << ": " << error;
+        engine::Instantiate(prefab.get());
     }
 
     std::filesystem::path dir_;

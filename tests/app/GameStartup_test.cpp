@@ -17,10 +17,12 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Button.h"
+#include "engine/audio/AudioSystem.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/shell/ui/ButtonCustomized.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace {
 
@@ -72,18 +74,36 @@ TEST_F(GameStartupTest, StartsTheGameShowsTheDemoScreenAndTakesATap) {
     EXPECT_EQ(game::LocalizationManager::Instance().Localization(), game::LocalizationType::de);
     EXPECT_EQ(game::LocalizationManager::Instance().GetText("common_cancel"), "Abbrechen");
 
-    engine::GameObject* play = engine::GameObject::Find("DemoScreen/Panel/PlayButton");
+    // The demo home screen is opened through the UI manager as the Bottom screen.
+    for (int i = 0; i < 60 && game::UIManager::Instance()->CurrentUI() == nullptr; ++i) {
+        engine::WorkerPool::Shared().WaitIdle();
+        app.Step(kFrame);
+    }
+    game::UIBase* home = game::UIManager::Instance()->CurrentUI();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(home->Name(), game::UIView::HomePage);
+    EXPECT_EQ(home->Layer(), game::UILayer::Bottom);
+    for (int i = 0; i < 60 && game::UIManager::Instance()->IsBlock(); ++i) app.Step(kFrame);
+    ASSERT_FALSE(game::UIManager::Instance()->IsBlock());
+    engine::GameObject* play = engine::GameObject::Find("UIRoot/Bottom/HomePage/Panel/PlayButton");
     ASSERT_NE(play, nullptr);
     ASSERT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
     int clicks = 0;
-    play->GetComponent<engine::Button>()->onClick.AddListener([&clicks] { ++clicks; });
-    // The button sits 560 design units below the centre of the 540 x 960 screen: 280 pixels.
-    engine::Input::ReportMousePosition({270, 480 - 280});
+    play->GetComponent<game::ButtonCustomized>()->OnClick() += engine::Action<>([&clicks] { ++clicks; });
+    // The button sits 620 design units below the centre of the 540 x 960 screen: 310 pixels.
+    engine::Input::ReportMousePosition({270, 480 - 310});
     engine::Input::ReportMouseButton(0, true);
     app.Step(kFrame);
     engine::Input::ReportMouseButton(0, false);
+    const double clickedAt = app.player().time().unscaledTime;
     app.Step(kFrame);
     EXPECT_EQ(clicks, 1);
+    // The click sounds through the real mixer, on the frame of the click.
+    const auto& played = app.player().System<engine::AudioSystem>().played();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back().clip, "ui_click.wav");
+    EXPECT_GE(played.back().start, clickedAt);
+    EXPECT_FALSE(played.back().loop);
 
     app.Quit();
     EXPECT_TRUE(app.quitRequested());
@@ -111,7 +131,7 @@ TEST_F(GameStartupTest, AChosenFirstScreenIsBuiltOnceAfterTheStartUpSteps) {
     EXPECT_TRUE(listsReady);
     EXPECT_TRUE(textsReady);
     EXPECT_NE(engine::GameObject::Find("Launcher"), nullptr);
-    EXPECT_EQ(engine::GameObject::Find("DemoScreen"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("UIRoot/Bottom/HomePage"), nullptr);
 }
 
 TEST_F(GameStartupTest, DrawsTheDemoScreenHeadless) {

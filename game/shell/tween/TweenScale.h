@@ -1,0 +1,29 @@
+// Tweens a transform's local scale to an end value, clamped to the end.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Transform.h"
+#include "game/shell/tween/TweenBase.h"
+
+namespace game {
+
+class TweenScale : public TweenBase {
+public:
+    TweenScale(const glm::vec3& endValue, engine::Transform* trans, float interval, engine::Object* owner);
+
+    void DoUpdate(float progress) override;
+    void Complete() override;
+    void SetFromCurValueStart(bool isOn) override;
+
+    const glm::vec3& endValue() const { return endValue_; }
+    void SetEndValue(const glm::vec3& v) { endValue_ = v; }
+
+private:
+    engine::Ref<engine::Transform> trans_;
+    glm::vec3 endValue_;
+    glm::vec3 originValue_;
+    glm::vec3 startValue_;
+};
+
+} // namespace game
