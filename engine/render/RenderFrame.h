@@ -52,6 +52,8 @@ struct DrawCall {
     // Distance from the camera for sorting transparent draws.
     float distance = 0.0f;
     int32_t sortingOrder = 0;
+    // The layer of the object drawn (render features filter by it).
+    int32_t layer = 0;
 };
 
 struct RenderPass {
@@ -74,6 +76,10 @@ struct RenderPass {
     bool hdr = false;
     bool opaqueTexture = false;
     AntialiasingMode antialiasing = AntialiasingMode::None;
+    // A copy pass: this texture is drawn scaled over the whole target, and draws are ignored.
+    std::shared_ptr<RenderTexture> blitSource;
+    // A depth-only pass: the draws write depth and no colour.
+    bool depthOnly = false;
     // Opaque draws come first; the first opaqueCount entries of draws are opaque.
     std::vector<DrawCall> draws;
     size_t opaqueCount = 0;

@@ -2,10 +2,13 @@
 // depth writing, lighting). The GL sources live with the GL backend.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class RenderTexture;
 
 enum class BlendMode { Opaque, Alpha, Additive };
 
@@ -23,6 +26,9 @@ public:
     // A built-in shader by its name; null for an unknown name.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(BuiltinShader which);
+    // Textures every material can find by name, for the running player (null clears one).
+    static void SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
+    static std::shared_ptr<RenderTexture> GetGlobalTexture(const std::string& name);
 
     const std::string& name() const { return name_; }
     BuiltinShader builtin() const { return builtin_; }
