@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include <zip.h>
 #include <zlib.h>
@@ -30,7 +32,49 @@ std::string ZipError(zip_error_t& error) {
     return text;
 }
 
+// Every bundle open in the process, for the sweep of unused assets.
+struct OpenBundles {
+    std::mutex mutex;
+    std::vector<std::weak_ptr<AssetBundle>> bundles;
+};
+OpenBundles& OpenRegistry() {
+    static OpenBundles open;
+    return open;
+}
+
 } // namespace
+
+int32_t AssetBundle::UnloadUnusedAssets() {
+    std::vector<std::shared_ptr<AssetBundle>> live;
+    {
+        OpenBundles& open = OpenRegistry();
+        std::lock_guard lock(open.mutex);
+        std::erase_if(open.bundles, [](const std::weak_ptr<AssetBundle>& b) { return b.expired(); });
+        for (const auto& b : open.bundles)
+            if (auto bundle = b.lock()) live.push_back(std::move(bundle));
+    }
+    int32_t dropped = 0;
+    for (const auto& bundle : live)
+        dropped += bundle->DropUnused();
+    return dropped;
+}
+
+int32_t AssetBundle::DropUnused() {
+    // Released outside the lock: an asset's destructor may reach back into its bundle.
+    std::vector<std::shared_ptr<void>> unused;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = loaded_.begin(); it != loaded_.end();) {
+            if (it->second.use_count() == 1) {
+                unused.push_back(std::move(it->second));
+                it = loaded_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return static_cast<int32_t>(unused.size());
+}
 
 AssetBundle::AssetBundle(zip* archive, BundleIndex index) : archive_(archive), index_(std::move(index)) {}
 
@@ -85,6 +129,11 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(const std::string& path, uint32_t
         return nullptr;
     }
     bundle->index_ = std::move(*index);
+    {
+        OpenBundles& open = OpenRegistry();
+        std::lock_guard lock(open.mutex);
+        open.bundles.push_back(bundle);
+    }
     return bundle;
 }
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -80,6 +81,10 @@ public:
     void Unload(bool unloadAllLoadedObjects);
     bool isUnloaded() const;
 
+    // Drops, in every open bundle, the loaded assets that nobody else holds (a later load reads
+    // them again); returns how many went.
+    static int32_t UnloadUnusedAssets();
+
 private:
     AssetBundle(zip* archive, BundleIndex index);
     static std::shared_ptr<AssetBundle> Open(const std::string& path, uint32_t crc, uint64_t offset,
@@ -87,6 +92,7 @@ private:
     // Under mutex_.
     std::optional<Bytes> ReadEntry(std::string_view name, std::string& error);
     std::shared_ptr<void> Cached(std::string_view name, std::type_index type) const;
+    int32_t DropUnused();
 
     mutable std::mutex mutex_;
     zip* archive_ = nullptr;
@@ -107,6 +113,7 @@ template <class T> std::shared_ptr<T> AssetBundle::LoadAsset(std::string_view na
         Log::Warning("AssetBundle " + index_.name + ": cannot load " + std::string(name) + ": " + error);
         return nullptr;
     }
+    if constexpr (std::is_base_of_v<Asset, T>) asset->SetSourceBundle(weak_from_this());
     loaded_[{std::string(name), std::type_index(typeid(T))}] = asset;
     return asset;
 }

@@ -182,3 +182,17 @@ TEST(AssetKindTest, KindsFollowTheExtension) {
 }
 
 } // namespace
+
+TEST_F(AssetBundleTest, UnloadUnusedAssetsDropsOnlyWhatNobodyHolds) {
+    auto bundle = AssetBundle::LoadFromFile(kConfig, 0, kHeader);
+    ASSERT_NE(bundle, nullptr);
+    std::shared_ptr<engine::TextAsset> held = bundle->LoadAsset<engine::TextAsset>("UIConfig.json");
+    std::weak_ptr<engine::TextAsset> loose = bundle->LoadAsset<engine::TextAsset>("AudioConfig.json");
+    ASSERT_FALSE(loose.expired());
+    EXPECT_GE(engine::Resources::UnloadUnusedAssets(), 1);
+    EXPECT_TRUE(loose.expired());
+    // The held one stays the same object; the dropped one is read again on demand.
+    EXPECT_EQ(bundle->LoadAsset<engine::TextAsset>("UIConfig.json"), held);
+    EXPECT_NE(bundle->LoadAsset<engine::TextAsset>("AudioConfig.json"), nullptr);
+    EXPECT_EQ(held->sourceBundle(), bundle);
+}

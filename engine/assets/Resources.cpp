@@ -6,6 +6,8 @@
 #include <iterator>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
+
 namespace engine {
 namespace {
 
@@ -35,6 +37,8 @@ const std::string& Resources::root() {
 void Resources::SetRoot(std::string folder) {
     State().root = std::move(folder);
 }
+
+int32_t Resources::UnloadUnusedAssets() { return AssetBundle::UnloadUnusedAssets(); }
 
 void Resources::ResetForTests() {
     State().loaded.clear();

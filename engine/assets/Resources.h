@@ -36,6 +36,9 @@ public:
         return raw;
     }
 
+    // Drops the bundle assets nobody holds any more; returns how many went. Built-in resources
+    // stay for the run.
+    static int32_t UnloadUnusedAssets();
     static const std::string& root();
     static void SetRoot(std::string folder);
     // Drops every loaded resource (they are destroyed) and goes back to the built folder.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,8 @@
 
 namespace engine {
 
+class AssetBundle;
+
 // What a field setter may resolve while a prefab is instantiated: objects and components by their
 // path inside the prefab ("" is the root, "Panel/Button" a descendant of it).
 class PrefabContext {
@@ -25,6 +28,8 @@ public:
     virtual ~PrefabContext() = default;
     virtual GameObject* ResolveObject(std::string_view path) const = 0;
     virtual Component* ResolveComponent(std::string_view path, std::string_view typeName) const = 0;
+    // The bundle the prefab came from, where its pictures are looked up first; null for none.
+    virtual std::shared_ptr<AssetBundle> sourceBundle() const { return nullptr; }
 };
 
 class TypeRegistry {

@@ -112,6 +112,15 @@ bool Input::GetKeyUp(KeyCode k) {
     return S().keysUp[k];
 }
 
+bool Input::anyKey() {
+    const State& s = S();
+    for (const bool held : s.held)
+        if (held) return true;
+    for (const auto& [key, down] : s.keys)
+        if (down) return true;
+    return false;
+}
+
 void Input::ReportMousePosition(const glm::vec2& p) {
     S().pending.push_back({Report::Kind::Move, p});
 }

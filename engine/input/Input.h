@@ -68,6 +68,8 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // True while any key or mouse button is held.
+    static bool anyKey();
 
     // From the platform (the window) or tests; applied at the next frame.
     static void ReportMousePosition(const glm::vec2& pixels);

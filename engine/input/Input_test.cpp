@@ -35,6 +35,20 @@ TEST_F(InputTest, ButtonDownAndUpLastOneFrame) {
     EXPECT_FALSE(Input::GetMouseButton(0));
 }
 
+TEST_F(InputTest, AnyKeyIsHeldWhileAKeyOrAButtonIsDown) {
+    EXPECT_FALSE(Input::anyKey());
+    Input::ReportKey(KeyCode::C, true);
+    player_.Step(1.0 / 60.0);
+    EXPECT_TRUE(Input::anyKey());
+    Input::ReportKey(KeyCode::C, false);
+    Input::ReportMouseButton(1, true);
+    player_.Step(1.0 / 60.0);
+    EXPECT_TRUE(Input::anyKey());
+    Input::ReportMouseButton(1, false);
+    player_.Step(1.0 / 60.0);
+    EXPECT_FALSE(Input::anyKey());
+}
+
 TEST_F(InputTest, SecondTouchIsIgnoredWithMultiTouchOff) {
     Input::SetMultiTouchEnabled(false);
     Input::ReportTouch(0, TouchPhase::Began, {5, 5});

@@ -10,6 +10,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/render/GLShaders.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -340,6 +341,16 @@ const GLBackend::GpuMesh* GLBackend::MeshHandle(const std::shared_ptr<const Mesh
         slot->source = mesh;
     }
     return slot.get();
+}
+
+int32_t GLBackend::WarmUpShaders() {
+    int32_t compiled = 0;
+    for (const Shader& shader : Shader::All()) {
+        if (programs_.contains(static_cast<int32_t>(shader.builtin()))) continue;
+        ProgramFor(shader.builtin());
+        ++compiled;
+    }
+    return compiled;
 }
 
 GLBackend::Program& GLBackend::ProgramFor(BuiltinShader shader) {

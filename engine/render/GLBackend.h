@@ -25,6 +25,7 @@ public:
     uint64_t BeginReadback(const std::shared_ptr<RenderTexture>& texture) override;
     bool PollReadback(uint64_t ticket, PixelData& out, bool& error) override;
     void Present() override;
+    int32_t WarmUpShaders() override;
     // The window's drawable size for Present.
     void SetWindowSize(int32_t width, int32_t height) {
         windowWidth_ = width;

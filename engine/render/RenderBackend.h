@@ -30,6 +30,9 @@ public:
     virtual bool PollReadback(uint64_t ticket, PixelData& out, bool& error) = 0;
     // Shows the last frame in the window, where there is one.
     virtual void Present() {}
+    // Compiles every built-in program not compiled yet, so no first draw stalls on it; returns
+    // how many it compiled. Backends without programs compile nothing.
+    virtual int32_t WarmUpShaders() { return 0; }
 };
 
 } // namespace engine

@@ -59,6 +59,8 @@ public:
 
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *backend_; }
+    // The backend's warm-up of the built-in shaders; 0 without a backend.
+    int32_t WarmUpShaders() { return backend_ ? backend_->WarmUpShaders() : 0; }
     RenderPipelineAsset& pipeline() { return pipeline_; }
     // The pipeline settings in use, or null when the player draws without a pipeline asset.
     RenderPipelineAsset* currentPipeline() { return pipelineInUse_ ? &pipeline_ : nullptr; }

@@ -4,7 +4,7 @@
 
 namespace engine {
 namespace {
-const std::array<Shader, 6>& All() {
+const std::array<Shader, 6>& Table() {
     static const std::array<Shader, 6> shaders{
         Shader("Unlit/Color", BuiltinShader::UnlitColor, BlendMode::Opaque),
         Shader("Unlit/Texture", BuiltinShader::UnlitTexture, BlendMode::Opaque),
@@ -17,6 +17,8 @@ const std::array<Shader, 6>& All() {
 }
 } // namespace
 
+std::span<const Shader> Shader::All() { return Table(); }
+
 const Shader* Shader::Find(std::string_view name) {
     for (const Shader& s : All())
         if (s.name() == name) return &s;
@@ -24,7 +26,7 @@ const Shader* Shader::Find(std::string_view name) {
 }
 
 const Shader& Shader::Get(BuiltinShader which) {
-    return All()[static_cast<size_t>(which)];
+    return Table()[static_cast<size_t>(which)];
 }
 
 } // namespace engine

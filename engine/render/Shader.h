@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ public:
     // A built-in shader by its name; null for an unknown name.
     static const Shader* Find(std::string_view name);
     static const Shader& Get(BuiltinShader which);
+    // Every built-in shader, in the order of BuiltinShader.
+    static std::span<const Shader> All();
     // Textures every material can find by name, for the running player (null clears one).
     static void SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
     static std::shared_ptr<RenderTexture> GetGlobalTexture(const std::string& name);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/render/Color.h"
 
 namespace engine {
@@ -79,6 +80,15 @@ public:
 
 private:
     std::vector<uint8_t> pixels_;
+};
+
+// PNG files of bundles read as textures.
+template <> struct AssetTraits<Texture2D> {
+    static constexpr const char* kAssetType = "Texture2D";
+    static bool Accepts(std::string_view kind) { return kind == kAssetType; }
+    static std::shared_ptr<Texture2D> FromBytes(std::string name, Bytes bytes, std::string& error) {
+        return Texture2D::FromPngBytes(bytes, std::move(name), &error);
+    }
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIObjects.h"
 
@@ -147,6 +148,37 @@ TEST_F(EventSystemTest, DragPastTheThresholdIsNoClick) {
     player_->Step(1.0 / 60.0);
     EXPECT_EQ(clicks, 0);
     EXPECT_GE(dragger->drags, 1);
+}
+
+} // namespace
+
+namespace {
+
+// A nested canvas with a raycaster governs its graphics: off, they take no tap and the tap falls
+// through to what lies under; a root canvas without one takes taps as before.
+TEST_F(EventSystemTest, ACanvasRaycasterGatesTheTapsOfItsGraphics) {
+    int below = 0;
+    int above = 0;
+    MakeButton(canvas_->transform(), {0, 0}, &below);
+    GameObject* screen = UIObjects::Create("Screen", canvas_->transform());
+    Rt(screen)->SetAnchorMin({0, 0});
+    Rt(screen)->SetAnchorMax({1, 1});
+    Rt(screen)->SetSizeDelta({0, 0});
+    screen->AddComponent<Canvas>();
+    auto* raycaster = screen->AddComponent<GraphicRaycaster>();
+    MakeButton(screen->transform(), {0, 0}, &above);
+    Frame();
+    Tap({100, 200});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 0);
+    raycaster->SetEnabled(false);
+    Tap({100, 200});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(below, 1);
+    // Back on, the screen takes taps again.
+    raycaster->SetEnabled(true);
+    Tap({100, 200});
+    EXPECT_EQ(above, 2);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
@@ -285,6 +286,7 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(const glm::vec2& screenPoint) co
             Graphic* g = c->graphic;
             if (g->IsDestroyed() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
             if (!g->Raycast(screenPoint, cam)) continue;
+            if (!GraphicRaycaster::Admits(*g)) continue;
             bool inside = true;
             for (const Clip& clip : c->clips) {
                 // The clip rect is a plain rect test in its own space.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
@@ -90,7 +92,8 @@ template <class T, class B> auto ColorSetter(void (B::*set)(const Color&)) {
     };
 }
 
-std::shared_ptr<Sprite> LoadSprite(const json& j) {
+// A picture of the prefab's own bundle when the bundle has it, else one of the built-in resources.
+std::shared_ptr<Sprite> LoadSprite(const json& j, const PrefabContext& ctx) {
     std::string path;
     glm::vec4 border(0.0f);
     if (j.is_string()) {
@@ -102,6 +105,11 @@ std::shared_ptr<Sprite> LoadSprite(const json& j) {
         return nullptr;
     }
     if (path.rfind("builtin:", 0) == 0) return BuiltinSprites::Get(path.substr(8));
+    if (const std::shared_ptr<AssetBundle> bundle = ctx.sourceBundle(); bundle && bundle->Contains(path)) {
+        auto tex = bundle->LoadAsset<Texture2D>(path);
+        return tex ? Sprite::Create(tex, border) : nullptr;
+    }
+    if (!IsPlainRelativePath(path)) return nullptr;
     auto tex = Texture2D::LoadPng(Resources::root() + "/" + path);
     return tex ? Sprite::Create(tex, border) : nullptr;
 }
@@ -328,6 +336,8 @@ void UITypes::Register() {
         .Field("planeDistance", &Canvas::SetPlaneDistance)
         .Custom("renderMode", EnumSetter<Canvas>(&Canvas::SetRenderMode,
                                                  {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}));
+    TypeRegistry::Register<GraphicRaycaster>("GraphicRaycaster")
+        .Custom("enabled", Setter<GraphicRaycaster>(&GraphicRaycaster::SetEnabled));
     TypeRegistry::Register<CanvasScaler>("CanvasScaler")
         .Field("referenceResolution", &CanvasScaler::SetReferenceResolution)
         .Field("matchWidthOrHeight", &CanvasScaler::SetMatchWidthOrHeight)
@@ -355,8 +365,8 @@ void UITypes::Register() {
         .Custom("type", EnumSetter<Image>(&Image::SetType, {"Simple", "Sliced", "Tiled", "Filled"}))
         .Custom("fillMethod", EnumSetter<Image>(&Image::SetFillMethod, {"Horizontal", "Vertical", "Radial90",
                                                                         "Radial180", "Radial360"}))
-        .Custom("sprite", [](Image& i, const json& j, const PrefabContext&) {
-            auto s = LoadSprite(j);
+        .Custom("sprite", [](Image& i, const json& j, const PrefabContext& ctx) {
+            auto s = LoadSprite(j, ctx);
             if (!s) return false;
             i.SetSprite(std::move(s));
             return true;
@@ -364,8 +374,8 @@ void UITypes::Register() {
     auto raw = TypeRegistry::Register<RawImage>("RawImage");
     GraphicFields(raw);
     raw.Field("uvRect", &RawImage::SetUvRect)
-        .Custom("texture", [](RawImage& r, const json& j, const PrefabContext&) {
-            auto s = LoadSprite(j);
+        .Custom("texture", [](RawImage& r, const json& j, const PrefabContext& ctx) {
+            auto s = LoadSprite(j, ctx);
             if (!s) return false;
             r.SetTexture(s->texture());
             return true;
@@ -401,8 +411,8 @@ void UITypes::Register() {
     TypeRegistry::Register<RectMask2D>("RectMask2D").Field("softness", &RectMask2D::SetSoftness);
     TypeRegistry::Register<SoftMask>("SoftMask")
         .Field("falloff", &SoftMask::SetFalloff)
-        .Custom("sprite", [](SoftMask& m, const json& j, const PrefabContext&) {
-            auto s = LoadSprite(j);
+        .Custom("sprite", [](SoftMask& m, const json& j, const PrefabContext& ctx) {
+            auto s = LoadSprite(j, ctx);
             if (!s) return false;
             m.SetMaskSprite(s);
             return true;

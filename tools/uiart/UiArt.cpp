@@ -1,0 +1,153 @@
+#include "tools/uiart/UiArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/render/ScreenCapture.h"
+
+namespace tools {
+namespace {
+
+using Kind = UiShape::Kind;
+
+// Signed distance from the shape's edge, in pixels (negative inside).
+float Distance(const UiShape& s, float x, float y) {
+    const float px = x - s.cx;
+    const float py = y - s.cy;
+    switch (s.kind) {
+    case Kind::RoundedRect: {
+        const float r = std::min({s.radius, s.halfW, s.halfH});
+        const float qx = std::fabs(px) - (s.halfW - r);
+        const float qy = std::fabs(py) - (s.halfH - r);
+        const float ox = std::max(qx, 0.0f);
+        const float oy = std::max(qy, 0.0f);
+        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - r;
+    }
+    case Kind::Circle:
+        return std::sqrt(px * px + py * py) - s.halfW;
+    case Kind::Hexagon: {
+        // A pointy-top hexagon of circumradius halfW.
+        constexpr float kx = -0.866025404f, ky = 0.5f, kz = 0.577350269f;
+        float qx = std::fabs(py);
+        float qy = std::fabs(px);
+        const float d = 2.0f * std::min(kx * qx + ky * qy, 0.0f);
+        qx -= d * kx;
+        qy -= d * ky;
+        const float r = s.halfW * 0.866025404f;
+        qx -= std::clamp(qx, -kz * r, kz * r);
+        qy -= r;
+        return std::sqrt(qx * qx + qy * qy) * (qy < 0.0f ? -1.0f : 1.0f);
+    }
+    case Kind::Cross: {
+        // Two bars at 45 degrees, each of half length halfW and half thickness radius.
+        const float u = (px + py) * 0.70710678f;
+        const float v = (px - py) * 0.70710678f;
+        auto bar = [&](float a, float b) {
+            const float qx = std::fabs(a) - (s.halfW - s.radius);
+            const float qy = std::fabs(b);
+            const float ox = std::max(qx, 0.0f);
+            return std::sqrt(ox * ox + qy * qy) - s.radius;
+        };
+        return std::min(bar(u, v), bar(v, u));
+    }
+    }
+    return 1.0f;
+}
+
+UiShape Rounded(float cx, float cy, float w, float h, float r, engine::Color c) {
+    return {Kind::RoundedRect, cx, cy, w / 2, h / 2, r, c};
+}
+UiShape Circle(float cx, float cy, float radius, engine::Color c) { return {Kind::Circle, cx, cy, radius, radius, 0, c}; }
+UiShape Hexagon(float cx, float cy, float radius, engine::Color c) {
+    return {Kind::Hexagon, cx, cy, radius, radius, 0, c};
+}
+UiShape Cross(float cx, float cy, float halfLength, float halfThickness, engine::Color c) {
+    return {Kind::Cross, cx, cy, halfLength, halfLength, halfThickness, c};
+}
+
+// A raised button: a darker lip under a lighter face.
+std::vector<UiShape> Button(float w, float h, engine::Color face, engine::Color lip) {
+    const float r = (h - 12) / 2;
+    return {Rounded(w / 2, h / 2 - 2, w - 8, h - 10, r, lip),
+            Rounded(w / 2, h / 2 + 3, w - 8, h - 14, r, face),
+            Rounded(w / 2, h / 2 + 14, w - 40, (h - 14) * 0.28f, (h - 14) * 0.14f,
+                    UiPalette::Hex(0xFFFFFF, 0.18f))};
+}
+
+} // namespace
+
+engine::Color UiPalette::Hex(uint32_t rgb, float alpha) {
+    return engine::Color(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+                         static_cast<float>(rgb & 0xFF) / 255.0f, alpha);
+}
+
+const std::vector<UiSprite>& UiArt::Sprites() {
+    using P = UiPalette;
+    static const std::vector<UiSprite> sprites = {
+        {"panel", 192, 192,
+         {Rounded(96, 96, 188, 188, 44, P::SandEdge()), Rounded(96, 98, 176, 172, 38, P::Sand())},
+         {"demo/prefabs", "loading/prefabs"}},
+        {"button_mint", 240, 120, Button(240, 120, P::Mint(), P::MintDark()), {"demo/prefabs"}},
+        {"button_coral", 240, 120, Button(240, 120, P::Coral(), P::CoralDark()), {"demo/prefabs"}},
+        {"close", 96, 96,
+         {Circle(48, 46, 44, P::CoralDark()), Circle(48, 50, 42, P::Coral()), Cross(48, 50, 20, 5, P::White())},
+         {"demo/prefabs"}},
+        {"tip_bg", 120, 80, {Rounded(60, 40, 116, 76, 34, P::Hex(0x1F3B57, 0.92f))}, {"globaltip/prefabs"}},
+        {"island", 256, 256,
+         {Hexagon(128, 124, 122, P::Sea()), Hexagon(128, 128, 104, P::Sand()), Hexagon(128, 132, 78, P::Mint()),
+          Circle(128, 132, 22, P::Sun())},
+         {"demo/prefabs", "loading/prefabs"}},
+        {"dot", 48, 48, {Circle(24, 24, 20, P::White())}, {"loading/prefabs"}},
+    };
+    return sprites;
+}
+
+engine::PixelData UiArt::Render(const UiSprite& sprite) {
+    engine::PixelData out;
+    out.width = sprite.width;
+    out.height = sprite.height;
+    out.rgba.assign(static_cast<size_t>(sprite.width) * sprite.height * 4, 0);
+    for (int32_t y = 0; y < sprite.height; ++y) {
+        for (int32_t x = 0; x < sprite.width; ++x) {
+            // Straight (not premultiplied) colour, shapes laid over one another.
+            float r = 0, g = 0, b = 0, a = 0;
+            for (const UiShape& s : sprite.shapes) {
+                const float coverage = std::clamp(0.5f - Distance(s, x + 0.5f, y + 0.5f), 0.0f, 1.0f);
+                const float sa = s.color.a * coverage;
+                if (sa <= 0.0f) continue;
+                const float na = sa + a * (1.0f - sa);
+                r = (s.color.r * sa + r * a * (1.0f - sa)) / na;
+                g = (s.color.g * sa + g * a * (1.0f - sa)) / na;
+                b = (s.color.b * sa + b * a * (1.0f - sa)) / na;
+                a = na;
+            }
+            uint8_t* p = &out.rgba[(static_cast<size_t>(y) * sprite.width + x) * 4];
+            auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+            p[0] = byte(r);
+            p[1] = byte(g);
+            p[2] = byte(b);
+            p[3] = byte(a);
+        }
+    }
+    return out;
+}
+
+bool UiArt::WriteAll(const std::string& contentRoot, std::string& error) {
+    namespace fs = std::filesystem;
+    for (const UiSprite& sprite : Sprites()) {
+        const engine::PixelData pixels = Render(sprite);
+        for (const std::string& folder : sprite.folders) {
+            const fs::path dir = fs::path(contentRoot) / folder;
+            fs::create_directories(dir);
+            const std::string path = (dir / (sprite.name + ".png")).string();
+            if (!engine::ScreenCapture::SavePng(pixels, path, &error)) {
+                error = path + ": " + error;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace tools
