@@ -20,6 +20,8 @@ public:
     std::string label;
     engine::Ref<engine::Camera> camera;
     engine::Ref<GameObject> target;
+    std::vector<engine::Ref<GameObject>> items;
+    std::vector<engine::Ref<engine::Camera>> eyes;
     bool cameraSetAtAwake = false;
     int32_t countAtAwake = -1;
     void Awake() override {
@@ -38,7 +40,9 @@ protected:
             .Field("count", &Probe::count)
             .Field("label", &Probe::label)
             .Reference("camera", &Probe::camera)
-            .Reference("target", &Probe::target);
+            .Reference("target", &Probe::target)
+            .ReferenceList("items", &Probe::items)
+            .ReferenceList("eyes", &Probe::eyes);
     }
     void TearDown() override { engine::TypeRegistry::ResetForTests(); }
 
@@ -125,6 +129,34 @@ TEST_F(PrefabTest, BadPartsAreLoggedAndSkipped) {
     EXPECT_TRUE(log.Contains("cannot set field Broken.Probe.camera"));
     EXPECT_TRUE(log.Contains("has no type"));
     EXPECT_EQ(log.Errors(), 4);
+}
+
+TEST_F(PrefabTest, ReferenceListsKeepTheirOrderAndRefuseAMissingPath) {
+    const json lists = json::parse(R"({
+      "name": "Bolt",
+      "components": [{"type": "Probe", "fields": {"items": ["B", "A", "B"], "eyes": ["A", "B"]}}],
+      "children": [{"name": "A", "components": [{"type": "Camera"}]},
+                   {"name": "B", "components": [{"type": "Camera"}]}]
+    })");
+    GameObject* root = engine::Instantiate(Make(lists).get());
+    auto* probe = root->GetComponent<Probe>();
+    ASSERT_EQ(probe->items.size(), 3u);
+    EXPECT_EQ(probe->items[0]->name(), "B");
+    EXPECT_EQ(probe->items[1]->name(), "A");
+    EXPECT_EQ(probe->items[2].Get(), probe->items[0].Get());
+    ASSERT_EQ(probe->eyes.size(), 2u);
+    EXPECT_EQ(probe->eyes[1]->gameObject()->name(), "B");
+
+    json broken = lists;
+    broken["components"][0]["fields"]["items"] = json::array({"A", "Nowhere"});
+    broken["components"][0]["fields"]["eyes"] = json::array({"A", ""});
+    testsupport::LogCapture log;
+    auto* refused = engine::Instantiate(Make(broken).get())->GetComponent<Probe>();
+    // A list with one bad entry is refused whole, not cut short.
+    EXPECT_TRUE(refused->items.empty());
+    EXPECT_TRUE(refused->eyes.empty());
+    EXPECT_TRUE(log.Contains("cannot set field Bolt.Probe.items"));
+    EXPECT_TRUE(log.Contains("cannot set field Bolt.Probe.eyes"));
 }
 
 TEST_F(PrefabTest, RefusesTextThatIsNotAnObject) {

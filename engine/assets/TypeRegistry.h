@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -109,6 +110,41 @@ public:
                 GameObject* go = ctx.ResolveObject(j.get<std::string>());
                 if (go == nullptr) return false;
                 static_cast<T&>(c).*member = Ref<GameObject>(go);
+                return true;
+            };
+            return *this;
+        }
+        // A list of objects of the prefab, by their paths; every path must resolve.
+        Builder& ReferenceList(std::string name, std::vector<Ref<GameObject>> T::*member) {
+            info_.fields[std::move(name)] = [member](Component& c, const nlohmann::json& j,
+                                                     const PrefabContext& ctx) {
+                if (!j.is_array()) return false;
+                std::vector<Ref<GameObject>> list;
+                for (const auto& item : j) {
+                    if (!item.is_string()) return false;
+                    GameObject* go = ctx.ResolveObject(item.get<std::string>());
+                    if (go == nullptr) return false;
+                    list.emplace_back(go);
+                }
+                static_cast<T&>(c).*member = std::move(list);
+                return true;
+            };
+            return *this;
+        }
+        // A list of components of the prefab, each given by the path of its object.
+        template <class C> Builder& ReferenceList(std::string name, std::vector<Ref<C>> T::*member) {
+            info_.fields[std::move(name)] = [member](Component& c, const nlohmann::json& j,
+                                                     const PrefabContext& ctx) {
+                if (!j.is_array()) return false;
+                std::vector<Ref<C>> list;
+                for (const auto& item : j) {
+                    if (!item.is_string()) return false;
+                    GameObject* go = ctx.ResolveObject(item.get<std::string>());
+                    C* target = go != nullptr ? go->GetComponent<C>() : nullptr;
+                    if (target == nullptr) return false;
+                    list.emplace_back(target);
+                }
+                static_cast<T&>(c).*member = std::move(list);
                 return true;
             };
             return *this;

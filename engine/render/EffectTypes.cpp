@@ -7,6 +7,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/ColorJson.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MaterialJson.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -96,8 +97,17 @@ template <class T, class B, class V> auto Value(void (B::*set)(V)) {
     };
 }
 
+// The renderer's materials, as a list of material objects.
+template <class T> bool ReadMaterials(T& r, const json& j, const PrefabContext&) {
+    std::vector<std::shared_ptr<Material>> mats;
+    if (!ReadMaterialListJson(j, mats)) return false;
+    r.SetSharedMaterials(std::move(mats));
+    return true;
+}
+
 template <class T> void StripFields(TypeRegistry::Builder<T>& b) {
-    b.Custom("startWidth", Value<T>(&StripRenderer::SetStartWidth))
+    b.Custom("materials", &ReadMaterials<T>)
+        .Custom("startWidth", Value<T>(&StripRenderer::SetStartWidth))
         .Custom("endWidth", Value<T>(&StripRenderer::SetEndWidth))
         .Custom("widthMultiplier", Value<T>(&StripRenderer::SetWidthMultiplier))
         .Custom("widthCurve", Value<T>(&StripRenderer::SetWidthCurve))
@@ -134,6 +144,7 @@ void EffectTypes::Register() {
         .Field("colorOverLifetime", &PS::SetColorOverLifetime);
 
     TypeRegistry::Register<ParticleSystemRenderer>("ParticleSystemRenderer")
+        .Custom("materials", &ReadMaterials<ParticleSystemRenderer>)
         .Custom("sortingOrder", Value<ParticleSystemRenderer>(&Renderer::SetSortingOrder));
 
     auto line = TypeRegistry::Register<LineRenderer>("LineRenderer");

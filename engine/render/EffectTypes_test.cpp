@@ -122,4 +122,44 @@ TEST_F(EffectTypesTest, LinesTrailsAndRenderersReadTheirFields) {
     EXPECT_EQ(psr->sortingOrder(), 11);
 }
 
+TEST_F(EffectTypesTest, EffectRenderersTakeTheirMaterialsFromTheTemplate) {
+    std::vector<std::string> refused;
+    auto* psr = Make<ParticleSystemRenderer>("ParticleSystemRenderer", json::parse(R"({"materials": [
+        {"shader": "Particles/Unlit", "name": "Glow", "color": "#1F95CC", "blend": "Additive",
+         "renderQueue": 3100, "floats": {"_Soft": 0.25}, "mainTexture": "builtin:softdot"}]})"),
+                                             refused);
+    ASSERT_NE(psr, nullptr);
+    EXPECT_TRUE(refused.empty());
+    ASSERT_EQ(psr->sharedMaterials().size(), 1u);
+    const auto& glow = *psr->sharedMaterial();
+    EXPECT_EQ(glow.name(), "Glow");
+    EXPECT_EQ(glow.shader().name(), "Particles/Unlit");
+    EXPECT_EQ(glow.blend(), BlendMode::Additive);
+    EXPECT_EQ(glow.renderQueue(), 3100);
+    EXPECT_NEAR(glow.color().b, 0xCC / 255.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(glow.GetFloat("_Soft"), 0.25f);
+    ASSERT_NE(glow.mainTexture(), nullptr);
+    EXPECT_EQ(glow.mainTexture()->name(), "softdot");
+
+    auto* trail = Make<TrailRenderer>("TrailRenderer", json::parse(R"({"materials": [
+        {"shader": "Particles/Unlit"}, {"shader": "Unlit/Color", "color": [1, 0, 0]}]})"),
+                                      refused);
+    ASSERT_EQ(trail->sharedMaterials().size(), 2u);
+    EXPECT_EQ(trail->sharedMaterials()[1]->shader().name(), "Unlit/Color");
+
+    // A list with one bad entry leaves the renderer's own default material in place.
+    const auto before = psr->sharedMaterial();
+    for (const char* bad : {R"([{"shader": "Lit", "blend": "Glow"}])", R"([{"color": "#FFFFFF"}])",
+                            R"([{"shader": "Lit", "color": "#12GG00"}])", R"({"shader": "Lit"})",
+                            R"([{"shader": "Lit", "mainTexture": "../secret.png"}])"}) {
+        refused.clear();
+        auto* other = Make<ParticleSystemRenderer>("ParticleSystemRenderer",
+                                                   json{{"materials", json::parse(bad)}}, refused);
+        EXPECT_EQ(refused, std::vector<std::string>{"materials"}) << bad;
+        ASSERT_EQ(other->sharedMaterials().size(), 1u) << bad;
+        EXPECT_EQ(other->sharedMaterial()->name(), "Default-Particle") << bad;
+    }
+    EXPECT_EQ(psr->sharedMaterial(), before);
+}
+
 } // namespace

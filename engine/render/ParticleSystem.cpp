@@ -235,6 +235,14 @@ void ParticleSystem::Start() {
     if (playOnAwake_ && !playing_) Play();
 }
 
+void ParticleSystem::OnEnable() {
+    if (!playOnAwake_ || !shownBefore_) return;
+    Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    Play();
+}
+
+void ParticleSystem::OnDisable() { shownBefore_ = true; }
+
 void ParticleSystem::Update() {
     Simulate(useUnscaledTime_ ? Time::unscaledDeltaTime() : Time::deltaTime());
 }

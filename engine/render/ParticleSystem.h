@@ -161,6 +161,9 @@ public:
     glm::mat4 simulationToWorld() const;
 
     void Start() override;
+    // Playing on awake means playing each time the object is shown again, from the start.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
@@ -192,6 +195,7 @@ private:
     Gradient colorOverLifetime_;
 
     bool playing_ = false;
+    bool shownBefore_ = false;
     bool emitting_ = false;
     bool paused_ = false;
     float time_ = 0.0f;

@@ -50,6 +50,31 @@ TEST_F(ParticleSystemTest, BurstComesOutOnTheFirstFrameAndDiesAtItsLifetime) {
     EXPECT_TRUE(ps->isStopped());
 }
 
+TEST_F(ParticleSystemTest, ShowingTheObjectAgainReplaysABurstThatPlaysOnAwake) {
+    ParticleSystem* ps = MakeBurstSystem(12, 0.3f);
+    player_.StepFrames(90); // the burst is over and the system has stopped
+    ASSERT_TRUE(ps->isStopped());
+    ps->gameObject()->SetActive(false);
+    player_.Step(kFrame);
+    ps->gameObject()->SetActive(true);
+    player_.Step(kFrame);
+    EXPECT_EQ(ps->particleCount(), 12);
+
+    // Hidden in the middle of a burst, it starts over rather than going on where it was.
+    player_.StepFrames(5);
+    ps->gameObject()->SetActive(false);
+    ps->gameObject()->SetActive(true);
+    player_.Step(kFrame);
+    EXPECT_EQ(ps->particleCount(), 12);
+
+    ParticleSystem* manual = MakeBurstSystem(5, 0.3f);
+    manual->SetPlayOnAwake(false);
+    manual->gameObject()->SetActive(false);
+    manual->gameObject()->SetActive(true);
+    player_.Step(kFrame);
+    EXPECT_EQ(manual->particleCount(), 0);
+}
+
 TEST_F(ParticleSystemTest, RateOverTimeEmitsByElapsedTimeWhateverTheFrameSize) {
     struct Case {
         double frame;

@@ -12,6 +12,7 @@
 #include "engine/render/ColorJson.h"
 #include "engine/render/EffectTypes.h"
 #include "engine/render/Light.h"
+#include "engine/render/MaterialJson.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/BuiltinSprites.h"
@@ -305,18 +306,8 @@ void UITypes::Register() {
     TypeRegistry::Register<MeshRenderer>("MeshRenderer")
         .Custom("sortingOrder", Setter<MeshRenderer>(&Renderer::SetSortingOrder))
         .Custom("materials", [](MeshRenderer& r, const json& j, const PrefabContext&) {
-            if (!j.is_array()) return false;
             std::vector<std::shared_ptr<Material>> mats;
-            for (const auto& m : j) {
-                if (!m.is_object() || !m.contains("shader") || !m["shader"].is_string()) return false;
-                auto mat = Material::Create(m["shader"].get<std::string>());
-                Color c;
-                if (m.contains("color")) {
-                    if (!ReadColorJson(m["color"], c)) return false;
-                    mat->SetColor(c);
-                }
-                mats.push_back(std::move(mat));
-            }
+            if (!ReadMaterialListJson(j, mats)) return false;
             r.SetSharedMaterials(std::move(mats));
             return true;
         });
