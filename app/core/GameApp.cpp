@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -28,6 +29,7 @@
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/shell/audio/AudioManager.h"
 
 namespace game {
 
@@ -96,6 +98,7 @@ bool GameApp::StartRendering() {
 void GameApp::RegisterComponentTypes() {
     engine::UITypes::Register();
     engine::AnimationTypes::Register();
+    engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
 }
 
@@ -111,6 +114,7 @@ void GameApp::BuildLaunchScene() {
 engine::Routine GameApp::RunStartSteps() {
     co_await RemoteAssetsListConfigMgr::Instance().Init();
     LocalizationManager::Instance().Initialize();
+    AudioManager::Instance()->Initialize();
     options_.firstScreen(*this);
     ready_ = true;
 }

@@ -90,7 +90,8 @@ TEST_F(AssetBundleTest, AsyncOpeningAndLoadingCompleteOnALaterFrame) {
     Settle();
     ASSERT_TRUE(a->isDone() && b->isDone());
     ASSERT_NE(a->asset(), nullptr);
-    EXPECT_EQ(a->asset()->text(), "{}\n");
+    std::ifstream source(HEXISLE_SOURCE_DIR "/content/common/1config/AudioConfig.json", std::ios::binary);
+    EXPECT_EQ(a->asset()->text(), std::string(std::istreambuf_iterator<char>(source), {}));
     EXPECT_EQ(b->asset(), nullptr);
 }
 
