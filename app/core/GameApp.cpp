@@ -28,7 +28,15 @@
 #include "game/framework/core/CoroutineManager.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/coreplay/level/CoreplayEventHub.h"
+#include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/ui/CoreplayUITypes.h"
+#include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/services/ads/ADManager.h"
+#include "game/shell/render/CameraRenderMgr.h"
+#include "game/shell/render/FrameRateAdapter.h"
+#include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/audio/AudioManager.h"
 
 namespace game {
@@ -100,6 +108,9 @@ void GameApp::RegisterComponentTypes() {
     engine::AnimationTypes::Register();
     engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
+    ShellComponentTypes::Register();
+    CoreplayViewTypes::Register();
+    CoreplayUITypes::Register();
 }
 
 void GameApp::BuildLaunchScene() {
@@ -135,6 +146,15 @@ void GameApp::Quit() {
     if (!player_ || quit_) return;
     quit_ = true;
     player_->Quit();
+    // The camera switch and the frame-rate measurement hold frame hooks of this player.
+    CameraRenderMgr::Reset();
+    FrameRateAdapter::Reset();
+    // The ad policy holds registrations on the run's hubs; it goes with the run, not with the
+    // process's static teardown (after the logger is gone).
+    if (ADManager::HasInstance()) ADManager::DestroySelf();
+    // The level controller gives its containers back to their pool while the pool still exists.
+    if (CoreplayMgr::HasInstance()) CoreplayMgr::DestroySelf();
+    CoreplayEventHub::Reset();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();
