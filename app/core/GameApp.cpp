@@ -33,7 +33,9 @@
 #include "game/coreplay/ui/CoreplayUITypes.h"
 #include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/services/ads/ADManager.h"
+#include "game/shell/settings/SettingMgr.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
 #include "game/shell/ui/ShellComponentTypes.h"
@@ -155,6 +157,9 @@ void GameApp::Quit() {
     // The level controller gives its containers back to their pool while the pool still exists.
     if (CoreplayMgr::HasInstance()) CoreplayMgr::DestroySelf();
     CoreplayEventHub::Reset();
+    // The run's records of the player's assets and settings; a next run reads them from its store.
+    if (PlayerAssetMgr::HasInstance()) PlayerAssetMgr::DestroySelf();
+    if (SettingMgr::HasInstance()) SettingMgr::DestroySelf();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();

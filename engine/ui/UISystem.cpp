@@ -309,8 +309,11 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(const glm::vec2& screenPoint) co
             h.canvas = canvas;
             h.sortingOrder = canvas->sortingOrder();
             h.overlay = cam == nullptr;
+            // Depth along the view, not the distance to the graphic's pivot: graphics on one plane
+            // tie and keep their drawing order, the top-most first.
             if (cam != nullptr)
-                h.distance = glm::length(g->transform()->position() - cam->transform()->position());
+                h.distance = glm::dot(g->transform()->position() - cam->transform()->position(),
+                                      cam->transform()->forward());
             out.push_back(h);
         }
     }
