@@ -69,9 +69,14 @@ protected:
         ASSERT_NE(data.levelModel.GetLevelDataByString(line), nullptr) << line;
         data.InitGame(0);
     }
+    // A pour on the model, recorded for undo as a tap would.
     static int32_t Pour(size_t from, size_t to) {
         const auto& c = CoreplayMgr::Instance().Containers();
-        return c[static_cast<int32_t>(to)]->PourIn(c[static_cast<int32_t>(from)]);
+        ContainerData* source = c[static_cast<int32_t>(from)];
+        ContainerData* target = c[static_cast<int32_t>(to)];
+        const int32_t moved = target->PourIn(source);
+        if (moved > 0) CoreplayMgr::Instance().AddUndoInfo(source, target, moved);
+        return moved;
     }
 
     engine::PrefsTestFolder folder_;
@@ -158,6 +163,23 @@ TEST_F(GamePanelTest, RefreshAndUndoStopARunningCountUp) {
     EXPECT_EQ(panel_->currentNutNum, 0);
     EXPECT_EQ(text_->text(), "0");
     EXPECT_FALSE(panel_->IsCounting());
+
+    // An undo of the completing pour while the count-up runs: the counter falls back and stays.
+    panel_->m_UndoBtnCtrl = engine::GameObject::Create("Undo")->AddComponent<UndoBtnCtrl>();
+    link_->counts[AssetType::Undo] = 1;
+    ASSERT_EQ(Pour(0, 2), 1);
+    ASSERT_EQ(Pour(1, 0), 1);
+    ASSERT_EQ(Pour(2, 1), 1);
+    panel_->currentNutNum = 0;
+    panel_->FlyNutEndLogic();
+    player_->Step(0.11);
+    ASSERT_TRUE(panel_->IsCounting());
+    panel_->OnClickUndo();
+    for (int i = 0; i < 10; ++i)
+        player_->Step(0.05);
+    EXPECT_FALSE(panel_->IsCounting());
+    EXPECT_EQ(panel_->currentNutNum, 2);
+    EXPECT_EQ(text_->text(), "2");
 }
 
 TEST_F(GamePanelTest, ExtraBoltVideoRewardIsUsedOnlyOnItsLevelStillInProgress) {
