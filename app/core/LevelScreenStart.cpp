@@ -73,7 +73,7 @@ engine::Routine LevelScreenStart::Run() {
     LaunchLoadingMask::CreateInstance(UIManager::Instance()->GetLayerRootTrans(UILayer::Top));
     SceneLoadingMask::CreateInstance();
     AddSun();
-    // The puzzle draws straight to the screen here, so there is no picture texture to watch.
+    // The puzzle draws straight to the screen here: no texture of its own, the screen is watched.
     CameraRenderMgr::Instance().Initialize(camera, camera, nullptr, nullptr);
     co_await engine::NextFrame{};
 

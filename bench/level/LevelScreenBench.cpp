@@ -45,6 +45,7 @@ public:
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         std::filesystem::remove_all(dir_);
         engine::PlayerPrefs::ResetForTests();
+        engine::Input::ResetForTests();
         GameAppOptions options;
         options.dataDir = (dir_ / "data").string();
         options.firstScreen = &LevelScreenStart::Open;
@@ -77,9 +78,13 @@ public:
         engine::WorkerPool::Shared().WaitIdle();
         app_->Step(kFrame);
     }
+    // Until every motion has ended and the touch mask is down (a large board drops in for seconds).
     void Settle() {
-        for (int i = 0; i < 240; ++i)
+        for (int i = 0; i < 60; ++i)
             Frame();
+        for (int i = 0; i < 1200 && UIManager::Instance()->IsBlock(); ++i)
+            Frame();
+        Frame();
     }
     void TapBolt(int32_t InIndex) {
         const engine::GameObject* cam = engine::GameObject::FindWithTag("MainCamera");

@@ -405,9 +405,10 @@ void GLBackend::Execute(const RenderFrame& frame) {
 }
 
 void GLBackend::RunPass(const RenderPass& pass, int32_t frameWidth, int32_t frameHeight) {
-    if (pass.blitSource) {
+    if (pass.blitSource || pass.blitFromScreen) {
         if (!pass.target) return;
-        const GLuint source = TargetFor(pass.blitSource).texture;
+        const GLuint source = pass.blitFromScreen ? ScreenTarget(frameWidth, frameHeight).texture
+                                                  : TargetFor(pass.blitSource).texture;
         Target& copy = TargetFor(pass.target);
         glBindFramebuffer(GL_FRAMEBUFFER, copy.drawFbo());
         glDisable(GL_SCISSOR_TEST);

@@ -76,8 +76,10 @@ struct RenderPass {
     bool hdr = false;
     bool opaqueTexture = false;
     AntialiasingMode antialiasing = AntialiasingMode::None;
-    // A copy pass: this texture is drawn scaled over the whole target, and draws are ignored.
+    // A copy pass: this texture (or with blitFromScreen the screen as drawn so far) is drawn scaled
+    // over the whole target, and draws are ignored.
     std::shared_ptr<RenderTexture> blitSource;
+    bool blitFromScreen = false;
     // A depth-only pass: the draws write depth and no colour.
     bool depthOnly = false;
     // Opaque draws come first; the first opaqueCount entries of draws are opaque.

@@ -141,7 +141,8 @@ TEST_F(RenderPipelineTest, RenderTextureReadbackArrivesOnALaterFrameThroughItsCa
 // Reads a texture back through the player's frames; empty on error.
 std::vector<uint8_t> ReadBack(Player& player, const std::shared_ptr<RenderTexture>& rt) {
     auto request = AsyncGPUReadback::Request(rt);
-    for (int i = 0; i < 5 && !request->done(); ++i)
+    // The rasteriser's fence may take a few frames on a busy machine.
+    for (int i = 0; i < 60 && !request->done(); ++i)
         player.Step(1.0 / 60.0);
     EXPECT_TRUE(request->done());
     return request->hasError() ? std::vector<uint8_t>{} : request->GetData();

@@ -85,6 +85,16 @@ void RenderSystem::Blit(const std::shared_ptr<RenderTexture>& source, const std:
     blits_.push_back(std::move(pass));
 }
 
+void RenderSystem::BlitScreen(const std::shared_ptr<RenderTexture>& target) {
+    if (!target) return;
+    RenderPass pass;
+    pass.name = "Screen copy";
+    pass.target = target;
+    pass.viewport = {0, 0, target->width(), target->height()};
+    pass.blitFromScreen = true;
+    screenBlits_.push_back(std::move(pass));
+}
+
 RenderPass RenderSystem::BuildCameraPass(Camera& camera) {
     RenderPass pass;
     pass.name = camera.gameObject()->name();
@@ -182,6 +192,9 @@ void RenderSystem::Render() {
                           [](const RenderPass& p) { return p.target != nullptr; });
     for (RenderContributor* c : contributors_)
         c->ContributeOverlay(frame);
+    for (RenderPass& copy : screenBlits_)
+        frame.passes.push_back(std::move(copy));
+    screenBlits_.clear();
     backend_->Execute(frame);
     last_ = std::move(frame);
     for (RenderFeature* f : std::vector<RenderFeature*>(features_))
@@ -269,6 +282,10 @@ RenderPipelineAsset* GraphicsSettings::currentRenderPipeline() {
 
 void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& target) {
     if (RenderSystem* rs = RenderSystem::Current()) rs->Blit(source, target);
+}
+
+void Graphics::BlitScreen(const std::shared_ptr<RenderTexture>& target) {
+    if (RenderSystem* rs = RenderSystem::Current()) rs->BlitScreen(target);
 }
 
 void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture) {

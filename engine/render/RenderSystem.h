@@ -90,6 +90,8 @@ public:
     // Copies source, scaled, over the whole of target before the next frame's cameras draw, so the
     // copy holds the source as it was last drawn.
     void Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& target);
+    // Copies, scaled, the screen as this frame draws it (after the UI) over the whole of target.
+    void BlitScreen(const std::shared_ptr<RenderTexture>& target);
 
     std::shared_ptr<AsyncGPUReadbackRequest> RequestReadback(const std::shared_ptr<RenderTexture>& texture,
                                                              Action<AsyncGPUReadbackRequest&> callback);
@@ -109,6 +111,7 @@ private:
     std::vector<RenderFeature*> features_;
     std::unordered_map<std::string, std::shared_ptr<RenderTexture>> globalTextures_;
     std::vector<RenderPass> blits_;
+    std::vector<RenderPass> screenBlits_;
     bool pipelineInUse_ = true;
     RenderFrame last_;
     struct PendingReadback {

@@ -123,6 +123,18 @@ TEST_F(LevelScreenTest, SlowFramesOnTheLevelLowerItsQualityForGood) {
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
 }
 
+TEST_F(LevelScreenTest, TheLargestLevelDropsInAndFreesTheTaps) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, 912);
+    EXPECT_EQ(CoreplayMgr::Instance().Containers().Count(), 16);
+    EXPECT_TRUE(Blocked());
+    ASSERT_TRUE(WaitUnblocked());
+    const LevelSolver::Move first = Solution().front();
+    TapBolt(*panel, first.Source);
+    EXPECT_NE(ContainerHandler::CurContainer(), nullptr);
+}
+
 // The level screen and its settings panel as players see them, in English and Arabic.
 class LevelScreenPictureTest : public LevelScreenTest, public ::testing::WithParamInterface<const char*> {
 protected:

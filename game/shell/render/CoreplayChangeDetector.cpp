@@ -19,6 +19,7 @@ void CoreplayChangeDetector::Init(std::shared_ptr<engine::RenderTexture> InRT) {
                                                        "CoreplayChangeSmallRT");
     prevPixels.assign(static_cast<size_t>(downsampleSize) * downsampleSize, 0);
     rt_ = InRT;
+    watchesScreen_ = !InRT;
     if (!alive_) alive_ = std::make_shared<CoreplayChangeDetector*>(this);
     if (frameHandler == nullptr) frameHandler = FrameHandler::Get();
 }
@@ -35,9 +36,14 @@ void CoreplayChangeDetector::StopUpdate() {
 }
 
 void CoreplayChangeDetector::DoUpdate() {
-    const std::shared_ptr<engine::RenderTexture> rt = rt_.lock();
-    if (!needCheck || !rt || !smallRT_) return;
-    engine::Graphics::Blit(rt, smallRT_);
+    if (!needCheck || !smallRT_) return;
+    if (watchesScreen_) {
+        engine::Graphics::BlitScreen(smallRT_);
+    } else {
+        const std::shared_ptr<engine::RenderTexture> rt = rt_.lock();
+        if (!rt) return;
+        engine::Graphics::Blit(rt, smallRT_);
+    }
     std::weak_ptr<CoreplayChangeDetector*> token = alive_;
     engine::AsyncGPUReadback::Request(smallRT_, engine::Action<engine::AsyncGPUReadbackRequest&>(
                                                     [token](engine::AsyncGPUReadbackRequest& InRequest) {

@@ -1,6 +1,7 @@
 // Watches the puzzle's picture while a level is shown: every frame a 32 x 32 single-channel copy of
-// the puzzle's render texture is read back without waiting for the GPU; after 60 unchanged
-// readbacks in a row the frame rate drops from 120 to 60, and the first change raises it again.
+// the puzzle's render texture (or of the screen, where the puzzle draws straight to it) is read
+// back without waiting for the GPU; after 60 unchanged readbacks in a row the frame rate drops
+// from 120 to 60, and the first change raises it again.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +31,7 @@ public:
     // False stops every detector from copying and reading back.
     static inline bool needCheck = true;
 
+    // Without a texture the detector watches the screen.
     void Init(std::shared_ptr<engine::RenderTexture> InRT);
     void StartUpdate();
     void StopUpdate();
@@ -44,6 +46,7 @@ private:
     void SetFrameRate(int32_t InFrameRate, IdleState InState);
 
     std::weak_ptr<engine::RenderTexture> rt_;
+    bool watchesScreen_ = false;
     const int32_t downsampleSize = 32;
     std::shared_ptr<engine::RenderTexture> smallRT_;
     std::vector<uint8_t> prevPixels;

@@ -94,6 +94,22 @@ TEST_F(CoreplayChangeDetectorTest, StoppedOrSwitchedOffItReadsNothingAndARestart
     CoreplayChangeDetector::needCheck = true;
 }
 
+TEST_F(CoreplayChangeDetectorTest, WithoutATextureTheScreenIsWatched) {
+    // A second camera draws the same square on the screen.
+    testsupport::MakeOrthoCamera();
+    auto screenWatcher = std::make_unique<CoreplayChangeDetector>();
+    screenWatcher->Init(nullptr);
+    screenWatcher->StartUpdate();
+    Frames(4);
+    EXPECT_EQ(screenWatcher->isIdleFrameRate(), IdleState::NoIdle);
+    Frames(70);
+    EXPECT_EQ(screenWatcher->isIdleFrameRate(), IdleState::Idle);
+    square->transform()->SetPosition({-0.8f, 0.4f, 0.0f});
+    Frames(5);
+    EXPECT_EQ(screenWatcher->isIdleFrameRate(), IdleState::NoIdle);
+    screenWatcher.reset();
+}
+
 TEST_F(CoreplayChangeDetectorTest, AReadbackArrivingAfterTheDetectorIsGoneIsDropped) {
     detector->StartUpdate();
     Frames(1);
