@@ -125,31 +125,29 @@ void BM_LevelScreenPourCompletingABolt_Null(benchmark::State& state) {
     const LevelSolver::Result solved =
         LevelSolver::Solve(CoreplayMgr::Instance().PlayingLevelData(), LevelSolver::Mode::Minimal, 2000000);
     if (!solved.Solved) return state.SkipWithError("no solution found");
-    // The first move that completes a bolt, found by playing the solution once.
-    size_t k = 0;
-    for (; k < solved.Moves.size(); ++k) {
-        const int32_t before = LevelScreenRun::CompleteCount();
-        run.TapBolt(solved.Moves[k].Source);
-        run.TapBolt(solved.Moves[k].Target);
-        run.Settle();
-        if (LevelScreenRun::CompleteCount() > before) break;
-    }
-    if (k == solved.Moves.size()) return state.SkipWithError("no pour completes a bolt");
     constexpr int kPourFrames = 90;
     for (auto _ : state) {
-        state.PauseTiming();
         CoreplayMgr::Instance().RestartGame();
         run.Settle();
-        for (size_t i = 0; i < k; ++i) {
-            run.TapBolt(solved.Moves[i].Source);
-            run.TapBolt(solved.Moves[i].Target);
+        // The solution's moves, each timed over its pour's frames; the first that completes a bolt
+        // gives the iteration's time.
+        double seconds = -1.0;
+        for (size_t k = 0; k < solved.Moves.size() && seconds < 0.0; ++k) {
+            const int32_t before = LevelScreenRun::CompleteCount();
+            const auto start = std::chrono::steady_clock::now();
+            run.TapBolt(solved.Moves[k].Source);
+            run.TapBolt(solved.Moves[k].Target);
+            for (int i = 4; i < kPourFrames; ++i)
+                run.Frame();
+            const auto end = std::chrono::steady_clock::now();
+            if (LevelScreenRun::CompleteCount() > before) seconds = std::chrono::duration<double>(end - start).count();
             run.Settle();
         }
-        state.ResumeTiming();
-        run.TapBolt(solved.Moves[k].Source);
-        run.TapBolt(solved.Moves[k].Target);
-        for (int i = 4; i < kPourFrames; ++i)
-            run.Frame();
+        if (seconds < 0.0) {
+            state.SkipWithError("no pour completes a bolt");
+            break;
+        }
+        state.SetIterationTime(seconds / kPourFrames);
     }
     state.counters["frames_per_iteration"] = kPourFrames;
 }
@@ -187,7 +185,7 @@ void BM_LevelScreenAtRest_Gl(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LevelScreenAtRest_Null)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LevelScreenPourCompletingABolt_Null)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LevelScreenPourCompletingABolt_Null)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_BoardRebuildWarm_Null)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeadLockTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelScreenAtRest_Gl)->Unit(benchmark::kMillisecond);
