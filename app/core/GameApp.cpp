@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "engine/anim/AnimationTypes.h"
-#include "engine/audio/AudioTypes.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -23,12 +23,21 @@
 #include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/coreplay/level/CoreplayEventHub.h"
+#include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/ui/CoreplayUITypes.h"
+#include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/core/CoroutineManager.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/services/ads/ADManager.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/render/CameraRenderMgr.h"
+#include "game/shell/render/FrameRateAdapter.h"
 #include "game/shell/render/ShellRenderTypes.h"
+#include "game/shell/settings/SettingMgr.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
@@ -106,6 +115,8 @@ void GameApp::RegisterComponentTypes() {
     FrameworkComponentTypes::Register();
     ShellRenderTypes::Register();
     ShellComponentTypes::Register();
+    CoreplayViewTypes::Register();
+    CoreplayUITypes::Register();
 }
 
 void GameApp::BuildLaunchScene() {
@@ -147,6 +158,18 @@ void GameApp::Quit() {
     // The tween manager's frame hook belongs to this player's loop.
     if (TweenManager::HasInstance()) TweenManager::DestroySelf();
     player_->Quit();
+    // The camera switch and the frame-rate measurement hold frame hooks of this player.
+    CameraRenderMgr::Reset();
+    FrameRateAdapter::Reset();
+    // The ad policy holds registrations on the run's hubs; it goes with the run, not with the
+    // process's static teardown (after the logger is gone).
+    if (ADManager::HasInstance()) ADManager::DestroySelf();
+    // The level controller gives its containers back to their pool while the pool still exists.
+    if (CoreplayMgr::HasInstance()) CoreplayMgr::DestroySelf();
+    CoreplayEventHub::Reset();
+    // The run's records of the player's assets and settings; a next run reads them from its store.
+    if (PlayerAssetMgr::HasInstance()) PlayerAssetMgr::DestroySelf();
+    if (SettingMgr::HasInstance()) SettingMgr::DestroySelf();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();
