@@ -8,7 +8,7 @@
 #include "game/coreplay/level/CoreplayMetaLink.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/save/SaveLoadMgr.h"
-#include "game/meta/assets/PlayerAssetCoreplayLink.h"
+#include "game/meta/link/PlayerAssetCoreplayLink.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/shell/launch/LoadingMasks.h"

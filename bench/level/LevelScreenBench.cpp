@@ -14,6 +14,7 @@
 #include <epoxy/gl.h>
 #include <unistd.h>
 
+#include "engine/core/Seam.h"
 #include "app/core/GameApp.h"
 #include "app/core/LevelScreenStart.h"
 #include "engine/core/GameObject.h"
@@ -44,8 +45,8 @@ public:
         : dir_(std::filesystem::temp_directory_path() / ("hexisle_level_bench_" + std::to_string(getpid()))) {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         std::filesystem::remove_all(dir_);
-        engine::PlayerPrefs::ResetForTests();
-        engine::Input::ResetForTests();
+        engine::Seam<engine::PlayerPrefs::State>::Reset();
+        engine::Seam<engine::Input::State>::Reset();
         GameAppOptions options;
         options.dataDir = (dir_ / "data").string();
         options.firstScreen = &LevelScreenStart::Open;
@@ -68,7 +69,7 @@ public:
     ~LevelScreenRun() {
         app_->Quit();
         app_.reset();
-        engine::PlayerPrefs::ResetForTests();
+        engine::Seam<engine::PlayerPrefs::State>::Reset();
         std::filesystem::remove_all(dir_);
     }
     bool ok() const { return ok_; }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Seam.h"
 #include "app/core/GameApp.h"
 #include "app/core/LevelScreenStart.h"
 #include "engine/core/GameObject.h"
@@ -41,16 +42,16 @@ protected:
                ("hexisle_level_" + std::to_string(getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(dir_);
-        engine::Input::ResetForTests();
+        engine::Seam<engine::Input::State>::Reset();
         // The store stays open for a process; each test's game gets a fresh one in its own folder.
-        engine::PlayerPrefs::ResetForTests();
+        engine::Seam<engine::PlayerPrefs::State>::Reset();
     }
     ~LevelScreenTest() override {
         CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure, onWin_);
         if (app_) app_->Quit();
         app_.reset();
-        engine::PlayerPrefs::ResetForTests();
-        engine::Input::ResetForTests();
+        engine::Seam<engine::PlayerPrefs::State>::Reset();
+        engine::Seam<engine::Input::State>::Reset();
         std::filesystem::remove_all(dir_);
     }
 

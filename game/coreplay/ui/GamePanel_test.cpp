@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/testing/Forget.h"
+#include "engine/core/Seam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/ui/Text.h"
@@ -40,12 +42,12 @@ public:
 class GamePanelTest : public ::testing::Test {
 protected:
     GamePanelTest() {
-        AppEventHub::ResetForTests();
-        GameEventHub::ResetForTests();
+        engine::Seam<AppEventHub::State>::Reset();
+        engine::Seam<GameEventHub::State>::Reset();
         CoreplayEventHub::Reset();
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
-        CoreplayMgr::ResetForTests();
+        testsupport::Forget<CoreplayMgr>();
         link_ = std::make_shared<CountingLink>();
         CoreplayMetaLink::Install(link_);
         panel_ = engine::GameObject::Create("GamePanel")->AddComponent<GamePanel>();
@@ -55,11 +57,11 @@ protected:
     }
     ~GamePanelTest() override {
         CoreplayMetaLink::Install(nullptr);
-        CoreplayMgr::ResetForTests();
+        testsupport::Forget<CoreplayMgr>();
         player_.reset();
         CoreplayEventHub::Reset();
-        GameEventHub::ResetForTests();
-        AppEventHub::ResetForTests();
+        engine::Seam<GameEventHub::State>::Reset();
+        engine::Seam<AppEventHub::State>::Reset();
     }
     static void Play(const std::string& line, int32_t played = 5) {
         GameDataCtrl& data = *CoreplayMgr::Instance().gameData;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -24,7 +25,8 @@ class CameraRenderMgrTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Screen::SetSize(1080, 2340);
-        ScreenAdapter::ResetForTests({1080.0f, 2340.0f, 160.0f, {0.0f, 0.0f, 1080.0f, 2340.0f}});
+        engine::Seam<ScreenAdapter::State>::Get().adapter = std::make_unique<ScreenAdapter>(
+            ScreenAdapter::ScreenMetrics{1080.0f, 2340.0f, 160.0f, {0.0f, 0.0f, 1080.0f, 2340.0f}});
         engine::PlayerPrefs::DeleteAll();
         FrameRateAdapter::Reset();
         CameraRenderMgr::Reset();
@@ -34,8 +36,8 @@ protected:
     void TearDown() override {
         CameraRenderMgr::Reset();
         FrameRateAdapter::Reset();
-        ScreenAdapter::ResetForTests();
-        engine::Screen::ResetForTests();
+        engine::Seam<ScreenAdapter::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
     }
     static engine::Camera* MakeCamera(const char* name) {
         return engine::GameObject::Create(name)->AddComponent<engine::Camera>();

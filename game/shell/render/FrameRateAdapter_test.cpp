@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Seam.h"
 #include "engine/core/Player.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         engine::Time::SetMaximumDeltaTime(10.0f);
         engine::PlayerPrefs::DeleteAll();
-        TimerManager::ResetForTests();
+        engine::Seam<TimerManager::State>::Reset();
         FrameRateAdapter::Reset();
         CameraRenderMgr::Reset();
     }
