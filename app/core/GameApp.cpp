@@ -158,6 +158,8 @@ void GameApp::Quit() {
     // The tween manager's frame hook belongs to this player's loop.
     if (TweenManager::HasInstance()) TweenManager::DestroySelf();
     player_->Quit();
+    // The screens go first, while the parts they report to on their way out still exist.
+    if (UIManager::HasInstance()) engine::DestroyImmediate(UIManager::Instance()->gameObject());
     // The camera switch and the frame-rate measurement hold frame hooks of this player.
     CameraRenderMgr::Reset();
     FrameRateAdapter::Reset();

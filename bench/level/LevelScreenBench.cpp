@@ -1,4 +1,4 @@
-// Frame cost of the level screen on the largest shipped main level (15 bolts and the extra bolt),
+// Frame cost of the level screen on the largest shipped main level (14 bolts of six and the extra bolt),
 // started through the start-up of hexisle: frame building on the null backend at rest and during a
 // pour that completes a bolt, a board rebuild on warm pools (with the objects the second rebuild
 // makes), the dead-lock test, and the whole frame on the software rasteriser. Compare with the
@@ -37,7 +37,7 @@ using namespace game;
 
 constexpr double kFrame = 1.0 / 60.0;
 // The shipped main level with the most bolts.
-constexpr int32_t kLargestLevel = 912;
+constexpr int32_t kLargestLevel = 901;
 
 class LevelScreenRun {
 public:

@@ -34,6 +34,8 @@
 namespace game {
 
 inline constexpr double kFrame = 1.0 / 60.0;
+// The first of the shipped main levels with the most bolts (14 of six, and the extra bolt).
+inline constexpr int32_t kLargestLevel = 901;
 
 class LevelScreenTest : public ::testing::Test {
 protected:

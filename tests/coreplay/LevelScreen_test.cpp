@@ -126,8 +126,8 @@ TEST_F(LevelScreenTest, SlowFramesOnTheLevelLowerItsQualityForGood) {
 TEST_F(LevelScreenTest, TheLargestLevelDropsInAndFreesTheTaps) {
     GamePanel* panel = OpenLevelScreen();
     ASSERT_NE(panel, nullptr);
-    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, 912);
-    EXPECT_EQ(CoreplayMgr::Instance().Containers().Count(), 16);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
+    EXPECT_EQ(CoreplayMgr::Instance().Containers().Count(), 15);
     EXPECT_TRUE(Blocked());
     ASSERT_TRUE(WaitUnblocked());
     const LevelSolver::Move first = Solution().front();
