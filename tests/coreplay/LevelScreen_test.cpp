@@ -181,6 +181,53 @@ TEST_P(LevelScreenPictureTest, LevelOneAtRestAndTheSettingsPanelOfALaterLevel) {
     ExpectPicture("level_screen_settings_" + lang);
 }
 
+TEST_P(LevelScreenPictureTest, APourInMidFlightACompletedBoltFifteenBoltsAndASpecialLayout) {
+    const std::string lang = GetParam();
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    // Level 1's first pour, a fifth of a second after the tap on its target.
+    const LevelSolver::Move first = Solution().front();
+    TapBolt(*panel, first.Source);
+    Frames(30);
+    TapBolt(*panel, first.Target);
+    Frames(12);
+    ExpectPicture("level_screen_pour_midflight_" + lang);
+
+    // A later level played up to its first completed bolt; its last nut has landed and the
+    // finish effects are out.
+    mgr.CheatStartLevel(LevelKind::MainLevel, 5);
+    ASSERT_TRUE(WaitUnblocked());
+    auto anyComplete = [&mgr] {
+        for (const ContainerData* c : mgr.Containers())
+            if (c->IsComplete) return true;
+        return false;
+    };
+    for (const LevelSolver::Move& m : Solution()) {
+        TapBolt(*panel, m.Source);
+        Frames(30);
+        TapBolt(*panel, m.Target);
+        if (anyComplete()) break;
+        Frames(60);
+    }
+    ASSERT_TRUE(anyComplete());
+    ASSERT_FALSE(mgr.CheckWin());
+    Frames(63);
+    ExpectPicture("level_screen_completed_bolt_" + lang);
+
+    mgr.CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
+    ASSERT_TRUE(WaitUnblocked());
+    ASSERT_EQ(mgr.Containers().Count(), 15);
+    Frames(30);
+    ExpectPicture("level_screen_fifteen_bolts_" + lang);
+
+    mgr.CheatStartLevel(LevelKind::SpecialLevel, 1);
+    ASSERT_TRUE(WaitUnblocked());
+    ASSERT_EQ(mgr.CurLevelKind(), LevelKind::SpecialLevel);
+    Frames(30);
+    ExpectPicture("level_screen_special_layout_" + lang);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenPictureTest, ::testing::Values("en", "ar"));
 
 } // namespace

@@ -27,20 +27,25 @@ void BannerLayerCtrl::UnRegisterAction() {
 
 void BannerLayerCtrl::CheckShowBannerLayer() {
     AdPolicyLink& ads = AdPolicyLink::Current();
-    if (!ads.CheckCanShowBAD()) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    gameObject()->SetActive(true);
-    if (m_BannerLayerRectTrans)
+    const bool shown = ads.CheckCanShowBAD();
+    gameObject()->SetActive(shown);
+    float height = 0.0f;
+    if (shown && m_BannerLayerRectTrans) {
         m_BannerLayerRectTrans->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical,
                                                           ads.GetBannerHeight() + BANNER_MARGIN_F);
+        height = m_BannerLayerRectTrans->rect().height;
+    }
+    if (m_ContentRect) {
+        const glm::vec2 min = m_ContentRect->offsetMin();
+        m_ContentRect->SetOffsetMin({min.x, height});
+    }
 }
 
 void BannerLayerCtrl::RegisterType() {
     engine::TypeRegistry::Register<BannerLayerCtrl>("BannerLayerCtrl")
         .Reference("m_BannerLayerRectTrans", &BannerLayerCtrl::m_BannerLayerRectTrans)
-        .Reference("m_BannerCloseBtn", &BannerLayerCtrl::m_BannerCloseBtn);
+        .Reference("m_BannerCloseBtn", &BannerLayerCtrl::m_BannerCloseBtn)
+        .Reference("m_ContentRect", &BannerLayerCtrl::m_ContentRect);
 }
 
 } // namespace game

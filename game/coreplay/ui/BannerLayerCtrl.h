@@ -1,5 +1,6 @@
 // The strip at the edge of the level screen kept free for the banner advert, shown only while
-// banners may show, with a close button that leads to the remove-ads offer.
+// banners may show, with a close button that leads to the remove-ads offer. The screen's content
+// (board and bars) stands on top of the strip while it shows.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,6 +17,8 @@ public:
 
     engine::Ref<engine::RectTransform> m_BannerLayerRectTrans;
     engine::Ref<ButtonCustomized> m_BannerCloseBtn;
+    // The rect of everything the banner must not cover; its bottom edge rises with the strip.
+    engine::Ref<engine::RectTransform> m_ContentRect;
 
     void Init();
     void OnClickCloseBanner();

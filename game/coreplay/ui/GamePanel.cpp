@@ -164,11 +164,12 @@ void GamePanel::RefreshUI() {
 }
 
 void GamePanel::RefreshUIComponent() {
+    // The strip first: the board is laid out in the room the banner leaves.
+    if (m_BannerLayerCtrl) m_BannerLayerCtrl->CheckShowBannerLayer();
     if (m_GameView) m_GameView->UpdateUI(Mgr());
     if (m_UndoBtnCtrl) m_UndoBtnCtrl->RefreshUI();
     if (m_AddConstainerBtnCtrl) m_AddConstainerBtnCtrl->RefreshUI();
     RefreshBuildingCoinText();
-    if (m_BannerLayerCtrl) m_BannerLayerCtrl->CheckShowBannerLayer();
 }
 
 void GamePanel::RefreshBuildingCoinText() {

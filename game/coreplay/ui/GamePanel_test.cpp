@@ -16,10 +16,12 @@
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMetaLink.h"
 #include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 #include "game/coreplay/ui/GamePanel.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/shell/ads/AdPolicyLink.h"
 #include "game/shell/events/GameEventHub.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 
@@ -37,6 +39,23 @@ public:
         counts[InType] -= InCount;
         return true;
     }
+};
+
+// An ad policy whose adverts are always ready: it records each request, and a video rewards at once.
+class ReadyAds : public AdPolicyLink {
+public:
+    std::vector<std::string> asked;
+    bool bannersAllowed = true;
+    void ShowInterstitial(const std::string& pos, const engine::Action<>& endAction) override {
+        asked.push_back(pos);
+        if (endAction) endAction();
+    }
+    void ShowVideoOnlyReward(const std::string& pos, const engine::Action<>& rewardAction) override {
+        asked.push_back(pos);
+        if (rewardAction) rewardAction();
+    }
+    bool CheckCanShowBAD() override { return bannersAllowed; }
+    float GetBannerHeight() override { return 50.0f; }
 };
 
 class GamePanelTest : public ::testing::Test {
@@ -226,6 +245,61 @@ TEST_F(GamePanelTest, UndoWithoutARecordSpendsNothing) {
     panel_->OnClickUndo();
     EXPECT_EQ(link_->counts[AssetType::Undo], 2);
     EXPECT_EQ(CoreplayMgr::Instance().Containers()[0]->fillers, (std::vector<int32_t>{1, 2}));
+}
+
+TEST_F(GamePanelTest, VideosAtNoneGrantTheirBoostersAndRestartAsksForItsInterstitial) {
+    ReadyAds ads;
+    AdPolicyLink::Install(&ads);
+    Play("2-2-2|false|1_2,2_1,|false", 4);
+    auto* undo = engine::GameObject::Create("Undo")->AddComponent<UndoBtnCtrl>();
+    auto* add = engine::GameObject::Create("Add")->AddComponent<AddContainerBtnCtrl>();
+    panel_->m_UndoBtnCtrl = undo;
+    panel_->m_AddConstainerBtnCtrl = add;
+    int undoRewards = 0;
+    GameEventHub::Instance().Register(GameEvent::UndoADRewarded, engine::Action<>([&undoRewards] { ++undoRewards; }));
+    ASSERT_EQ(Pour(0, 2), 1);
+
+    // No undo held: the video grants five and undoes nothing.
+    panel_->OnClickUndo();
+    EXPECT_EQ(link_->counts[AssetType::Undo], 5);
+    EXPECT_EQ(undoRewards, 1);
+    EXPECT_EQ(CoreplayMgr::Instance().Containers()[2]->fillers.size(), 1u);
+
+    // No extra bolt held: the video grants one, which goes on the extra bolt of this level at once.
+    // The screen is not shown, so the reward reaches it directly.
+    GameEventHub::Instance().Register(GameEvent::ExtraContainerADRewarded,
+                                      engine::Action<int32_t>::Bind<&GamePanel::OnExtraContainerADRewarded>(panel_));
+    panel_->OnClickAddContainer();
+    EXPECT_EQ(CoreplayMgr::Instance().Containers().LastItem()->Capacity, 1);
+    EXPECT_EQ(link_->counts[AssetType::ExtraContainer], 0);
+
+    panel_->OnClickRestart();
+    EXPECT_EQ(ads.asked, (std::vector<std::string>{"VUF", "VSO", "INR"}));
+    AdPolicyLink::Install(nullptr);
+}
+
+TEST_F(GamePanelTest, TheBannerStripKeepsTheBannersHeightAndEightMoreOnlyWhileBannersMayShow) {
+    ReadyAds ads;
+    AdPolicyLink::Install(&ads);
+    engine::GameObject* strip = engine::UIObjects::Create("Banner", panel_->gameObject()->transform());
+    auto* banner = strip->AddComponent<BannerLayerCtrl>();
+    banner->m_BannerLayerRectTrans = static_cast<engine::RectTransform*>(strip->transform());
+    auto* content = static_cast<engine::RectTransform*>(
+        engine::UIObjects::Create("Content", panel_->gameObject()->transform())->transform());
+    banner->m_ContentRect = content;
+    banner->CheckShowBannerLayer();
+    EXPECT_TRUE(strip->activeSelf());
+    EXPECT_FLOAT_EQ(banner->m_BannerLayerRectTrans->rect().height, 58.0f);
+    // The board and the bars stand on the strip.
+    EXPECT_FLOAT_EQ(content->offsetMin().y, 58.0f);
+    // Adverts removed: the strip goes at once on the announcement, and the content comes down.
+    ads.bannersAllowed = false;
+    banner->RegisterAction();
+    GameEventHub::Instance().Trigger(GameEvent::OnAdRemoved);
+    EXPECT_FALSE(strip->activeSelf());
+    EXPECT_FLOAT_EQ(content->offsetMin().y, 0.0f);
+    banner->UnRegisterAction();
+    AdPolicyLink::Install(nullptr);
 }
 
 } // namespace
