@@ -12,22 +12,23 @@
 
 namespace engine {
 
-// A loaded asset. Assets are engine objects, so a Ref to one turns null when its bundle is
-// unloaded with its objects.
 class AssetBundle;
 
+// A loaded asset. Assets are engine objects, so a Ref to one turns null when its bundle is
+// unloaded with its objects.
 class Asset : public Object {
 public:
     explicit Asset(std::string name) : Object(std::move(name)) {}
     // The kind name the bundle index uses for this type ("TextAsset", "Prefab", ...).
     virtual const char* AssetType() const = 0;
-    // The bundle the asset was read from (null for built-in resources or once the bundle is gone),
-    // so a template can reach the pictures shipped beside it.
-    std::shared_ptr<AssetBundle> sourceBundle() const { return sourceBundle_.lock(); }
-    void SetSourceBundle(std::weak_ptr<AssetBundle> bundle) { sourceBundle_ = std::move(bundle); }
+
+    // The bundle the asset was loaded from, while it is loaded; null for other assets. A prefab
+    // finds the mesh files it names beside itself through it.
+    std::shared_ptr<AssetBundle> sourceBundle() const { return source_.lock(); }
+    void SetSourceBundle(std::weak_ptr<AssetBundle> bundle) { source_ = std::move(bundle); }
 
 private:
-    std::weak_ptr<AssetBundle> sourceBundle_;
+    std::weak_ptr<AssetBundle> source_;
 };
 
 using Bytes = std::vector<uint8_t>;

@@ -45,7 +45,7 @@ public:
         Transform* t = root_->transform()->Find(path);
         return t == nullptr ? nullptr : t->gameObject();
     }
-    std::shared_ptr<AssetBundle> sourceBundle() const override { return prefab_.sourceBundle(); }
+    std::shared_ptr<AssetBundle> SourceBundle() const override { return prefab_.sourceBundle(); }
     Component* ResolveComponent(std::string_view path, std::string_view typeName) const override {
         GameObject* go = ResolveObject(path);
         if (go == nullptr) return nullptr;

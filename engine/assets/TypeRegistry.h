@@ -24,14 +24,15 @@ namespace engine {
 class AssetBundle;
 
 // What a field setter may resolve while a prefab is instantiated: objects and components by their
-// path inside the prefab ("" is the root, "Panel/Button" a descendant of it).
+// path inside the prefab ("" is the root, "Panel/Button" a descendant of it), and the bundle the
+// prefab came from, whose other files (meshes) it may name.
 class PrefabContext {
 public:
     virtual ~PrefabContext() = default;
     virtual GameObject* ResolveObject(std::string_view path) const = 0;
     virtual Component* ResolveComponent(std::string_view path, std::string_view typeName) const = 0;
-    // The bundle the prefab came from, where its pictures are looked up first; null for none.
-    virtual std::shared_ptr<AssetBundle> sourceBundle() const { return nullptr; }
+    // Null for a prefab that is not from a loaded bundle.
+    virtual std::shared_ptr<AssetBundle> SourceBundle() const { return nullptr; }
 };
 
 class TypeRegistry {

@@ -371,6 +371,57 @@ GLBackend::Program& GLBackend::BlitProgram(bool fxaa) {
     return *p;
 }
 
+GLBackend::Program& GLBackend::BloomProgram(int32_t stage) {
+    auto& p = programs_[1010 + stage];
+    if (!p) {
+        p = std::make_unique<Program>();
+        p->id = Link(BloomShaderSource(static_cast<BloomStage>(stage)));
+    }
+    return *p;
+}
+
+void GLBackend::FullScreen(Program& p, GLuint sourceTexture, const glm::ivec4& viewport) {
+    glUseProgram(p.id);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sourceTexture);
+    glUniform1i(p.Location("_MainTex"), 0);
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+GLuint GLBackend::BuildBloom(const Target& source, const RenderPass& pass) {
+    const int32_t w = std::max(1, source.width / 2), h = std::max(1, source.height / 2);
+    Target& a = Intermediate(w, h, 1, true, 1);
+    Target& b = Intermediate(w, h, 1, true, 2);
+    const glm::ivec4 vp{0, 0, w, h};
+    Program& prefilter = BloomProgram(static_cast<int32_t>(BloomStage::Prefilter));
+    glBindFramebuffer(GL_FRAMEBUFFER, a.fbo);
+    glUseProgram(prefilter.id);
+    glUniform1f(prefilter.Location("_Threshold"), std::max(0.0f, pass.bloomThreshold));
+    FullScreen(prefilter, source.texture, vp);
+    // Wider taps with a larger scatter; two rounds of both directions.
+    Program& blur = BloomProgram(static_cast<int32_t>(BloomStage::Blur));
+    const float spread = 1.0f + 2.0f * std::clamp(pass.bloomScatter, 0.0f, 1.0f);
+    for (int32_t round = 0; round < 2; ++round) {
+        glBindFramebuffer(GL_FRAMEBUFFER, b.fbo);
+        glUseProgram(blur.id);
+        glUniform2f(blur.Location("_Direction"), spread * (round + 1), 0.0f);
+        FullScreen(blur, a.texture, vp);
+        glBindFramebuffer(GL_FRAMEBUFFER, a.fbo);
+        glUseProgram(blur.id);
+        glUniform2f(blur.Location("_Direction"), 0.0f, spread * (round + 1));
+        FullScreen(blur, b.texture, vp);
+    }
+    return a.texture;
+}
+
 void GLBackend::Blit(GLuint sourceTexture, const glm::ivec4& viewport, bool fxaa) {
     Program& p = BlitProgram(fxaa);
     glUseProgram(p.id);
@@ -479,8 +530,20 @@ void GLBackend::RunPass(const RenderPass& pass, int32_t frameWidth, int32_t fram
 
     if (intermediate) {
         Resolve(*work);
-        glBindFramebuffer(GL_FRAMEBUFFER, dst.drawFbo());
-        Blit(work->texture, vp, pass.antialiasing != AntialiasingMode::None);
+        if (pass.hdr && pass.bloomIntensity > 0.0f) {
+            const GLuint bloom = BuildBloom(*work, pass);
+            Program& composite = BloomProgram(static_cast<int32_t>(BloomStage::Composite));
+            glBindFramebuffer(GL_FRAMEBUFFER, dst.drawFbo());
+            glUseProgram(composite.id);
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(GL_TEXTURE_2D, bloom);
+            glUniform1i(composite.Location("_BloomTex"), 1);
+            glUniform1f(composite.Location("_Intensity"), pass.bloomIntensity);
+            FullScreen(composite, work->texture, vp);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, dst.drawFbo());
+            Blit(work->texture, vp, pass.antialiasing != AntialiasingMode::None);
+        }
     }
     if (pass.target) Resolve(dst);
 }
@@ -508,6 +571,12 @@ void GLBackend::Draw(const DrawCall& dc, const RenderPass& pass) {
     glUniform4f(p.Location("_TopColor"), 1, 1, 1, 1);
     glUniform4f(p.Location("_BottomColor"), 1, 1, 1, 1);
     glUniform1f(p.Location("_DitherAmount2"), 0.0f);
+    // Uniforms keep their values between draws of a program: every per-renderer value starts over.
+    glUniform1f(p.Location("_InstanceEnable"), 0.0f);
+    glUniform1f(p.Location("_InstanceValue"), 0.0f);
+    glUniform1f(p.Location("_Center"), 0.0f);
+    glUniform1f(p.Location("_normalizedDistance"), 0.0f);
+    glUniform4f(p.Location("_EmissionColor"), 0, 0, 0, 0);
     auto applyBlock = [&](const MaterialPropertyBlock& block) {
         for (const auto& [name, v] : block.vectors())
             glUniform4fv(p.Location(name), 1, glm::value_ptr(v));

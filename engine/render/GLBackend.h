@@ -52,6 +52,11 @@ private:
     void RunPass(const RenderPass& pass, int32_t frameWidth, int32_t frameHeight);
     void Draw(const DrawCall& dc, const RenderPass& pass);
     void Blit(uint32_t sourceTexture, const glm::ivec4& viewport, bool fxaa);
+    // Draws one full-screen triangle with the program, the source bound as "_MainTex".
+    void FullScreen(Program& p, uint32_t sourceTexture, const glm::ivec4& viewport);
+    Program& BloomProgram(int32_t stage);
+    // The blurred bright light of a resolved picture, at half its size.
+    uint32_t BuildBloom(const Target& source, const RenderPass& pass);
     void Sweep();
 
     std::unordered_map<uint64_t, std::unique_ptr<GpuMesh>> meshes_;

@@ -22,8 +22,12 @@ out vec4 v_Color;
 out vec3 v_Local;
 out vec4 v_Clip;
 out vec2 v_MaskPos;
+out vec3 v_World;
+out vec3 v_Object;
 void main() {
     vec4 world = u_Model * vec4(a_Position, 1.0);
+    v_World = world.xyz;
+    v_Object = a_Position;
     v_Local = (u_ClipFromWorld * world).xyz;
     v_MaskPos = (u_MaskFromWorld * world).xy;
     v_Normal = normalize(u_NormalMatrix * a_Normal);
@@ -102,6 +106,36 @@ void main() {
 }
 )";
 
+// Island scenery. With _InstanceEnable 1 it is grey where it is not yet built: above the world
+// height _InstanceValue (a building step being paid), or with _Center 1 beyond the distance
+// _normalizedDistance from the object's own centre on the ground plane, over a soft edge of
+// _InstanceValue (the unlock sweep of a base). _EmissionColor adds light of its own (night
+// windows), beyond 1 under HDR.
+const char* kIsland = FRAGMENT_HEADER R"(
+in vec3 v_World;
+in vec3 v_Object;
+uniform float _InstanceEnable;
+uniform float _InstanceValue;
+uniform float _Center;
+uniform float _normalizedDistance;
+uniform vec4 _EmissionColor;
+void main() {
+    vec4 base = texture(_MainTex, v_UV) * _Color * v_Color;
+    vec3 lit = base.rgb * Lighting(v_Normal);
+    float grey = 0.0;
+    if (_InstanceEnable > 0.5) {
+        if (_Center > 0.5) {
+            grey = smoothstep(_normalizedDistance - _InstanceValue, _normalizedDistance, length(v_Object.xz));
+        } else {
+            grey = smoothstep(_InstanceValue - 0.03, _InstanceValue + 0.03, v_World.y);
+        }
+    }
+    float luma = dot(lit, vec3(0.299, 0.587, 0.114));
+    vec3 stone = vec3(luma) * vec3(0.90, 0.93, 1.0) * 0.8 + 0.1;
+    fragColor = vec4(mix(lit + _EmissionColor.rgb, stone, grey), base.a);
+}
+)";
+
 // The gradient runs up the sprite's texture; the dither adds a little screen-space noise so a slow
 // colour change does not show bands.
 const char* kSpriteGradient = FRAGMENT_HEADER R"(
@@ -161,7 +195,66 @@ void main() {
 }
 )";
 
+// Bloom: the light above a threshold (with a soft knee), blurred at half size in two directions,
+// added back over the picture.
+const char* kBloomPrefilter = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform float _Threshold;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(_MainTex, v_UV).rgb;
+    float bright = max(c.r, max(c.g, c.b));
+    float knee = _Threshold * 0.5;
+    float soft = clamp(bright - _Threshold + knee, 0.0, 2.0 * knee);
+    soft = soft * soft / (4.0 * knee + 1e-4);
+    float contribution = max(soft, bright - _Threshold) / max(bright, 1e-4);
+    fragColor = vec4(c * contribution, 1.0);
+}
+)";
+
+const char* kBloomBlur = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform vec2 _Direction;
+out vec4 fragColor;
+void main() {
+    vec2 px = _Direction / vec2(textureSize(_MainTex, 0));
+    const float w[5] = float[](0.227027, 0.1945946, 0.1216216, 0.054054, 0.016216);
+    vec3 sum = texture(_MainTex, v_UV).rgb * w[0];
+    for (int i = 1; i < 5; ++i) {
+        sum += texture(_MainTex, v_UV + px * float(i)).rgb * w[i];
+        sum += texture(_MainTex, v_UV - px * float(i)).rgb * w[i];
+    }
+    fragColor = vec4(sum, 1.0);
+}
+)";
+
+const char* kBloomComposite = R"(#version 330 core
+in vec2 v_UV;
+uniform sampler2D _MainTex;
+uniform sampler2D _BloomTex;
+uniform float _Intensity;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(_MainTex, v_UV).rgb + texture(_BloomTex, v_UV).rgb * _Intensity;
+    fragColor = vec4(c, 1.0);
+}
+)";
+
 } // namespace
+
+GLShaderSource BloomShaderSource(BloomStage stage) {
+    switch (stage) {
+    case BloomStage::Prefilter:
+        return {kBlitVertex, kBloomPrefilter};
+    case BloomStage::Blur:
+        return {kBlitVertex, kBloomBlur};
+    case BloomStage::Composite:
+        return {kBlitVertex, kBloomComposite};
+    }
+    return {kBlitVertex, kCopy};
+}
 
 GLShaderSource BuiltinShaderSource(BuiltinShader which) {
     switch (which) {
@@ -177,6 +270,8 @@ GLShaderSource BuiltinShaderSource(BuiltinShader which) {
         return {kVertex, kParticles};
     case BuiltinShader::GreyBlend:
         return {kVertex, kGreyBlend};
+    case BuiltinShader::Island:
+        return {kVertex, kIsland};
     case BuiltinShader::SpriteGradient:
         return {kVertex, kSpriteGradient};
     }

@@ -1,5 +1,5 @@
-// GLSL sources of the built-in shaders and of the blits the pipeline uses (copy and the fast
-// approximate anti-aliasing pass).
+// GLSL sources of the built-in shaders and of the blits the pipeline uses (copy, the fast
+// approximate anti-aliasing pass and the three stages of bloom).
 #pragma once
 
 #include "engine/render/Shader.h"
@@ -13,5 +13,8 @@ struct GLShaderSource {
 
 GLShaderSource BuiltinShaderSource(BuiltinShader which);
 GLShaderSource BlitShaderSource(bool fxaa);
+
+enum class BloomStage { Prefilter, Blur, Composite };
+GLShaderSource BloomShaderSource(BloomStage stage);
 
 } // namespace engine

@@ -86,6 +86,14 @@ std::shared_ptr<Material> ReadMaterialJson(const nlohmann::json& j) {
             mat->SetFloat(key, value.get<float>());
         }
     }
+    if (const auto colors = j.find("colors"); colors != j.end()) {
+        if (!colors->is_object()) return nullptr;
+        for (const auto& [key, value] : colors->items()) {
+            Color color;
+            if (!ReadColorJson(value, color)) return nullptr;
+            mat->SetColor(key, color);
+        }
+    }
     return mat;
 }
 

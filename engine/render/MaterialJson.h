@@ -1,6 +1,7 @@
 // Reading materials from prefab JSON, for every renderer and for game components that keep a list
 // of materials: {"shader": "Lit", "color": "#9D261C", "blend": "Additive", "renderQueue": 3000,
-// "floats": {"_Name": 0.5}, "mainTexture": "builtin:softdot", "name": "Nut0"}; only the shader is
+// "floats": {"_Name": 0.5}, "colors": {"_EmissionColor": [2, 1.6, 0.8]}, "mainTexture":
+// "builtin:softdot", "name": "Nut0"}; only the shader is
 // required. Textures are "builtin:softdot" (a round glow), "builtin:white", or a PNG path under
 // the built-in resources.
 #pragma once

@@ -24,6 +24,18 @@ void Finish(Mesh& m, std::vector<uint32_t> tris) {
     m.RecalculateBounds();
 }
 
+// Appends a flat triangle.
+void AddTriangle(Mesh& m, std::vector<uint32_t>& tris, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    const auto base = static_cast<uint32_t>(m.vertices.size());
+    glm::vec3 n = glm::cross(b - a, c - a);
+    const float len = glm::length(n);
+    n = len > 1e-12f ? n / len : glm::vec3(0, 1, 0);
+    m.vertices.insert(m.vertices.end(), {a, b, c});
+    m.normals.insert(m.normals.end(), {n, n, n});
+    m.uv.insert(m.uv.end(), {{0, 0}, {1, 0}, {0.5f, 1}});
+    tris.insert(tris.end(), {base, base + 1, base + 2});
+}
+
 // A ring in the XZ plane at height y.
 glm::vec3 OnCircle(float radius, float angle, float y) {
     return {radius * std::cos(angle), y, radius * std::sin(angle)};
@@ -131,6 +143,86 @@ std::shared_ptr<Mesh> Mesh::Cylinder(float radius, float height, int32_t segment
             t.insert(t.end(), {base, base + 1, base + 2});
         }
     }
+    Finish(*m, std::move(t));
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Cone(float radius, float height, int32_t segments) {
+    auto m = std::make_shared<Mesh>("Cone");
+    segments = std::max(3, segments);
+    const float y0 = -height * 0.5f, y1 = height * 0.5f;
+    const glm::vec3 tip(0, y1, 0), centre(0, y0, 0);
+    std::vector<uint32_t> t;
+    for (int32_t i = 0; i < segments; ++i) {
+        const float a0 = 2 * kPi * i / segments, a1 = 2 * kPi * (i + 1) / segments;
+        // Outward and upward faces (counter-clockwise seen from outside).
+        AddTriangle(*m, t, OnCircle(radius, a1, y0), OnCircle(radius, a0, y0), tip);
+        AddTriangle(*m, t, OnCircle(radius, a0, y0), OnCircle(radius, a1, y0), centre);
+    }
+    Finish(*m, std::move(t));
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Prism(int32_t sides, float radius, float height) {
+    return SegmentedCylinder(radius, radius, height, sides, 1);
+}
+
+std::shared_ptr<Mesh> Mesh::SegmentedCylinder(float bottomRadius, float topRadius, float height, int32_t sides,
+                                              int32_t rings, int32_t submeshes, bool bottomCap) {
+    auto m = std::make_shared<Mesh>("SegmentedCylinder");
+    sides = std::max(3, sides);
+    rings = std::max(1, rings);
+    submeshes = std::max(1, submeshes);
+    std::vector<std::vector<uint32_t>> parts(static_cast<size_t>(submeshes));
+    const float y0 = -height * 0.5f;
+    for (int32_t r = 0; r < rings; ++r) {
+        const float fa = static_cast<float>(r) / rings, fb = static_cast<float>(r + 1) / rings;
+        const float ya = y0 + height * fa, yb = y0 + height * fb;
+        const float ra = bottomRadius + (topRadius - bottomRadius) * fa;
+        const float rb = bottomRadius + (topRadius - bottomRadius) * fb;
+        std::vector<uint32_t>& t = parts[static_cast<size_t>(r % submeshes)];
+        for (int32_t i = 0; i < sides; ++i) {
+            const float a0 = 2 * kPi * i / sides, a1 = 2 * kPi * (i + 1) / sides;
+            const glm::vec3 p00 = OnCircle(ra, a0, ya), p01 = OnCircle(ra, a1, ya);
+            const glm::vec3 p10 = OnCircle(rb, a0, yb), p11 = OnCircle(rb, a1, yb);
+            const glm::vec3 n = glm::normalize(glm::cross(p10 - p00, p01 - p00));
+            AddQuad(*m, t, p00, p10, p11, p01, n);
+        }
+    }
+    // Caps belong to the first band's and the last band's material.
+    for (const bool top : {false, true}) {
+        if (!top && !bottomCap) continue;
+        const float y = top ? -y0 : y0;
+        const float radius = top ? topRadius : bottomRadius;
+        std::vector<uint32_t>& t = parts[static_cast<size_t>((top ? rings - 1 : 0) % submeshes)];
+        for (int32_t i = 0; i < sides; ++i) {
+            const float a0 = 2 * kPi * i / sides, a1 = 2 * kPi * (i + 1) / sides;
+            if (top) {
+                AddTriangle(*m, t, OnCircle(radius, a0, y), glm::vec3(0, y, 0), OnCircle(radius, a1, y));
+            } else {
+                AddTriangle(*m, t, OnCircle(radius, a1, y), glm::vec3(0, y, 0), OnCircle(radius, a0, y));
+            }
+        }
+    }
+    m->colors.assign(m->vertices.size(), glm::vec4(1.0f));
+    for (int32_t s = 0; s < submeshes; ++s)
+        m->SetTriangles(std::move(parts[static_cast<size_t>(s)]), s);
+    m->RecalculateBounds();
+    return m;
+}
+
+std::shared_ptr<Mesh> Mesh::Roof(float width, float depth, float height) {
+    auto m = std::make_shared<Mesh>("Roof");
+    const float x = width * 0.5f, z = depth * 0.5f, y0 = -height * 0.5f, y1 = height * 0.5f;
+    std::vector<uint32_t> t;
+    const glm::vec3 ridgeL(-x, y1, 0), ridgeR(x, y1, 0);
+    const glm::vec3 frontL(-x, y0, z), frontR(x, y0, z), backL(-x, y0, -z), backR(x, y0, -z);
+    const glm::vec3 front = glm::normalize(glm::vec3(0, z, height));
+    const glm::vec3 back = glm::normalize(glm::vec3(0, z, -height));
+    AddQuad(*m, t, frontL, frontR, ridgeR, ridgeL, front);
+    AddQuad(*m, t, backR, backL, ridgeL, ridgeR, back);
+    AddTriangle(*m, t, backL, frontL, ridgeL);
+    AddTriangle(*m, t, frontR, backR, ridgeR);
     Finish(*m, std::move(t));
     return m;
 }

@@ -1,5 +1,6 @@
 // Meshes: vertex streams (positions, normals, uvs, colours), triangle lists per submesh and bounds,
-// plus the procedural shapes the game builds from code (box, cylinder, hexagonal prism with a hole).
+// plus the procedural shapes the game builds from code (box, cylinder, hexagonal prism with a hole,
+// and the low-poly pieces of scenery: cone, prism, segmented cylinder, gable roof).
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,19 @@ public:
     static std::shared_ptr<Mesh> HexPrism(float outerRadius = 0.5f, float innerRadius = 0.2f,
                                           float height = 0.3f, int32_t holeSegments = 24);
     static std::shared_ptr<Mesh> Quad(const glm::vec2& size = glm::vec2(1.0f));
+    // A cone on the XZ plane, its tip up, centred on its height; flat faces.
+    static std::shared_ptr<Mesh> Cone(float radius = 0.5f, float height = 1.0f, int32_t segments = 12);
+    // A straight prism of `sides` flat faces around Y, centred on its height.
+    static std::shared_ptr<Mesh> Prism(int32_t sides = 6, float radius = 0.5f, float height = 1.0f);
+    // A tapering cylinder of `rings` stacked bands with flat faces, centred on its height; band k
+    // goes into submesh k % submeshes (two submeshes make stripes of two materials). The top is
+    // capped, the bottom is open when `bottomCap` is false.
+    static std::shared_ptr<Mesh> SegmentedCylinder(float bottomRadius = 0.5f, float topRadius = 0.5f,
+                                                   float height = 1.0f, int32_t sides = 8, int32_t rings = 4,
+                                                   int32_t submeshes = 1, bool bottomCap = true);
+    // A gable roof: its ridge along X at the top, two slopes down to the eaves of `width` (X) by
+    // `depth` (Z), and the two gable triangles; centred on its height.
+    static std::shared_ptr<Mesh> Roof(float width = 1.0f, float depth = 1.0f, float height = 0.5f);
     static std::shared_ptr<Mesh> Sphere(float radius = 0.5f, int32_t rings = 12, int32_t segments = 24);
 
 private:

@@ -82,6 +82,11 @@ struct RenderPass {
     bool blitFromScreen = false;
     // A depth-only pass: the draws write depth and no colour.
     bool depthOnly = false;
+    // Bloom of the post-processing volume in effect, drawn only with hdr: the light above the
+    // threshold, spread by scatter (0 to 1), added back times the intensity (0: none).
+    float bloomIntensity = 0.0f;
+    float bloomThreshold = 1.0f;
+    float bloomScatter = 0.7f;
     // Opaque draws come first; the first opaqueCount entries of draws are opaque.
     std::vector<DrawCall> draws;
     size_t opaqueCount = 0;

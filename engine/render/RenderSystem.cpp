@@ -12,6 +12,7 @@
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Volume.h"
 
 namespace engine {
 
@@ -138,6 +139,13 @@ RenderPass RenderSystem::BuildCameraPass(Camera& camera) {
     pass.renderScale = onScreen ? pipeline_.renderScale() : 1.0f;
     pass.msaa = onScreen && camera.allowMSAA() ? pipeline_.msaaSampleCount() : 1;
     pass.hdr = camera.allowHDR() && pipeline_.supportsHDR();
+    if (pass.hdr) {
+        if (const std::optional<Bloom> bloom = Volume::EffectiveBloom()) {
+            pass.bloomIntensity = bloom->intensity;
+            pass.bloomThreshold = bloom->threshold;
+            pass.bloomScatter = bloom->scatter;
+        }
+    }
     pass.opaqueTexture = pipeline_.supportsCameraOpaqueTexture();
     pass.antialiasing = camera.antialiasing();
 

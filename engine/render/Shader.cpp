@@ -4,14 +4,15 @@
 
 namespace engine {
 namespace {
-const std::array<Shader, 7>& Table() {
-    static const std::array<Shader, 7> shaders{
+const std::array<Shader, 8>& Table() {
+    static const std::array<Shader, 8> shaders{
         Shader("Unlit/Color", BuiltinShader::UnlitColor, BlendMode::Opaque),
         Shader("Unlit/Texture", BuiltinShader::UnlitTexture, BlendMode::Opaque),
         Shader("Lit", BuiltinShader::Lit, BlendMode::Opaque),
         Shader("UI/Default", BuiltinShader::UI, BlendMode::Alpha),
         Shader("Particles/Unlit", BuiltinShader::Particles, BlendMode::Alpha),
         Shader("Custom/GreyBlend", BuiltinShader::GreyBlend, BlendMode::Opaque),
+        Shader("Custom/Island", BuiltinShader::Island, BlendMode::Opaque),
         Shader("Custom/SpriteGradient", BuiltinShader::SpriteGradient, BlendMode::Alpha),
     };
     return shaders;

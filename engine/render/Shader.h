@@ -20,6 +20,7 @@ enum class BuiltinShader {
     UI,           // "UI/Default": vertex colour, texture, clipping and masks
     Particles,    // "Particles/Unlit": vertex colour times texture, blended
     GreyBlend,    // "Custom/GreyBlend": blends the texture from grey to full colour by _Blend
+    Island,       // "Custom/Island": lit vertex colours, grey where not yet built, with emission
     SpriteGradient, // "Custom/SpriteGradient": texture times a gradient from _BottomColor to _TopColor,
                     // with a dither of _DitherAmount2 against banding
 };
@@ -38,7 +39,10 @@ public:
     const std::string& name() const { return name_; }
     BuiltinShader builtin() const { return builtin_; }
     BlendMode defaultBlend() const { return blend_; }
-    bool lit() const { return builtin_ == BuiltinShader::Lit || builtin_ == BuiltinShader::GreyBlend; }
+    bool lit() const {
+        return builtin_ == BuiltinShader::Lit || builtin_ == BuiltinShader::GreyBlend ||
+               builtin_ == BuiltinShader::Island;
+    }
     // Render queue: 2000 geometry, 3000 transparent.
     int32_t defaultQueue() const { return blend_ == BlendMode::Opaque ? 2000 : 3000; }
 

@@ -51,7 +51,7 @@ std::shared_ptr<Sprite> LoadSprite(const json& j, const PrefabContext& ctx) {
         return nullptr;
     }
     if (path.rfind("builtin:", 0) == 0) return BuiltinSprites::Get(path.substr(8));
-    if (const std::shared_ptr<AssetBundle> bundle = ctx.sourceBundle(); bundle && bundle->Contains(path)) {
+    if (const std::shared_ptr<AssetBundle> bundle = ctx.SourceBundle(); bundle && bundle->Contains(path)) {
         auto tex = bundle->LoadAsset<Texture2D>(path);
         return tex ? Sprite::Create(tex, border) : nullptr;
     }

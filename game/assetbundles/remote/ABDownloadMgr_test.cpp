@@ -370,6 +370,18 @@ TEST(ABDownloadMgrAddress, OnlyHttpAndHttpsAddresses) {
     engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = std::nullopt;
 }
 
+TEST(ABDownloadMgrAddress, ThePlainHttpSwitchIsTakenWhenTheRequestIsMade) {
+    RemoteTestEnv t(1);
+    ASSERT_TRUE(t.inited());
+    Calls calls;
+    Request({RemoteTestEnv::Key(0)}, calls);
+    // Changed after the request: the download threads never read the switch or its settings.
+    engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = false;
+    ASSERT_TRUE(t.StepUntil([&] { return calls.Ended(); }));
+    EXPECT_EQ(calls.completed, 1);
+    EXPECT_EQ(calls.failed, 0);
+}
+
 TEST(ABDownloadMgrRequest, UnknownKeyAndUnsafeListKeyCallNothing) {
     RemoteTestEnv t(1);
     ASSERT_TRUE(t.inited());

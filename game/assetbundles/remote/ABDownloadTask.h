@@ -37,9 +37,9 @@ public:
     using Callback = engine::Action<>;
     using Progress = engine::Action<float>;
 
-    // What the task asks of the manager that made it: whether an address may be fetched (none
-    // given: no address may), and that a file's key leave the manager's table as the task lets
-    // the file go.
+    // What the task asks of the manager that made it: whether an address may be fetched (asked on
+    // the download threads, so it reads nothing shared; none given: no address may), and that a
+    // file's key leave the manager's table as the task lets the file go.
     struct Owner {
         std::function<bool(const std::string& url)> isAllowedAddress;
         std::function<void(const ABDownloadInfo& info, const ABDownloadTask* task)> release;

@@ -181,6 +181,7 @@ TEST(IslandSceneResMgr, TheNextSceneDownloadsFromTheFourthStepFromTheEnd) {
         ABDownloadMgr::StopAll();
         engine::Seam<ABDownloadMgr::State>::Reset();
         engine::Seam<ABDownloadTask::State>::Reset();
+        engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = true; // the loopback server's plain http
         Res().TryDownloadNextScene();
         // Position 6 (the seventh step) is the first of the last four.
         EXPECT_EQ(AnyDownloading(next), step == 7) << step;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/core/SeamImpl.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/settings/LocalAssetKeys.h"
 #include "game/framework/log/LogUtil.h"
@@ -70,17 +71,22 @@ void AudioConfigMgr::ReadConfig(std::string_view text) {
             Error("Audio Error. The audio configuration names no sound id \"" + info->id + "\"; it is skipped.");
             continue;
         }
-        if (!audioPaths.emplace(*id, std::move(info)).second) {
+        if (!audioPaths().emplace(*id, std::move(info)).second) {
             Error("Audio Error. The audio configuration names \"" + SoundIdName(*id) +
                   "\" twice; the first entry is kept.");
         }
     }
 }
 
+AudioConfigMgr::ClipTable& AudioConfigMgr::audioPaths() {
+    return engine::Seam<State>::Get().audioPaths;
+}
+
 bool AudioConfigMgr::GetClipInfo(SoundId InKey, std::shared_ptr<const ClipInfo>& OutClipInfo) {
     if (InKey == SoundId::None) return false;
-    auto it = audioPaths.find(InKey);
-    if (it != audioPaths.end()) {
+    const ClipTable& table = audioPaths();
+    auto it = table.find(InKey);
+    if (it != table.end()) {
         OutClipInfo = it->second;
         return true;
     }
@@ -91,3 +97,5 @@ bool AudioConfigMgr::GetClipInfo(SoundId InKey, std::shared_ptr<const ClipInfo>&
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::AudioConfigMgr::State);

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Seam.h"
 #include "game/shell/audio/ClipInfo.h"
 #include "game/shell/audio/SoundId.h"
 
@@ -13,14 +14,21 @@ namespace game {
 
 class AudioConfigMgr {
 public:
+    using ClipTable = std::map<SoundId, std::shared_ptr<const ClipInfo>>;
     // The clip of each id; a clip info is one object, so the sound pool can key on it.
-    static inline std::map<SoundId, std::shared_ptr<const ClipInfo>> audioPaths;
+    static ClipTable& audioPaths();
 
     static void Initialize();
     // Reads the configuration text into the table; a missing or unreadable text leaves it empty.
     static void ReadConfig(std::string_view text);
     // False for None without a message, and for an id not in the table with an error line.
     static bool GetClipInfo(SoundId InKey, std::shared_ptr<const ClipInfo>& OutClipInfo);
+
+    // The table, in one object; a test starts it afresh with
+    // engine::Seam<game::AudioConfigMgr::State>::Reset().
+    struct State {
+        ClipTable audioPaths;
+    };
 };
 
 } // namespace game

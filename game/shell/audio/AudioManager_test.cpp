@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Seam.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/testing/AudioTestEnv.h"
@@ -273,7 +274,7 @@ TEST_F(AudioManagerTest, StopSoundEndsTheFirstSourceOfTheClipOnly) {
 
 TEST_F(AudioManagerTest, AClipThatDoesNotLoadIsLoggedAndGivesItsHoldBack) {
     Started();
-    AudioConfigMgr::audioPaths[SoundId::prop_add] =
+    AudioConfigMgr::audioPaths()[SoundId::prop_add] =
         std::make_shared<const ClipInfo>("prop_add", AudioTestEnv::kEffects, "missing.wav", true);
     testsupport::LogCapture log;
     Audio().PlaySound(SoundId::prop_add);
@@ -346,19 +347,19 @@ TEST(AudioConfigMgrTest, EntriesThatNameNoSoundIdOrRepeatOneAreSkippedWithAnErro
         {"not JSON", "[{", {}, {"is not a JSON array"}},
     };
     for (const Case& c : cases) {
-        AudioConfigMgr::audioPaths.clear();
+        engine::Seam<AudioConfigMgr::State>::Reset();
         testsupport::LogCapture log;
         AudioConfigMgr::ReadConfig(c.text);
-        ASSERT_EQ(AudioConfigMgr::audioPaths.size(), c.table.size()) << c.name;
-        for (const auto& [id, name] : c.table) EXPECT_EQ(AudioConfigMgr::audioPaths.at(id)->name, name) << c.name;
+        ASSERT_EQ(AudioConfigMgr::audioPaths().size(), c.table.size()) << c.name;
+        for (const auto& [id, name] : c.table) EXPECT_EQ(AudioConfigMgr::audioPaths().at(id)->name, name) << c.name;
         EXPECT_EQ(log.Errors(), static_cast<int>(c.errors.size())) << c.name;
         for (const std::string& e : c.errors) EXPECT_TRUE(log.Contains(e)) << c.name << ": " << e;
     }
-    AudioConfigMgr::audioPaths.clear();
+    engine::Seam<AudioConfigMgr::State>::Reset();
 }
 
 TEST(AudioConfigMgrTest, NoneIsQuietlyAbsentAndAnyOtherMissingIdIsAnError) {
-    AudioConfigMgr::audioPaths.clear();
+    engine::Seam<AudioConfigMgr::State>::Reset();
     AudioConfigMgr::ReadConfig(R"([{"id":"nut_up","path":"p","name":"b.wav","isLocal":true}])");
     testsupport::LogCapture log;
     std::shared_ptr<const ClipInfo> info;
@@ -369,7 +370,7 @@ TEST(AudioConfigMgrTest, NoneIsQuietlyAbsentAndAnyOtherMissingIdIsAnError) {
                              "excute \"Tools/Custom/Audio/CreateAudioConfig\"."));
     EXPECT_TRUE(AudioConfigMgr::GetClipInfo(SoundId::nut_up, info));
     EXPECT_EQ(info->name, "b.wav");
-    AudioConfigMgr::audioPaths.clear();
+    engine::Seam<AudioConfigMgr::State>::Reset();
 }
 
 TEST(SoundIdTest, NamesAndValuesGoBothWays) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Seam.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
@@ -31,7 +32,7 @@ public:
 
     static void Forget() {
         game::AudioManager::DestroySelf();
-        game::AudioConfigMgr::audioPaths.clear();
+        engine::Seam<game::AudioConfigMgr::State>::Reset();
     }
     // A new process on the same store: the manager and its table are made again on next use.
     void Restart() {
