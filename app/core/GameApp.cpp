@@ -33,6 +33,8 @@
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/services/ads/ADManager.h"
+#include "game/services/backend/MgrRemoteConfig.h"
+#include "game/services/startup/ServicesStartup.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
@@ -74,6 +76,9 @@ bool GameApp::Start() {
     // language this run asked for.
     FontAssetsSetting::Initilize();
     BundleTextSource::Install();
+    // The shell, the puzzle and the meta game reach the services through their links from the
+    // first frame on.
+    ServicesStartup::InstallLinks();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -137,6 +142,8 @@ engine::Routine GameApp::RunStartSteps() {
     engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
     co_await UIManager::Instance()->Initialize(camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr);
     options_.firstScreen(*this);
+    // The interval between interstitials as last received; the fetch waits for consent.
+    MgrRemoteConfig::Init();
     ready_ = true;
 }
 

@@ -135,7 +135,18 @@ DateTime DateTime::AddMonths(int32_t months) const {
     return DateTime(DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay + ticks_ % TimeSpan::TicksPerDay);
 }
 
+TimeSpan DateTime::LocalUtcOffset() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TimeSpan(static_cast<int64_t>(local.tm_gmtoff) / 60 * TimeSpan::TicksPerMinute);
+}
+
 std::string DateTime::ToString(std::string_view spec, const CultureInfo& culture) const {
+    return ToString(spec, culture, LocalUtcOffset());
+}
+
+std::string DateTime::ToString(std::string_view spec, const CultureInfo& culture, TimeSpan utcOffset) const {
     if (spec.empty() || spec == "G")
         return ToString(culture.shortDatePattern, culture) + " " + ToString(culture.longTimePattern, culture);
     if (spec == "d") return ToString(culture.shortDatePattern, culture);
@@ -178,6 +189,14 @@ std::string DateTime::ToString(std::string_view spec, const CultureInfo& culture
         case 't':
             out += Hour() < 12 ? culture.amDesignator : culture.pmDesignator;
             break;
+        case 'z': {
+            const int64_t minutes = utcOffset.Ticks() / TimeSpan::TicksPerMinute;
+            const int64_t whole = minutes < 0 ? -minutes : minutes;
+            out += minutes < 0 ? '-' : '+';
+            out += run >= 2 ? fmt::format("{:02}", whole / 60) : fmt::format("{}", whole / 60);
+            if (run >= 3) out += fmt::format(":{:02}", whole % 60);
+            break;
+        }
         case '\'': {
             const size_t close = spec.find('\'', i + 1);
             const size_t end = close == std::string_view::npos ? spec.size() : close;

@@ -60,8 +60,13 @@ public:
     constexpr auto operator<=>(const DateTime&) const = default;
 
     // Standard "d" (short date), "T" (long time), "G"/"" (both), "s" (sortable), or a custom
-    // pattern of yyyy yy MM M dd d HH H hh h mm m ss s fff tt and quoted literals.
+    // pattern of yyyy yy MM M dd d HH H hh h mm m ss s fff tt, the offset from UTC as zzz (+hh:mm),
+    // zz (+hh) or z (+h), and quoted literals. The offset is the local zone's (LocalUtcOffset).
     std::string ToString(std::string_view spec, const CultureInfo& culture) const;
+    // The same with a given offset from UTC for z, zz and zzz.
+    std::string ToString(std::string_view spec, const CultureInfo& culture, TimeSpan utcOffset) const;
+    // The local time zone's offset from UTC now, in whole minutes.
+    static TimeSpan LocalUtcOffset();
     std::string ToString() const;
 
 private:

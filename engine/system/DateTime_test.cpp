@@ -52,6 +52,29 @@ TEST(DateTimeTest, ClockSourceAndFormatting) {
     EXPECT_EQ(t.ToString("s", enUs), "2024-03-05T14:07:09");
 }
 
+TEST(DateTimeTest, OffsetFromUtcIsWrittenWithSignHoursAndMinutes) {
+    const auto& inv = engine::CultureInfo::InvariantCulture();
+    const DateTime t(2024, 3, 5, 14, 7, 9);
+    struct Case {
+        int64_t minutes;
+        const char* zzz;
+        const char* zz;
+        const char* z;
+    } const cases[] = {
+        {0, "+00:00", "+00", "+0"},     {330, "+05:30", "+05", "+5"}, {-210, "-03:30", "-03", "-3"},
+        {-600, "-10:00", "-10", "-10"}, {840, "+14:00", "+14", "+14"},
+    };
+    for (const Case& c : cases) {
+        const TimeSpan offset(c.minutes * TimeSpan::TicksPerMinute);
+        EXPECT_EQ(t.ToString("yyyy-MM-ddTHH:mm:sszzz", inv, offset), std::string("2024-03-05T14:07:09") + c.zzz);
+        EXPECT_EQ(t.ToString("zz", inv, offset), c.zz);
+        EXPECT_EQ(t.ToString("z", inv, offset), c.z);
+    }
+    // Without a given offset, the local zone's.
+    EXPECT_EQ(t.ToString("zzz", inv), t.ToString("zzz", inv, DateTime::LocalUtcOffset()));
+    EXPECT_EQ(DateTime::LocalUtcOffset().Ticks() % TimeSpan::TicksPerMinute, 0);
+}
+
 TEST(TimeSpanTest, PartsTotalsAndRange) {
     const TimeSpan span(1, 2, 3, 4);
     EXPECT_EQ(span.Days(), 1);

@@ -18,6 +18,27 @@ void AddFolders(std::vector<LayerRule>& rules, const std::vector<std::string>& b
     }
 }
 
+} // namespace
+
+const std::vector<std::string>& LayerRules::FrameworkFolders() {
+    static const std::vector<std::string> folders = {"log",          "util",   "core", "save", "time",
+                                                     "localization", "device", "net",  "ui"};
+    return folders;
+}
+
+const std::vector<std::string>& LayerRules::BundleFolders() {
+    static const std::vector<std::string> folders = {"settings", "lists", "load", "remote"};
+    return folders;
+}
+
+const std::vector<std::string>& LayerRules::MetaFolders() {
+    // The shop and the home screen stand on the player's assets, the islands and the puzzle's link.
+    static const std::vector<std::string> folders = {"assets", "island", "link", "shop", "home"};
+    return folders;
+}
+
+namespace {
+
 // Each layer may include itself and every layer below it.
 std::vector<LayerRule> MakeOrder() {
     const std::vector<std::string> chain = {
@@ -28,13 +49,11 @@ std::vector<LayerRule> MakeOrder() {
     for (size_t i = 0; i < chain.size(); ++i)
         rules.push_back({chain[i], std::vector<std::string>(chain.begin(), chain.begin() + i + 1)});
     rules.push_back({"tools/", {"engine/", "sdk/", "game/", "tools/"}});
-    AddFolders(rules, {"engine/", "sdk/"}, "game/framework/",
-               {"log", "util", "core", "save", "time", "localization", "device", "net", "ui"});
-    AddFolders(rules, {"engine/", "sdk/", "game/framework/"}, "game/assetbundles/",
-               {"settings", "lists", "load", "remote"});
+    AddFolders(rules, {"engine/", "sdk/"}, "game/framework/", LayerRules::FrameworkFolders());
+    AddFolders(rules, {"engine/", "sdk/", "game/framework/"}, "game/assetbundles/", LayerRules::BundleFolders());
     AddFolders(rules,
                {"engine/", "sdk/", "game/framework/", "game/assetbundles/", "game/shell/", "game/coreplay/"},
-               "game/meta/", {"assets", "island", "link"});
+               "game/meta/", LayerRules::MetaFolders());
     return rules;
 }
 

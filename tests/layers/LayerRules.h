@@ -23,6 +23,10 @@ class LayerRules {
 public:
     // The tree's own order.
     static const std::vector<LayerRule>& Order();
+    // The folders of the modules whose folders stand in an order of their own, lowest first.
+    static const std::vector<std::string>& FrameworkFolders();
+    static const std::vector<std::string>& BundleFolders();
+    static const std::vector<std::string>& MetaFolders();
 
     explicit LayerRules(std::vector<LayerRule> rules) : rules_(std::move(rules)) {}
 

@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         IncludeCase{"game/meta/assets/PlayerAssetDataCtrl.cpp", "game/meta/island/IslandSceneResMgr.h",
                     false},
+        IncludeCase{"game/meta/island/IslandMgr.cpp", "game/meta/link/PlayerAssetCoreplayLink.h", false},
+        IncludeCase{"game/meta/island/IslandMgr_test.cpp", "game/meta/link/PlayerAssetCoreplayLink.h", true},
+        IncludeCase{"game/meta/home/HomeView.cpp", "game/meta/shop/ShopMgr.h", true},
+        IncludeCase{"game/meta/shop/ShopMgr.cpp", "game/meta/home/HomeView.h", false},
+        IncludeCase{"game/meta/link/PlayerAssetCoreplayLink.cpp", "game/meta/shop/ShopMgr.h", false},
+        // The services stand on the meta game and below; nothing below reaches them, and they
+        // never reach the application.
+        IncludeCase{"game/services/ads/ADManager.cpp", "game/meta/assets/PlayerAssetMgr.h", true},
+        IncludeCase{"game/services/ads/ADManager.cpp", "game/coreplay/level/LevelConfigMgr.h", true},
+        IncludeCase{"app/core/GameApp.cpp", "game/services/ads/ADManager.h", true},
+        IncludeCase{"game/meta/island/IslandMgr.cpp", "game/services/ads/ADManager.h", false},
+        IncludeCase{"game/meta/island/IslandMgr_test.cpp", "game/services/ads/ADManager.h", false},
+        IncludeCase{"game/shell/audio/AudioManager.cpp", "game/services/ads/ADManager.h", false},
+        IncludeCase{"game/services/ads/ADManager.cpp", "app/core/GameApp.h", false},
+        IncludeCase{"game/services/ads/ADManager.cpp", "game/services/testing/AdTestEnv.h", false},
         // Tools: test code may use them, product code never.
         IncludeCase{"game/assetbundles/testing/BundleTestEnv.h", "tools/bundler/BundleBuilder.h", true},
         IncludeCase{"game/coreplay/level/LevelConfigMgr_test.cpp", "tools/bundler/BundleBuilder.h", true},

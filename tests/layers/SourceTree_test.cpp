@@ -1,5 +1,6 @@
 // Every source of the tree against the layer order: its quoted includes, every module's CMake DEPS,
 // product includes only of modules its DEPS reach, and no loop among the modules.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -63,6 +64,39 @@ TEST(SourceTree, EveryIncludeFollowsTheLayerOrder) {
         ADD_FAILURE() << v;
 }
 
+// A folder left out of its module's order would stand on any folder of the module unchecked.
+TEST(SourceTree, EveryFolderOfAnOrderedModuleHasItsPlace) {
+    const std::vector<std::pair<std::string, const std::vector<std::string>*>> modules = {
+        {"game/framework", &LayerRules::FrameworkFolders()},
+        {"game/assetbundles", &LayerRules::BundleFolders()},
+        {"game/meta", &LayerRules::MetaFolders()}};
+    for (const auto& [module, order] : modules) {
+        for (const auto& entry : fs::directory_iterator(kRoot / module)) {
+            const std::string folder = entry.path().filename().string();
+            if (!entry.is_directory() || folder == "testing" || folder == "testdata") continue;
+            EXPECT_NE(std::find(order->begin(), order->end(), folder), order->end())
+                << module << "/" << folder << " has no place in the order of " << module
+                << "'s folders (tests/layers/LayerRules.cpp)";
+        }
+    }
+}
+
+// Tests reach the state of a static facade through its seam (engine/core/Seam.h) or a helper in
+// their module's testing/ folder, never through hooks the product carries for them.
+TEST(SourceTree, ProductCodeCarriesNoTestHooks) {
+    const std::regex hook(R"(\b\w+For(?:Tests?|Testing)\b)");
+    size_t checked = 0;
+    for (const fs::path& file : Files({"engine", "sdk", "game", "app"}, std::regex(R"(.*\.(h|hpp|cpp))"))) {
+        const std::string source = Relative(file);
+        if (LayerRules::IsTestCode(source)) continue;
+        ++checked;
+        const std::string text = Read(file);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), hook); it != std::sregex_iterator(); ++it)
+            ADD_FAILURE() << source << " carries the test hook " << (*it)[0].str();
+    }
+    EXPECT_GT(checked, 0u);
+}
+
 // The game modules' libraries in their order.
 const std::vector<std::string>& GameOrder() {
     static const std::vector<std::string> order = {"game_framework", "game_assetbundles", "game_shell",
@@ -92,8 +126,7 @@ int Layer(const std::string& target) {
 
 // The position of a framework folder's library in the framework's own order; -1 for others.
 int FrameworkFolder(const std::string& target) {
-    static const std::vector<std::string> order = {"log",          "util",   "core", "save", "time",
-                                                   "localization", "device", "net",  "ui"};
+    const std::vector<std::string>& order = LayerRules::FrameworkFolders();
     for (size_t i = 0; i < order.size(); ++i) {
         if (target == "game_framework_" + order[i]) return static_cast<int>(i);
     }
@@ -178,6 +211,10 @@ TEST(SourceTree, DependencyFaultsAreFound) {
         {"game_meta_testing", "game_assetbundles_testing", false},
         {"game_shell_testing", "game_meta", true},
         {"app_core", "game_meta", false},
+        {"game_services", "game_meta", false},
+        {"game_meta", "game_services", true},
+        {"game_services", "app_core", true},
+        {"app_core", "game_services", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(!DepFault(c.name, c.dep).empty(), c.fault) << c.name << " -> " << c.dep;

@@ -8,6 +8,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Seam.h"
+#include "engine/core/WorkerPool.h"
 #include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
@@ -259,7 +260,8 @@ TEST(ABDownloadMgrInUse, BundleOpenedByTheDownloadedCallbackHoldsTheCopy) {
         },
         [&] { ++first.completed; }, [&] { ++first.failed; }, {});
     ASSERT_TRUE(t.StepUntil([&] { return opened; }));
-    ABDownloadTask::WaitWorkersIdleForTests();
+    // A copy wrongly queued would have run by now.
+    ABDownloadTask::Workers().WaitIdle();
     for (int i = 0; i < 60; ++i)
         t.env().player().Step(1.0 / 60.0);
     EXPECT_EQ(first.completed, 1);

@@ -56,14 +56,9 @@ ABDownloadTask::State& ABDownloadTask::Class() {
 }
 
 engine::WorkerPool& ABDownloadTask::Workers() {
-    // Fetch phases wait on their downloaders, so they get their own threads: one per slot of the
-    // limit and a few for the checksum tests and copies.
+    // One thread per slot of the limit and a few for the checksum tests and copies.
     static engine::WorkerPool workers(WORKER_COUNT_I);
     return workers;
-}
-
-void ABDownloadTask::WaitWorkersIdleForTests() {
-    Workers().WaitIdle();
 }
 
 void ABDownloadTask::Initialize() {

@@ -76,8 +76,9 @@ public:
     // Stops every task, waits for the work in flight and gives back every frame hook; the
     // class-wide tables are empty afterwards. Call while the player still runs.
     static void StopAll();
-    // Waits until the workers have no fetch, test or copy left to run.
-    static void WaitWorkersIdleForTests();
+    // The threads every task fetches, tests and copies its files on: their own, since a fetch
+    // phase waits on its downloaders. WaitIdle() returns once no such work is left to run.
+    static engine::WorkerPool& Workers();
 
     // The class-wide tables of the tasks, in one object (engine::Seam<game::ABDownloadTask::State>).
     struct State;
@@ -88,7 +89,6 @@ public:
 
 private:
     static State& Class();
-    static engine::WorkerPool& Workers();
     static void CheckWaitingLoop();
 
     void Initialize(const std::vector<ABDownloadInfo>& infos);

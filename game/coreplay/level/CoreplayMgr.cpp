@@ -2,6 +2,7 @@
 
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
@@ -42,6 +43,7 @@ void CoreplayMgr::RestartGame() {
 
 void CoreplayMgr::LeaveSpecialLevel() {
     gameData->ClearSpecialQuitTime();
+    LevelAnalyticsLink::Current().LogLevelEndEvent(*gameData, "Leave");
 }
 
 bool CoreplayMgr::ExcuteUndo() {

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelTextUtil.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
 
@@ -211,8 +212,11 @@ bool GameDataCtrl::LoadLevel(LevelKind kind) {
     return true;
 }
 
-void GameDataCtrl::StartNewGame(LevelKind InLevelKind, const std::string& /*InEntryType*/) {
-    if (!specialQuitTime.empty()) ClearSpecialQuitTime();
+void GameDataCtrl::StartNewGame(LevelKind InLevelKind, const std::string& InEntryType) {
+    if (!specialQuitTime.empty()) {
+        LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Quit");
+        ClearSpecialQuitTime();
+    }
     curLevelKind = InLevelKind;
     curLevelAttemptCount = 1;
     ResetGameLogData();
@@ -222,6 +226,7 @@ void GameDataCtrl::StartNewGame(LevelKind InLevelKind, const std::string& /*InEn
         return;
     }
     InitGame(0);
+    LevelAnalyticsLink::Current().LogLevelStartEvent(*this, InEntryType);
 }
 
 void GameDataCtrl::RestartGame() {
@@ -231,13 +236,16 @@ void GameDataCtrl::RestartGame() {
     InitGame(e);
     if (actRecord.empty()) return;
     AddGameDuration();
+    LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Restart");
     ++curLevelAttemptCount;
     ResetGameLogData();
     if (e > 0) AppendBothRecords("starttube_" + std::to_string(e));
+    LevelAnalyticsLink::Current().LogLevelStartEvent(*this, "Restart");
 }
 
 void GameDataCtrl::CheatStartNewGame(LevelKind InLevelKind, int32_t InLevelIndex) {
     AddGameDuration();
+    LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Cheat");
     curLevelKind = InLevelKind;
     curLevelAttemptCount = 1;
     ResetGameLogData();
@@ -248,6 +256,7 @@ void GameDataCtrl::CheatStartNewGame(LevelKind InLevelKind, int32_t InLevelIndex
         return;
     }
     InitGame(0);
+    LevelAnalyticsLink::Current().LogLevelStartEvent(*this, "Cheat");
 }
 
 void GameDataCtrl::InitGame(int32_t extraCapacity) {
@@ -360,6 +369,7 @@ bool GameDataCtrl::CheckWin() const {
 
 void GameDataCtrl::OnGameWin() {
     AddGameDuration();
+    LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Win");
     if (curLevelKind == LevelKind::MainLevel) ++playedLevelCount;
     playingLevelInfo.clear();
     IsNeedSave = true;

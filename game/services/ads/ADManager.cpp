@@ -17,6 +17,8 @@
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/ui/GlobalTip.h"
 #include "game/shell/ui/UIManager.h"
+#include "game/services/analytics/GameAnalytics.h"
+#include "game/services/backend/MgrRemoteConfig.h"
 
 namespace game {
 
@@ -208,8 +210,13 @@ void ADManager::OnADStatusChanged(bool hasVAD) {
     }
 }
 
-void ADManager::LogAD(const std::string& /*adEventName*/, const std::string& /*pos*/,
-                      const std::string& /*adinfo*/) {}
+int32_t ADManager::IAD_Min_Interval() const {
+    return MgrRemoteConfig::GlobalInterstitialIntervalSec();
+}
+
+void ADManager::LogAD(const std::string& adEventName, const std::string& pos, const std::string& adinfo) {
+    GameAnalytics::LogADEvent(adEventName, pos, adinfo);
+}
 
 void ADManager::LockViewForRealSeconds(float seconds, const engine::Action<>& endAction) {
     MgrAD::Instance()->StartCor(DelayRealSeconds(seconds, endAction));

@@ -40,7 +40,8 @@ public:
     bool CanShowIAD() const { return GetTotalPlayedCount() > 3; }
     bool CanLoadBanner() const { return GetTotalPlayedCount() > 3; }
     bool CanShowBanner() const { return GetTotalPlayedCount() > 3; }
-    int32_t IAD_Min_Interval() const { return DEFAULT_IAD_MIN_INTERVAL; }
+    // The remote configuration's interval, DEFAULT_IAD_MIN_INTERVAL until one was received.
+    int32_t IAD_Min_Interval() const;
     // Optional adverts removed by a purchase; false until the shop exists.
     bool CheckIsVipOrRemoveAD() const { return false; }
     bool CanWaitForColdStartIAD() const;

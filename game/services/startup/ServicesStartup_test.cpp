@@ -1,0 +1,163 @@
+#include "game/services/startup/ServicesStartup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/testing/Forget.h"
+#include "game/meta/link/MetaAnalyticsLink.h"
+#include "game/services/analytics/AfConversionMgr.h"
+#include "game/services/analytics/MgrAppsflyer.h"
+#include "game/services/analytics/MgrFacebook.h"
+#include "game/services/analytics/MgrFirebase.h"
+#include "game/services/backend/CrashReporter.h"
+#include "game/services/backend/MgrRemoteConfig.h"
+#include "game/services/backend/RegistHelper.h"
+#include "game/services/testing/ServicesTestFixture.h"
+#include "game/shell/ads/AdDealHook.h"
+#include "game/shell/services/ServicesLink.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/attribution/AttributionSdk.h"
+#include "sdk/social/SocialSdk.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+using Names = std::vector<std::string>;
+
+class ServicesStartupTest : public ServicesTestFixture {
+protected:
+    ServicesStartupTest() {
+        ForgetRun();
+        engine::Log::SetConsoleEnabled(false);
+        PrivacyPolicyMgr::Initialize();
+        ServicesStartup::InstallLinks();
+    }
+    ~ServicesStartupTest() override {
+        ServicesStartup::RemoveLinks();
+        ForgetRun();
+        engine::Log::SetConsoleEnabled(true);
+    }
+    static void ForgetRun() {
+        testsupport::Forget<CrashReporter>();
+        testsupport::Forget<AfConversionMgr>();
+        testsupport::Forget<MgrAppsflyer>();
+        MgrFirebase::FirebaseReady = false;
+        MgrFacebook::FacebookReady = false;
+        MgrFacebook::inner_user_deny = false;
+        MgrAppsflyer::AppsflyerReady = false;
+        engine::Seam<sdk::AnalyticsSdk::State>::Reset();
+        engine::Seam<sdk::AttributionSdk::State>::Reset();
+        engine::Seam<sdk::SocialSdk::State>::Reset();
+        engine::Seam<MgrRemoteConfig::State>::Reset();
+    }
+    std::vector<json> Data(const std::string& path) {
+        std::vector<json> out;
+        for (const auto& r : backend_.ReceivedAt(path))
+            out.push_back(r.data);
+        return out;
+    }
+};
+
+// The welcome popup's Play on a first start, then a move to the background and back.
+TEST_F(ServicesStartupTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStart) {
+    ServicesLink& services = ServicesLink::Current();
+    services.InitializeCrashReporter();
+    services.InitRemoteConfig();
+    sdk::AttributionSdk::SetConfig(
+        {.conversionSuccess = true, .conversionData = R"({"af_status":"Organic"})", .deviceId = "af-1", .answerFrames = 2});
+    // Before consent nothing goes up.
+    services.CheckToRegisterOnStart();
+    AdDealHook::BeginDeal();
+    player_.StepFrames(3);
+    EXPECT_EQ(backend_.CountAt("/qel/signup"), 0u);
+    EXPECT_EQ(backend_.CountAt("/qel/appconfig"), 0u);
+
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    PrivacyPolicyMgr::AgreeCollectData();
+    services.CheckToRegisterOnStart();
+    services.InitSDK(!PrivacyPolicyMgr::IsAgreeCollectData());
+    services.LogCoolStart();
+    services.TryResendCache();
+    ASSERT_TRUE(StepUntilReceived("/qel/signup", 2));
+    // The first sign-up knows no conversion yet; the conversion's answer signs up again with it.
+    EXPECT_EQ(Data("/qel/signup"), std::vector<json>({json::object(),
+                                                      json{{"afcon", R"({"af_status":"Organic"})"}, {"apfuid", "af-1"}}}));
+    EXPECT_TRUE(MgrFirebase::FirebaseReady && MgrFacebook::FacebookReady && MgrAppsflyer::AppsflyerReady);
+    EXPECT_EQ(sdk::AnalyticsSdk::Calls().front(), "SetAnalyticsCollectionEnabled(true)");
+    EXPECT_EQ(sdk::AttributionSdk::Calls().at(2), "enableTCFDataCollection(true)");
+
+    // The first banner try after consent fetches the configuration.
+    AdDealHook::BeginDeal();
+    ASSERT_TRUE(StepUntilReceived("/qel/appconfig", 1));
+
+    services.LogExitToBack(42);
+    services.SendCacheEventToServer();
+    ASSERT_TRUE(StepUntilReceived("/qel/dots", 1));
+    EXPECT_EQ(backend_.EventNames(), Names({"C_S", "E_T_B"}));
+    EXPECT_EQ(backend_.Events().back()["parameters"], json::parse(R"([{"name":"GameTime","value":42}])"));
+    services.LogHotStart();
+    services.LogRatePopShow(7, 4);
+    EXPECT_EQ(EventSender::CachedCount(), 2u);
+
+    // The crash reporter listens from its start: the remote configuration's check errors are its.
+    std::vector<std::string> crashes;
+    for (const json& r : Data("/qel/crash"))
+        crashes.push_back(r["C"]);
+    EXPECT_NE(std::find(crashes.begin(), crashes.end(), "[RemoteConfig]: Error in ParseResponseConfigForNotify"),
+              crashes.end());
+}
+
+TEST_F(ServicesStartupTest, TheMetaAndPuzzleLinksLogTheirBatchedEvents) {
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    MetaAnalyticsLink::Current().LogGoldBoxOpen(9, "ad");
+    MetaAnalyticsLink::Current().LogUnlockThemeByLevel(10, 30026, "change", 30025);
+    MetaAnalyticsLink::Current().LogUnlockThemeByCoin(11, 30031);
+    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(13, "skip");
+    ServicesLink::Current().LogHotStart();
+    ASSERT_TRUE(StepUntilReceived("/qel/dots", 1));
+    EXPECT_EQ(backend_.EventNames(), Names({"C_N_L", "T_U_L", "T_U_C", "S_E_P", "H_S"}));
+    const std::vector<json> events = backend_.Events();
+    EXPECT_EQ(events[0]["parameters"], json::parse(R"([{"name":"level","value":9},{"name":"opt","value":"ad"}])"));
+    EXPECT_EQ(events[1]["parameters"], json::parse(R"([{"name":"level","value":10},{"name":"id","value":30026},)"
+                                                   R"({"name":"opt","value":"change"},{"name":"pre","value":30025}])"));
+    EXPECT_EQ(events[2]["parameters"], json::parse(R"([{"name":"level","value":11},{"name":"id","value":30031}])"));
+    EXPECT_EQ(events[3]["parameters"], json::parse(R"([{"name":"level","value":13},{"name":"opt","value":"skip"}])"));
+
+    // With the links removed the calls report nowhere.
+    ServicesStartup::RemoveLinks();
+    MetaAnalyticsLink::Current().LogGoldBoxOpen(9, "noad");
+    ServicesLink::Current().LogCoolStart();
+    EXPECT_EQ(EventSender::CachedCount(), 0u);
+}
+
+TEST_F(ServicesStartupTest, WithdrawnCollectionReachesEverySdkAtOnce) {
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    PrivacyPolicyMgr::AgreeCollectData();
+    sdk::AttributionSdk::SetConfig({.answersConversion = false});
+    ServicesLink::Current().InitSDK(false);
+    player_.StepFrames(5);
+    PrivacyPolicyMgr::DisagreeCollectData();
+    const size_t analytics = sdk::AnalyticsSdk::Calls().size();
+    const size_t social = sdk::SocialSdk::Calls().size();
+    const size_t attribution = sdk::AttributionSdk::Calls().size();
+    ServicesLink::Current().SendSDKLimitPrivacyTag();
+    const auto after = [](const std::vector<std::string>& calls, size_t from) {
+        return std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end());
+    };
+    EXPECT_EQ(after(sdk::SocialSdk::Calls(), social),
+              Names({"SetDataProcessingOptions([LDU], 1, 1000)", "SetAdvertiserTrackingEnabled(false)",
+                     "SetAdvertiserIDCollectionEnabled(false)"}));
+    EXPECT_EQ(after(sdk::AnalyticsSdk::Calls(), analytics),
+              Names({"SetAnalyticsCollectionEnabled(false)", "SetUserProperty(allow_personalized_ads, false)"}));
+    EXPECT_EQ(after(sdk::AttributionSdk::Calls(), attribution), Names({"enableTCFDataCollection(false)"}));
+}
+
+} // namespace
+} // namespace game
