@@ -35,6 +35,18 @@ protected:
             player().Step(1.0 / 60.0);
     }
     int32_t FrameRate() { return GameManager::Instance()->TargetFrameRate(); }
+    // Frames until the readbacks asked so far have arrived (the GPU's own pace), checking that no
+    // frame asks for a new one.
+    void ExpectNoNewReadbacks() {
+        size_t pending = render().pendingReadbacks();
+        for (int i = 0; i < 240 && pending > 0; ++i) {
+            Frames(1);
+            EXPECT_LE(render().pendingReadbacks(), pending);
+            pending = render().pendingReadbacks();
+        }
+        Frames(3);
+        EXPECT_EQ(render().pendingReadbacks(), 0u);
+    }
 
     std::shared_ptr<engine::RenderTexture> rt;
     engine::GameObject* square = nullptr;
@@ -79,8 +91,7 @@ TEST_F(CoreplayChangeDetectorTest, StoppedOrSwitchedOffItReadsNothingAndARestart
     Frames(70);
     ASSERT_EQ(detector->isIdleFrameRate(), IdleState::Idle);
     detector->StopUpdate();
-    Frames(3);
-    EXPECT_EQ(render().pendingReadbacks(), 0u);
+    ExpectNoNewReadbacks();
     // A restart resets the state and the count but keeps the last picture: no change, no raise.
     detector->StartUpdate();
     EXPECT_EQ(detector->isIdleFrameRate(), IdleState::None);
@@ -89,8 +100,7 @@ TEST_F(CoreplayChangeDetectorTest, StoppedOrSwitchedOffItReadsNothingAndARestart
     EXPECT_EQ(detector->isIdleFrameRate(), IdleState::NoIdle);
     EXPECT_GT(detector->sameCount(), 0);
     CoreplayChangeDetector::needCheck = false;
-    Frames(3);
-    EXPECT_EQ(render().pendingReadbacks(), 0u);
+    ExpectNoNewReadbacks();
     CoreplayChangeDetector::needCheck = true;
 }
 
