@@ -15,6 +15,9 @@ using J = nlohmann::ordered_json;
 
 constexpr float kPitch = game::CoreplayConst::MODEL_ITEM_HEIGHT_F;
 constexpr int kPlaces = game::CoreplayConst::MODEL_MAX_CAPACITY_I;
+// Particles move and spread in world units whatever the canvas's scale; the bursts are designed in
+// canvas units (one is 0.01 world units) like the rest of the board.
+constexpr double kCanvasPerWorld = 100.0;
 
 // One palette for the board's metal and marks.
 constexpr const char* kSteel = "#C3CAD6";
@@ -30,6 +33,11 @@ constexpr const char* kAdBlue = "#2F9FE0";
 
 J Vec(float x, float y, float z) { return J::array({x, y, z}); }
 J Vec(float x, float y) { return J::array({x, y}); }
+
+// 120 canvas units toward the camera: straight in the bolt's frame, and in the frame of a nut on
+// the bolt's model tilted by its -30 degrees about x.
+const J kFront = J::array({0.0, 0.0, -120.0});
+const J kTiltedFront = J::array({0.0, 60.0, -104.0});
 
 J Object(const std::string& name, J components, J children = J::array(), bool active = true) {
     J o;
@@ -126,24 +134,28 @@ J FadeOut() {
                                     {{"time", 1}, {"alpha", 0}}})}};
 }
 
+// Speeds and radius in canvas units.
 struct Burst {
     int count;
     J lifetime;
-    J speed;
+    double speedMin;
+    double speedMax;
     J size;
     std::string color;
     std::string shape;
-    float radius;
+    double radius;
     float gravity;
 };
 
-J BurstSystem(const std::string& name, const Burst& b, J position, bool active) {
+// The burst's object sits where the code puts it; its sparks start `front` from there, nearer the
+// camera, so the nut they burst from does not hide them.
+J BurstSystem(const std::string& name, const Burst& b, J position, J front, bool active) {
     J ps;
     ps["duration"] = 1.0f;
     ps["loop"] = false;
     ps["playOnAwake"] = true;
     ps["startLifetime"] = b.lifetime;
-    ps["startSpeed"] = b.speed;
+    ps["startSpeed"] = J::array({b.speedMin / kCanvasPerWorld, b.speedMax / kCanvasPerWorld});
     ps["startSize"] = b.size;
     ps["startColor"] = b.color;
     ps["gravityModifier"] = b.gravity;
@@ -152,14 +164,14 @@ J BurstSystem(const std::string& name, const Burst& b, J position, bool active) 
     ps["bursts"] = J::array({{{"time", 0}, {"count", b.count}}});
     ps["shapeType"] = b.shape;
     ps["shapeAngle"] = 80;
-    ps["shapeRadius"] = b.radius;
+    ps["shapeRadius"] = b.radius / kCanvasPerWorld;
     ps["randomSeed"] = 11;
     ps["sizeOverLifetime"] = Curve({{0.0f, 1.0f}, {1.0f, 0.2f}});
     ps["colorOverLifetime"] = FadeOut();
-    return Object(name,
-                  J::array({Place(std::move(position)), Comp("ParticleSystem", ps),
-                            Comp("ParticleSystemRenderer", {{"materials", J::array({Glow()})}, {"sortingOrder", 5}})}),
-                  J::array(), active);
+    J sparks = Object("Sparks", J::array({Place(std::move(front)), Comp("ParticleSystem", ps),
+                                          Comp("ParticleSystemRenderer",
+                                               {{"materials", J::array({Glow()})}, {"sortingOrder", 5}})}));
+    return Object(name, J::array({Place(std::move(position))}), J::array({std::move(sparks)}), active);
 }
 
 J ShaftSegment(int i) {
@@ -203,10 +215,10 @@ std::string Container() {
                      J::array({MeshPart("Base", "Cylinder", Lit(kBaseMetal, "Base"), Vec(0, -40, 0), Vec(156, 16, 156)),
                                Object("Items", J::array({Place(Vec(0, 0, 0))}), std::move(items)),
                                std::move(body)}));
-    const Burst topBurst{28, J::array({0.4f, 0.75f}), J::array({180, 360}), J::array({0.14f, 0.3f}),
-                         "#FFB81F", "Sphere", 24, 0};
-    const Burst bottomBurst{22, J::array({0.35f, 0.6f}), J::array({140, 240}), J::array({0.1f, 0.22f}),
-                            "#FFD45C", "Cone", 60, 0};
+    const Burst topBurst{32, J::array({0.45f, 0.8f}), 260, 520, J::array({0.24f, 0.46f}),
+                         "#FFF1B8", "Sphere", 30, 0};
+    const Burst bottomBurst{24, J::array({0.35f, 0.6f}), 200, 340, J::array({0.18f, 0.34f}),
+                            "#FFFFFF", "Cone", 70, 0};
     auto mark = [](const std::string& name, const char* color) {
         return Object(name,
                       J::array({Rect(Vec(72, 72), Vec(0, -8), Vec(0.5f, 0.0f)),
@@ -235,8 +247,8 @@ std::string Container() {
                                        game::CoreplayConst::MODEL_CLICK_AREA_HEIGHT_F)),
                               Comp("Image", {{"color", "#FFFFFF00"}, {"raycastTarget", true}}),
                               Comp("Button", button), Comp("ContainerView", view), Comp("ContainerHandler", handler)}),
-                    J::array({std::move(model), BurstSystem("FinishTop", topBurst, Vec(0, 0, 0), false),
-                              BurstSystem("FinishBottom", bottomBurst, Vec(0, 0, 0), false), mark("Yes", kGlowYes),
+                    J::array({std::move(model), BurstSystem("FinishTop", topBurst, Vec(0, 0, 0), kFront, false),
+                              BurstSystem("FinishBottom", bottomBurst, Vec(0, 0, 0), kFront, false), mark("Yes", kGlowYes),
                               mark("No", kGlowNo)}));
     return root.dump(1) + "\n";
 }
@@ -275,9 +287,9 @@ std::string Filler() {
     J ani = Object("Ani",
                    J::array({Rect(Vec(0, 0)), Comp("Animation", {{"playAutomatically", false}, {"clips", clips}})}),
                    J::array({std::move(size)}));
-    const Burst unlock{18, J::array({0.3f, 0.6f}), J::array({120, 260}), J::array({0.08f, 0.18f}), "#FFFFFF",
+    const Burst unlock{18, J::array({0.3f, 0.6f}), 120, 260, J::array({0.08f, 0.18f}), "#FFFFFF",
                        "Sphere", 30, 0};
-    const Burst landing{10, J::array({0.2f, 0.35f}), J::array({90, 160}), J::array({0.05f, 0.1f}), "#FFFFFFB0",
+    const Burst landing{10, J::array({0.2f, 0.35f}), 90, 160, J::array({0.05f, 0.1f}), "#FFFFFFB0",
                         "Cone", 70, 0};
     J view;
     view["m_RectTrans"] = "";
@@ -289,8 +301,8 @@ std::string Filler() {
     view["m_HitEffect"] = "HitEffect";
     view["m_Materials"] = materials;
     J root = Object("Filler", J::array({Rect(Vec(170, kPitch)), Comp("FillerView", view)}),
-                    J::array({std::move(ani), BurstSystem("UnlockEffect", unlock, Vec(0, 0, 0), false),
-                              BurstSystem("HitEffect", landing, Vec(0, -20, 0), false)}));
+                    J::array({std::move(ani), BurstSystem("UnlockEffect", unlock, Vec(0, 0, 0), kTiltedFront, false),
+                              BurstSystem("HitEffect", landing, Vec(0, -20, 0), kTiltedFront, false)}));
     return root.dump(1) + "\n";
 }
 
@@ -325,13 +337,13 @@ std::string FlyEffect() {
     dots["loop"] = true;
     dots["playOnAwake"] = true;
     dots["startLifetime"] = J::array({0.2f, 0.45f});
-    dots["startSpeed"] = J::array({20, 70});
+    dots["startSpeed"] = J::array({20 / kCanvasPerWorld, 70 / kCanvasPerWorld});
     dots["startSize"] = J::array({0.06f, 0.15f});
     dots["startColor"] = "#FFFFFF";
     dots["simulationSpace"] = "World";
     dots["rateOverTime"] = 70;
     dots["shapeType"] = "Sphere";
-    dots["shapeRadius"] = 14;
+    dots["shapeRadius"] = 14 / kCanvasPerWorld;
     dots["randomSeed"] = 9;
     dots["sizeOverLifetime"] = Curve({{0.0f, 1.0f}, {1.0f, 0.0f}});
     dots["colorOverLifetime"] = FadeOut();

@@ -1,6 +1,7 @@
 // For tests of the board: a 540 x 960 screen with the level camera, a light, the event system
 // and a canvas on the camera at the game's scale (one canvas unit is 0.01 world units) with the
-// level title, the real bundles the build made with the texts and fonts in English, a fresh store
+// level title, the real bundles the build made with the texts and fonts in English (or another
+// language given), a fresh store
 // with the level controller on the shipped levels, and a board view over the game area. Taps go
 // through the event system at a bolt's screen position.
 #pragma once
@@ -45,6 +46,8 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
+#include "game/shell/audio/AudioConfigMgr.h"
+#include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace testsupport {
@@ -55,7 +58,8 @@ public:
 
     // With a player given (a render test's, drawing on the real GL path) the scene is built in it;
     // otherwise the scene makes its own on a screen of the given size.
-    explicit BoardTestScene(engine::Player* external = nullptr, glm::ivec2 screen = {540, 960}) {
+    explicit BoardTestScene(engine::Player* external = nullptr, glm::ivec2 screen = {540, 960},
+                            game::SystemLanguage language = game::SystemLanguage::English) {
         if (external == nullptr) engine::Screen::SetSize(screen.x, screen.y);
         engine::Seam<engine::Input::State>::Reset();
         engine::Seam<game::ScreenAdapter::State>::Reset();
@@ -71,7 +75,7 @@ public:
         player = external;
         bundles = std::make_unique<LocalizationTestBundles>();
         game::FontAssetsSetting::Initilize();
-        game::LocalizationManager::Instance().SetSystemLanguage(game::SystemLanguage::English);
+        game::LocalizationManager::Instance().SetSystemLanguage(language);
         game::LocalizationManager::Instance().Initialize();
         game::SaveLoadMgr::Instance()->Initialize();
         Forget<game::CoreplayMgr>();
@@ -81,6 +85,7 @@ public:
     }
     ~BoardTestScene() {
         game::GameView::Dispose();
+        StopAudio();
         Forget<game::CoreplayMgr>();
         const bool ownedScreen = owned_ != nullptr;
         owned_.reset();
@@ -109,6 +114,17 @@ public:
         ASSERT_NE(data.levelModel.GetLevelDataByString(line), nullptr) << line;
         data.InitGame(extraCapacity);
         view->UpdateUI(mgr());
+    }
+
+    // The game's audio manager on the shipped sound bundle, so the board's sounds are heard (the
+    // mixer records what played when).
+    void StartAudio() {
+        StopAudio();
+        game::AudioManager::Instance()->Initialize();
+    }
+    static void StopAudio() {
+        if (game::AudioManager::HasInstance()) game::AudioManager::DestroySelf();
+        engine::Seam<game::AudioConfigMgr::State>::Reset();
     }
 
     void Frame() { player->Step(kFrame); }
@@ -201,6 +217,9 @@ private:
         auto* titleText = title->AddComponent<engine::Text>();
         titleText->SetFontSize(96);
         titleText->SetAlignment(engine::TextAnchor::MiddleCenter);
+        // Some scripts' lines stand taller than the rect (Arabic at this size); they overflow it
+        // rather than vanish.
+        titleText->SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
         titleText->SetColor({0.36f, 0.25f, 0.16f, 1});
         auto* titleBind = title->AddComponent<game::LocalizationBind>();
         titleBind->LocalizationKey = game::GameView::LevelTitleKey;

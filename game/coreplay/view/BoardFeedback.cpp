@@ -6,15 +6,10 @@
 
 namespace game {
 
-void BoardFeedback::PlaySound(BoardSound InSound) {
-    SoundId id = SoundId::nut_up;
-    switch (InSound) {
-    case BoardSound::NutUp: id = SoundId::nut_up; break;
-    case BoardSound::NutDown: id = SoundId::nut_down; break;
-    case BoardSound::NutHit: id = SoundId::nut_hit; break;
-    case BoardSound::NutComplete: id = SoundId::nut_complete; break;
-    }
-    AudioManager::Instance()->PlaySound(id);
+void BoardFeedback::PlaySound(SoundId InSound) {
+    // The game makes its audio manager at start-up; a board without one (a tool, a layout test)
+    // stays silent rather than making one.
+    if (AudioManager::HasInstance()) AudioManager::Instance()->PlaySound(InSound, false);
 }
 
 void BoardFeedback::DoVibratorLong() {

@@ -1,16 +1,15 @@
-// What the board asks of the screens around it: the sounds and the vibration it plays (a nut
-// lifts, lands and hits, a bolt is completed) and the counted touch block of a winning pour.
+// What the board asks of the shell around it: the sounds it plays (a nut lifts, lands and hits, a
+// bolt is completed), the vibration of a completed bolt and the counted touch block of a winning
+// pour.
 #pragma once
 
-#include <cstdint>
+#include "game/shell/audio/SoundId.h"
 
 namespace game {
 
-enum class BoardSound : int32_t { NutUp, NutDown, NutHit, NutComplete };
-
 class BoardFeedback {
 public:
-    static void PlaySound(BoardSound InSound);
+    static void PlaySound(SoundId InSound);
     static void DoVibratorLong();
     static void AddTouchMask();
     static void RemoveTouchMask();

@@ -156,7 +156,7 @@ void ContainerHandler::PlayFadeInAni(bool InPlaySound, engine::Action<> InOnEndA
 void ContainerHandler::SelectCurContainer(ContainerHandler* InHandler) {
     curContainerHander = InHandler;
     InHandler->m_ContainerView->Select(InHandler->containerData->Capacity);
-    BoardFeedback::PlaySound(BoardSound::NutUp);
+    BoardFeedback::PlaySound(SoundId::nut_up);
 }
 
 void ContainerHandler::UnselectCurContainer() {

@@ -159,6 +159,54 @@ TEST_F(ContainerTap, TheExtraBoltOfCapacityZeroTakesNoTapsUntilItGrows) {
     EXPECT_EQ(Nuts(2), (std::vector<int32_t>{2}));
 }
 
+// The marks of the second level's guide look at room and top colour only: an empty bolt says yes
+// to any selection, a full one no, and nothing is marked while no bolt is selected.
+TEST_F(ContainerTap, TheLevelTwoMarksSayWhereTheSelectionCanGo) {
+    // 0 top 2 (selected below), 1 top 2 with room, 2 full, 3 empty, 4 top 3 with room.
+    PlaySettled("4-4-4-4-4|false|1_2,3_2,1_2_1_2,,2_3|false", 1);
+    auto marks = [&] {
+        std::string out;
+        for (size_t i = 0; i < 5; ++i) {
+            const bool yes = scene.Bolt(i).m_YesImgObj->activeSelf();
+            const bool no = scene.Bolt(i).m_NoImgObj->activeSelf();
+            out += yes && no ? '!' : yes ? 'y' : no ? 'n' : '-';
+        }
+        return out;
+    };
+    scene.view->RefreshLevelTwoSelectState();
+    EXPECT_EQ(marks(), "-----");
+    scene.TapBolt(0);
+    scene.view->RefreshLevelTwoSelectState();
+    EXPECT_EQ(marks(), "-ynyn");
+    scene.TapBolt(4); // the selection moves to the 3 on bolt 4
+    scene.view->RefreshLevelTwoSelectState();
+    EXPECT_EQ(marks(), "nnny-");
+    scene.TapBolt(4);
+    scene.view->RefreshLevelTwoSelectState();
+    EXPECT_EQ(marks(), "-----");
+    scene.TapBolt(0);
+    scene.view->RefreshLevelTwoSelectState();
+    scene.view->UpdateUI(scene.mgr()); // a rebuild clears every mark
+    EXPECT_EQ(marks(), "-----");
+}
+
+// The guide's hand points half a nut above the bottom nut of the first bolt that is neither
+// selected nor empty; with none left it gets the origin.
+TEST_F(ContainerTap, TheGuideHandGoesToTheFirstUnselectedBoltWithNuts) {
+    PlaySettled("3-3-3|false|,1_1,2|false", 1);
+    const auto& nuts = scene.BoltView(1).FillerViews();
+    const glm::vec3 expected = nuts.front()->transform()->position() +
+                               glm::vec3(0, 1, 0) * (63.0f * 0.5f * ScreenAdapter::CanvasScale);
+    EXPECT_NEAR(glm::distance(scene.view->GetFirstUnselectedContainerPosition(), expected), 0.0f, 1e-5f);
+    scene.TapBolt(1);
+    EXPECT_EQ(scene.view->GetFirstUnselectedContainerPosition(),
+              scene.BoltView(2).GetFirstFillerViewPosition());
+    // With every bolt that holds nuts selected or empty, there is nowhere to point.
+    PlaySettled("3-3|false|,1_1|false", 1);
+    scene.TapBolt(1);
+    EXPECT_EQ(scene.view->GetFirstUnselectedContainerPosition(), glm::vec3(0.0f));
+}
+
 TEST(FillerViewTimes, LiftsAndCrossingsTakeTheirClampedTimes) {
     const std::vector<std::pair<float, float>> lifts = {{100, 0.25f}, {280, 0.28f}, {500, 0.3f}};
     for (const auto& [d, t] : lifts) EXPECT_FLOAT_EQ(FillerView::SelectMoveTime(d), t) << d;

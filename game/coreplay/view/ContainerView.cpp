@@ -241,7 +241,7 @@ void ContainerView::PlayCompleteAni(int32_t InColorId, engine::Action<> InOnEnd)
                 m_TopFinishEff->SetActive(true);
             }
         }
-        BoardFeedback::PlaySound(BoardSound::NutComplete);
+        BoardFeedback::PlaySound(SoundId::nut_complete);
         BoardFeedback::DoVibratorLong();
         StartDelay(CompleteStepSeconds, InOnEnd);
     });

@@ -4,6 +4,7 @@
 #include "game/coreplay/view/ContainerView.h"
 #include "game/coreplay/view/FillerView.h"
 #include "game/coreplay/view/FlyCoinBar.h"
+#include "game/coreplay/view/FlyCoins.h"
 #include "game/coreplay/view/FlyNutEffect.h"
 #include "game/coreplay/view/FlyObject.h"
 #include "game/coreplay/view/GameView.h"
@@ -15,6 +16,7 @@ void CoreplayViewTypes::Register() {
     ContainerView::RegisterType();
     FillerView::RegisterType();
     FlyCoinBar::RegisterType();
+    FlyCoins::RegisterType();
     FlyNutEffect::RegisterType();
     FlyObject::RegisterType();
     GameView::RegisterType();

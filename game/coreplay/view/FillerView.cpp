@@ -168,7 +168,7 @@ void FillerView::PlayHitAni() {
 void FillerView::PlayHitEff() {
     if (m_HitEffect) m_HitEffect->SetActive(false);
     CancelDelay(hitEffectCor_);
-    BoardFeedback::PlaySound(BoardSound::NutHit);
+    BoardFeedback::PlaySound(SoundId::nut_hit);
     if (!m_HitEffect) return;
     m_HitEffect->SetActive(true);
     StartDelay(HitEffectSeconds, [this] { m_HitEffect->SetActive(false); }, &hitEffectCor_);
@@ -206,7 +206,7 @@ void FillerView::DoMoveDownToInitLocalPos(float InTime, engine::Ease InMoveEase,
                                           engine::Action<> InOnEnd, bool InPlaySound) {
     PlayResetAni();
     KillMotion();
-    if (InPlaySound) BoardFeedback::PlaySound(BoardSound::NutDown);
+    if (InPlaySound) BoardFeedback::PlaySound(SoundId::nut_down);
     engine::Transform* t = m_RectTrans.Get();
     engine::Tweens::LocalRotate(t, {0.0f, 360.0f, 0.0f}, InTime, engine::RotateMode::FastBeyond360)
         ->SetEase(InRotateEase)

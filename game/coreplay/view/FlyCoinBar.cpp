@@ -11,8 +11,8 @@
 namespace game {
 
 void FlyCoinBar::Awake() {
-    GameEventHub::Instance().Register(
-        GameEvent::CoinFlyHit, engine::Action<int32_t, int32_t>::Bind<&FlyCoinBar::PlayMore>(this), 0);
+    GameEventHub::Instance().Register(GameEvent::CoinFlyHit,
+                                      engine::Action<int32_t, int32_t>::Bind<&FlyCoinBar::PlayMore>(this), 0);
     listening_ = true;
 }
 

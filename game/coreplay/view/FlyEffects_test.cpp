@@ -1,15 +1,20 @@
-// The general flyer and the coin counter: the flyer's curve, scale and turn, and the counter's
-// count-up after a coin hit, restarted by the next hit and deaf once it is gone.
+// The general flyer, the coin burst and the coin counter: the flyer's curve, scale and turn, the
+// burst's timing and its one hit, and the counter's count-up, restarted by the next hit and deaf
+// once it is gone.
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "game/coreplay/testing/BoardTestScene.h"
 #include "game/coreplay/view/FlyCoinBar.h"
+#include "game/coreplay/view/FlyCoins.h"
 #include "game/coreplay/view/FlyNutEffect.h"
 #include "game/coreplay/view/FlyObject.h"
 #include "game/shell/events/GameEventHub.h"
@@ -56,8 +61,9 @@ TEST_F(FlyEffects, TheFlyerFollowsItsCurveAndScalesWithoutTurningUnlessAsked) {
     EXPECT_EQ(mover.position(), glm::vec3(0, 0, 0));
     EXPECT_FLOAT_EQ(mover.localScale().x, 0.5f);
     scene.Frames(15); // half of the 0.5 s flight
-    EXPECT_NEAR(glm::distance(mover.position(), FlyNutEffect::BezierPoint({0, 0, 0}, {4, 0, 0}, {{2, 4, 0}}, 0.5f)),
-                0.0f, 1e-3f);
+    EXPECT_NEAR(
+        glm::distance(mover.position(), FlyNutEffect::BezierPoint({0, 0, 0}, {4, 0, 0}, {{2, 4, 0}}, 0.5f)),
+        0.0f, 1e-3f);
     EXPECT_NEAR(mover.localScale().x, 1.0f, 1e-3f);
     scene.Seconds(0.5);
     EXPECT_NEAR(glm::distance(mover.position(), glm::vec3(4, 0, 0)), 0.0f, 1e-4f);
@@ -132,5 +138,64 @@ TEST_F(FlyEffects, TheCounterCountsUpForHalfASecondAfterACoinHit) {
     EXPECT_EQ(text->text(), "160");
 }
 
-}  // namespace
-}  // namespace game
+// Nine coins appear in pairs over 0.4 s and fly one every 0.0666 s; the first (coin 4) arrives
+// 1.0 s after the start and reports the hit once; the label fades and hides, and the end action
+// runs about 1.6 s after the start.
+TEST_F(FlyEffects, TheCoinBurstReportsOneHitWhenItsFirstCoinArrives) {
+    engine::GameObject* root = engine::UIObjects::Create("Coins", scene.canvas->transform());
+    root->SetActive(false);
+    auto* burst = root->AddComponent<FlyCoins>();
+    engine::GameObject* label = engine::UIObjects::Create("Label", root->transform());
+    auto* text = label->AddComponent<engine::Text>();
+    burst->m_CountObj = label;
+    burst->m_CountText = text;
+    for (int32_t i = 0; i < FlyCoins::COIN_COUNT_I; ++i) {
+        engine::GameObject* place = engine::UIObjects::Create("Place", root->transform());
+        static_cast<engine::RectTransform*>(place->transform())->SetAnchoredPosition({i * 30.0f, 100.0f});
+        engine::GameObject* coin = engine::UIObjects::Create("Coin", root->transform());
+        coin->AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
+        coin->SetActive(false);
+        burst->m_ManyCoins.emplace_back(coin);
+        burst->m_StartPoints.emplace_back(static_cast<engine::RectTransform*>(place->transform()));
+    }
+    label->SetActive(false);
+    root->SetActive(true);
+
+    std::vector<std::pair<int32_t, int32_t>> hits;
+    GameEventHub::Instance().Register(
+        GameEvent::CoinFlyHit,
+        engine::Action<int32_t, int32_t>([&](int32_t a, int32_t o) { hits.emplace_back(a, o); }));
+    int32_t ended = 0;
+    const glm::vec3 end = scene.nutCounter->position();
+    burst->FlyCoinPlay(end, 40, 100, [&] { ++ended; });
+    EXPECT_TRUE(label->activeSelf());
+    EXPECT_EQ(text->text(), "+40");
+    scene.Frame();
+    EXPECT_TRUE(burst->m_ManyCoins[0]->activeSelf());
+    EXPECT_TRUE(burst->m_ManyCoins[2]->activeSelf());
+    EXPECT_FALSE(burst->m_ManyCoins[8]->activeSelf());
+    EXPECT_EQ(static_cast<engine::RectTransform*>(burst->m_ManyCoins[3]->transform())->anchoredPosition(),
+              glm::vec2(90.0f, 100.0f));
+    scene.Seconds(0.4);
+    for (int32_t i = 0; i < FlyCoins::COIN_COUNT_I; ++i)
+        EXPECT_TRUE(burst->m_ManyCoins[static_cast<size_t>(i)]->activeSelf()) << i;
+    scene.Seconds(0.5); // 0.92 s in: the first coin is still on its way
+    EXPECT_TRUE(hits.empty());
+    scene.Seconds(0.15);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0], std::make_pair(40, 100));
+    EXPECT_FALSE(burst->m_ManyCoins[4]->activeSelf());
+    scene.Seconds(0.45); // 1.5 s in
+    EXPECT_EQ(ended, 0);
+    scene.Seconds(0.2);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(label->activeSelf());
+    scene.Seconds(1.0);
+    EXPECT_EQ(hits.size(), 1u);
+    for (int32_t i = 0; i < FlyCoins::COIN_COUNT_I; ++i)
+        EXPECT_FALSE(burst->m_ManyCoins[static_cast<size_t>(i)]->activeSelf()) << i;
+    EXPECT_NEAR(glm::distance(burst->m_ManyCoins[2]->transform()->position(), end), 0.0f, 1e-3f);
+}
+
+} // namespace
+} // namespace game

@@ -24,12 +24,13 @@ void FlyObject::Play() {
     if (pathTween_) pathTween_->Kill(false);
     float progress = 0.0f;
     engine::Ref<engine::Transform> target(mover);
-    pathTween_ = engine::Tweens::To(
-        [progress]() mutable { return progress; },
-        [target, start, end, controls = std::move(controls)](const float& v) {
-            if (target) target->SetPosition(FlyNutEffect::BezierPoint(start, end, controls, v));
-        },
-        1.0f, interval, gameObject());
+    pathTween_ =
+        engine::Tweens::To([progress]() mutable { return progress; },
+                           [target, start, end, controls = std::move(controls)](const float& v) {
+                               if (target)
+                                   target->SetPosition(FlyNutEffect::BezierPoint(start, end, controls, v));
+                           },
+                           1.0f, interval, gameObject());
     pathTween_->SetEase(m_SpeedEase);
     engine::Tweens::Scale(mover, m_TargetScale, interval)->SetEase(m_ScaleEase);
 
