@@ -63,6 +63,8 @@ public:
         }
         ok_ = ok_ && panel_ != nullptr;
         if (!ok_) return;
+        // The first board drops in before the largest level replaces it.
+        Settle();
         CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
         Settle();
     }
@@ -158,12 +160,14 @@ void BM_BoardRebuildWarm_Null(benchmark::State& state) {
     if (!run.ok()) return state.SkipWithError("the level screen did not open");
     GameView& view = *run.panel().m_GameView.Get();
     view.UpdateUI(CoreplayMgr::Instance());
-    // Objects made by a second rebuild: the pools should supply every bolt and nut.
-    engine::GameObject* probe = engine::GameObject::Create("Probe");
-    const int64_t before = probe->GetInstanceID();
+    // Objects made by a second rebuild: the pools should supply every bolt and nut. Instance ids
+    // count up with every object made; a probe object (with its transform) takes a known share.
+    const int64_t first = engine::GameObject::Create("Probe")->GetInstanceID();
+    const int64_t before = engine::GameObject::Create("Probe")->GetInstanceID();
+    const int64_t perProbe = before - first;
     view.UpdateUI(CoreplayMgr::Instance());
-    engine::GameObject* after = engine::GameObject::Create("Probe");
-    state.counters["objects_made_by_second_rebuild"] = static_cast<double>(after->GetInstanceID() - before - 1);
+    const int64_t after = engine::GameObject::Create("Probe")->GetInstanceID();
+    state.counters["objects_made_by_second_rebuild"] = static_cast<double>(after - before - perProbe);
     for (auto _ : state)
         view.UpdateUI(CoreplayMgr::Instance());
 }

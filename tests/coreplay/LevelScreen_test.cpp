@@ -1,13 +1,15 @@
 // The level screen opened through the start-up of hexisle: the in-game settings panel and the
 // level clock, the booster badges and the banner strip, the newcomer guide of level 1, the
-// frame-time measurement on the level, and pictures of the screen and its settings panel in a
-// left-to-right and a right-to-left language on the software rasteriser.
+// frame-time measurement on the level, and pictures in a left-to-right and a right-to-left language
+// on the software rasteriser: level 1 at rest, a pour in mid-flight, a completed bolt, fifteen
+// bolts, a special layout and the settings panel.
 #include "tests/coreplay/LevelScreenTest.h"
 
 #include "engine/core/Time.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ScreenCapture.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveLoadMgr.h"
@@ -135,6 +137,76 @@ TEST_F(LevelScreenTest, TheLargestLevelDropsInAndFreesTheTaps) {
     EXPECT_NE(ContainerHandler::CurContainer(), nullptr);
 }
 
+TEST_F(LevelScreenTest, BarsAndGuideFollowTheLevel) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int32_t level;
+        bool bottom, top, tip1, levelTwoTip;
+    };
+    for (const Case& c : std::vector<Case>{{1, false, false, true, false},
+                                           {2, false, false, false, true},
+                                           {3, true, false, false, false},
+                                           {4, true, true, false, false}}) {
+        CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, c.level);
+        ASSERT_TRUE(WaitUnblocked());
+        EXPECT_EQ(panel->m_BottomObj->activeSelf(), c.bottom) << "level " << c.level;
+        EXPECT_EQ(panel->m_TopBtnsObj->activeSelf(), c.top) << "level " << c.level;
+        EXPECT_EQ(panel->m_LevelTipObj1->activeSelf(), c.tip1) << "level " << c.level;
+        EXPECT_EQ(panel->m_LevelTwoTipObj->activeSelf(), c.levelTwoTip) << "level " << c.level;
+        EXPECT_EQ(panel->m_HandRectTransform->gameObject()->activeSelf(), c.level == 1) << "level " << c.level;
+    }
+}
+
+// The level starts the puzzle reports, with their entry.
+class StartRecorder : public LevelAnalyticsLink {
+public:
+    std::vector<std::string> starts;
+    void LogLevelStartEvent(const GameDataCtrl& /*InGameData*/, const std::string& InEntryType) override {
+        starts.push_back(InEntryType);
+    }
+};
+
+TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    auto starts = std::make_shared<StartRecorder>();
+    LevelAnalyticsLink::Install(starts);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    mgr.CheatStartLevel(LevelKind::MainLevel, 4);
+    ASSERT_TRUE(WaitUnblocked());
+    const LevelSolver::Move first = Solution().front();
+    TapBolt(*panel, first.Source);
+    Frames(30);
+    TapBolt(*panel, first.Target);
+    Frames(90);
+    ASSERT_EQ(mgr.gameData->curLevelStep, 1);
+    // To the home page and back, as the settings panel's home button and the play button go.
+    auto reopen = [this, panel] {
+        UIManager::Instance()->Open(UIView::HomePage, UIView::GamePanel, {}, true);
+        EXPECT_TRUE(StepUntil([panel] { return panel->State() != UIState::Enabled; }));
+        EXPECT_TRUE(WaitUnblocked());
+        UIManager::Instance()->Open(UIView::GamePanel, UIView::HomePage, {}, true);
+        EXPECT_TRUE(StepUntil([panel] { return panel->State() == UIState::Enabled; }));
+        return WaitUnblocked();
+    };
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(mgr.CurLevelKind(), LevelKind::MainLevel);
+    EXPECT_EQ(mgr.CurLevelIndex(), 4);
+    EXPECT_EQ(mgr.gameData->curLevelStep, 1);
+    EXPECT_EQ(starts->starts, (std::vector<std::string>{"Cheat"}));
+
+    mgr.CheatStartLevel(LevelKind::SpecialLevel, 1);
+    ASSERT_TRUE(WaitUnblocked());
+    ASSERT_EQ(mgr.CurLevelKind(), LevelKind::SpecialLevel);
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(mgr.CurLevelKind(), LevelKind::MainLevel);
+    EXPECT_EQ(mgr.CurLevelIndex(), mgr.PlayedLevelCount() + 1);
+    EXPECT_EQ(mgr.gameData->curLevelStep, 0);
+    EXPECT_EQ(starts->starts, (std::vector<std::string>{"Cheat", "Cheat", "Other_Main"}));
+    LevelAnalyticsLink::Install(nullptr);
+}
+
 // The level screen and its settings panel as players see them, in English and Arabic.
 class LevelScreenPictureTest : public LevelScreenTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -181,7 +253,7 @@ TEST_P(LevelScreenPictureTest, LevelOneAtRestAndTheSettingsPanelOfALaterLevel) {
     ExpectPicture("level_screen_settings_" + lang);
 }
 
-TEST_P(LevelScreenPictureTest, APourInMidFlightACompletedBoltFifteenBoltsAndASpecialLayout) {
+TEST_P(LevelScreenPictureTest, APourInMidFlightAndACompletedBolt) {
     const std::string lang = GetParam();
     GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
     ASSERT_NE(panel, nullptr);
@@ -214,7 +286,13 @@ TEST_P(LevelScreenPictureTest, APourInMidFlightACompletedBoltFifteenBoltsAndASpe
     ASSERT_FALSE(mgr.CheckWin());
     Frames(63);
     ExpectPicture("level_screen_completed_bolt_" + lang);
+}
 
+TEST_P(LevelScreenPictureTest, FifteenBoltsAndASpecialLayout) {
+    const std::string lang = GetParam();
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
     mgr.CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
     ASSERT_TRUE(WaitUnblocked());
     ASSERT_EQ(mgr.Containers().Count(), 15);
