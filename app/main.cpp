@@ -8,7 +8,6 @@
 
 #include "app/desktop/DesktopPlatform.h"
 #include "app/core/GameApp.h"
-#include "app/core/LevelScreenStart.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace {
@@ -92,8 +91,6 @@ int main(int argc, char** argv) {
     const std::optional<Options> options = Parse(argc, argv);
     if (!options) return 2;
     game::GameAppOptions start;
-    // The level screen is the first screen until the launcher exists.
-    start.firstScreen = &game::LevelScreenStart::Open;
     start.dataDir = options->dataDir;
     start.seed = options->seed;
     start.lang = options->lang;

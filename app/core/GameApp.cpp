@@ -5,50 +5,64 @@
 #include <system_error>
 #include <utility>
 
+#include "app/core/GameLaunchLink.h"
 #include "engine/anim/AnimationTypes.h"
+#include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/core/Routine.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/render/GLBackend.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
-#include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/ui/CoreplayUITypes.h"
 #include "game/coreplay/view/CoreplayViewTypes.h"
-#include "game/framework/core/CoroutineManager.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/net/DownloadQueue.h"
+#include "game/framework/net/HttpUtil.h"
+#include "game/framework/time/DateMgr.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/home/HomeGuideMgr.h"
+#include "game/meta/home/HomePage.h"
+#include "game/meta/island/IslandCameraScale.h"
+#include "game/meta/island/IslandConfigMgr.h"
+#include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/shop/ShopMgr.h"
 #include "game/services/ads/ADManager.h"
-#include "game/services/backend/MgrRemoteConfig.h"
+#include "game/services/ads/MgrADPro.h"
+#include "game/services/backend/CrashReporter.h"
 #include "game/services/startup/ServicesStartup.h"
-#include "game/shell/audio/AudioManager.h"
+#include "game/shell/launch/AppFocusCtrl.h"
+#include "game/shell/launch/GameLauncher.h"
+#include "game/shell/launch/LaunchLink.h"
+#include "game/shell/launch/ResPreloader.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
 #include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/settings/SettingMgr.h"
 #include "game/shell/tween/TweenManager.h"
+#include "game/shell/ui/RedPointMgr.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
+#include "sdk/browser/Browser.h"
 
 namespace game {
 
-GameApp::GameApp(GameAppOptions options) : options_(std::move(options)) {
-    if (!options_.firstScreen) options_.firstScreen = &GameApp::ShowDemoScreen;
-}
+GameApp::GameApp(GameAppOptions options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
     Quit();
@@ -69,7 +83,8 @@ bool GameApp::Start() {
     // A run with a seed draws the same random numbers every time.
     if (options_.seed) engine::Random::Shared().InitState(static_cast<uint32_t>(*options_.seed));
 
-    // Until the launcher takes them over: the bundle settings, then the packed data they address.
+    // The engine's start-up hooks, before the first scene: the bundle settings, then the packed
+    // data they address.
     AssetBundleSettings::Initialize();
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
     // Before the first scene: the fonts by language, the localisation files' source, and the
@@ -84,16 +99,21 @@ bool GameApp::Start() {
                     "unknown language '" + options_.lang +
                         "' (a code such as en, zh_tw, fil or a locale such as de_DE)");
 
-    if (options_.render != RenderMode::CurrentContext)
+    if (options_.render != RenderMode::CurrentContext) {
         engine::Screen::SetSize(options_.screenWidth, options_.screenHeight);
+        // Without a window nobody could see a page opened in the browser.
+        sdk::Browser::SetConfig({.launch = false});
+    }
     player_ = std::make_unique<engine::Player>();
     if (!StartRendering()) {
         player_.reset();
         return false;
     }
     player_->world().ReplaceActiveScene("Launch");
-    BuildLaunchScene();
-    CoroutineManager::Instance()->StartCor(RunStartSteps());
+    if (!BuildLaunchScene()) {
+        Quit();
+        return false;
+    }
     return true;
 }
 
@@ -120,31 +140,24 @@ void GameApp::RegisterComponentTypes() {
     FrameworkComponentTypes::Register();
     ShellRenderTypes::Register();
     ShellComponentTypes::Register();
+    HomePage::RegisterType();
     CoreplayViewTypes::Register();
     CoreplayUITypes::Register();
 }
 
-void GameApp::BuildLaunchScene() {
+bool GameApp::BuildLaunchScene() {
     RegisterComponentTypes();
-    engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0, 0, -10});
-    cameraObject->AddComponent<engine::Camera>();
-    engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    launchLink_ = std::make_unique<GameLaunchLink>();
+    LaunchLink::Install(launchLink_.get());
+    GameLauncher::ResetState();
+    const engine::Prefab* scene = engine::Resources::Load<engine::Prefab>(LAUNCH_SCENE_PATH_S);
+    if (scene == nullptr || engine::Instantiate(scene) == nullptr)
+        return Fail(StartFailure::LaunchScene, std::string("cannot build the launch scene ") + LAUNCH_SCENE_PATH_S);
+    return true;
 }
 
-engine::Routine GameApp::RunStartSteps() {
-    TweenManager::Instance().Initialize();
-    co_await RemoteAssetsListConfigMgr::Instance().Init();
-    LocalizationManager::Instance().Initialize();
-    AudioManager::Instance()->Initialize();
-    // The launch scene's camera draws the UI root until the launcher sets up its own.
-    engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
-    co_await UIManager::Instance()->Initialize(camera != nullptr ? camera->GetComponent<engine::Camera>() : nullptr);
-    options_.firstScreen(*this);
-    // The interval between interstitials as last received; the fetch waits for consent.
-    MgrRemoteConfig::Init();
-    ready_ = true;
+bool GameApp::ready() const {
+    return player_ && !quit_ && GameLauncher::LaunchStep() == LaunchState::Finished;
 }
 
 void GameApp::Step(double realDelta) {
@@ -159,30 +172,60 @@ bool GameApp::quitRequested() const {
     return quit_ || (player_ && player_->quitRequested());
 }
 
+namespace {
+
+template <class T> void ForgetOne() {
+    if (T::HasInstance()) T::DestroySelf();
+}
+
+} // namespace
+
+void GameApp::ForgetRunManagers() {
+    // The camera switch and the frame-rate measurement hold frame hooks of the run.
+    CameraRenderMgr::Reset();
+    FrameRateAdapter::Reset();
+    // The managers holding save controllers go first, while nothing else has moved.
+    ForgetOne<SettingMgr>();
+    ForgetOne<HomeGuideMgr>();
+    ForgetOne<PlayerAssetMgr>();
+    ForgetOne<IslandMgr>();
+    ForgetOne<IslandSceneResMgr>();
+    ForgetOne<IslandConfigMgr>();
+    ForgetOne<CoreplayMgr>();
+    ForgetOne<ADManager>();
+    ForgetOne<CrashReporter>();
+    ForgetOne<MgrADPro>();
+    ForgetOne<ShopMgr>();
+    ForgetOne<IslandCtrl>();
+    ForgetOne<IslandCameraScale>();
+    ForgetOne<AppFocusCtrl>();
+    ForgetOne<ResPreloader>();
+    ForgetOne<RedPointMgr>();
+    ForgetOne<DateMgr>();
+    ForgetOne<LocalizationManager>();
+    ForgetOne<RemoteAssetsListConfigMgr>();
+    ForgetOne<ABVersionCacheMgr>();
+    ForgetOne<DownloadQueue>();
+    ForgetOne<HttpUtil>();
+    ForgetOne<TweenManager>();
+}
+
 void GameApp::Quit() {
     if (!player_ || quit_) return;
     quit_ = true;
-    // The tween manager's frame hook belongs to this player's loop.
-    if (TweenManager::HasInstance()) TweenManager::DestroySelf();
     player_->Quit();
-    // The screens go first, while the parts they report to on their way out still exist.
+    // The screens go first, while the parts they report to on their way out (the level screen
+    // saves its level's clock) still exist.
     if (UIManager::HasInstance()) engine::DestroyImmediate(UIManager::Instance()->gameObject());
-    // The camera switch and the frame-rate measurement hold frame hooks of this player.
-    CameraRenderMgr::Reset();
-    FrameRateAdapter::Reset();
-    // The ad policy holds registrations on the run's hubs; it goes with the run, not with the
-    // process's static teardown (after the logger is gone).
-    if (ADManager::HasInstance()) ADManager::DestroySelf();
-    // The level controller gives its containers back to their pool while the pool still exists.
-    if (CoreplayMgr::HasInstance()) CoreplayMgr::DestroySelf();
-    CoreplayEventHub::Reset();
-    // The run's records of the player's assets and settings; a next run reads them from its store.
-    if (PlayerAssetMgr::HasInstance()) PlayerAssetMgr::DestroySelf();
-    if (SettingMgr::HasInstance()) SettingMgr::DestroySelf();
+    // Their frame hooks, hub handlers and log listeners belong to this run: they go while the
+    // player they hang on still stands, after the quit report has saved everything.
+    ForgetRunManagers();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();
     context_.reset();
+    LaunchLink::Install(nullptr);
+    launchLink_.reset();
 }
 
 std::string GameApp::DefaultDataFolder() {
@@ -191,10 +234,6 @@ std::string GameApp::DefaultDataFolder() {
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0')
         return std::string(home) + "/.local/share/hexisle";
     return "./hexisle-data";
-}
-
-void GameApp::ShowDemoScreen(GameApp&) {
-    UIManager::Instance()->Open(UIView::HomePage);
 }
 
 } // namespace game

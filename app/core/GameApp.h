@@ -1,10 +1,10 @@
-// Builds a running game: the data folder, the random seed, the bundle settings and the packed data,
-// the fonts, the language, the asset lists, the launch scene and the render backend. The desktop
-// program and the end-to-end tests start the game through it and step it frame by frame.
+// Builds a running game: the data folder, the random seed, the engine's start-up hooks (the bundle
+// settings with the packed data, the fonts), the language of the run, the render backend and the
+// launch scene, whose launcher then walks the start-up steps. The desktop program and the
+// end-to-end tests start the game through it and step it frame by frame.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,15 +13,11 @@ namespace engine {
 class GLContext;
 class Player;
 class RenderBackend;
-class Routine;
 } // namespace engine
 
 namespace game {
 
-class GameApp;
-
-// Builds what the launch scene shows once the start-up steps have finished.
-using FirstScreenBuilder = std::function<void(GameApp&)>;
+class GameLaunchLink;
 
 enum class RenderMode {
     None,           // the null backend: frames are built but nothing is drawn
@@ -41,11 +37,9 @@ struct GameAppOptions {
     // The screen size until a platform reports its own (no window, or before it opens).
     int32_t screenWidth = 540;
     int32_t screenHeight = 960;
-    // Empty for the demo screen.
-    FirstScreenBuilder firstScreen;
 };
 
-enum class StartFailure { None, DataFolder, UnknownLanguage, Drawing };
+enum class StartFailure { None, DataFolder, UnknownLanguage, Drawing, LaunchScene };
 
 class GameApp {
 public:
@@ -54,44 +48,44 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Prepares the run and the player; the asset lists and the language load in the first frames,
-    // then the first screen is built. False with failure() and error() when the run cannot start.
+    // Prepares the run and the player and builds the launch scene; its launcher walks the start-up
+    // steps in the frames that follow. False with failure() and error() when the run cannot start.
     bool Start();
     StartFailure failure() const { return failure_; }
     const std::string& error() const { return error_; }
 
     // One frame of realDelta seconds (the real time since the last frame, or a test's fake clock).
     void Step(double realDelta);
-    // True once the start-up steps have ended and the first screen is built.
-    bool ready() const { return ready_; }
+    // True once the start-up steps have ended (the first screen or the welcome screen is on its way).
+    bool ready() const;
 
     engine::Player& player() { return *player_; }
     engine::RenderBackend& renderBackend();
     const std::string& dataFolder() const { return dataFolder_; }
     bool quitRequested() const;
-    // The quit report to every component, then the world and the backend are torn down. Safe twice.
+    // The quit report to every component, then the world, the backend and the run's managers are
+    // torn down. Safe twice.
     void Quit();
+    // Forgets every manager a run makes, so the next run in this process starts afresh.
+    static void ForgetRunManagers();
 
     // $XDG_DATA_HOME/hexisle, else ~/.local/share/hexisle, else ./hexisle-data.
     static std::string DefaultDataFolder();
     // Every component type a screen template may name, in the prefab type registry.
     static void RegisterComponentTypes();
-    // The demo home screen opened through the UI manager as the Bottom screen, the first screen
-    // until the launcher exists.
-    static void ShowDemoScreen(GameApp& app);
+    // The launch scene's template in the built-in resources.
+    static constexpr const char* LAUNCH_SCENE_PATH_S = "Scenes/Launch";
 
 private:
     bool Fail(StartFailure failure, std::string error);
     bool StartRendering();
-    void BuildLaunchScene();
-    // The start-up steps that take frames, then the first screen.
-    engine::Routine RunStartSteps();
+    bool BuildLaunchScene();
 
     GameAppOptions options_;
     std::string dataFolder_;
     StartFailure failure_ = StartFailure::None;
     std::string error_;
-    bool ready_ = false;
+    std::unique_ptr<GameLaunchLink> launchLink_;
     std::unique_ptr<engine::GLContext> context_;
     std::unique_ptr<engine::Player> player_;
     bool quit_ = false;

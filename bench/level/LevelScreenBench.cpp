@@ -1,8 +1,8 @@
-// Frame cost of the level screen on the largest shipped main level (14 bolts of six and the extra bolt),
-// started through the start-up of hexisle: frame building on the null backend at rest and during a
-// pour that completes a bolt, a board rebuild on warm pools (with the objects the second rebuild
-// makes), the dead-lock test, and the whole frame on the software rasteriser. Compare with the
-// render benchmark's baselines of a 500-element screen.
+// Frame cost of the level screen on the largest shipped main level (14 bolts of six and the extra
+// bolt), started through the start-up of hexisle (past the welcome screen): frame building on the
+// null backend at rest and during a pour that completes a bolt, a board rebuild on warm pools (with
+// the objects the second rebuild makes), the dead-lock test, and the whole frame on the software
+// rasteriser. Compare with the render benchmark's baselines of a 500-element screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,7 +16,7 @@
 
 #include "engine/core/Seam.h"
 #include "app/core/GameApp.h"
-#include "app/core/LevelScreenStart.h"
+#include "app/core/testing/GameRunReset.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
@@ -28,6 +28,7 @@
 #include "game/coreplay/ui/GamePanel.h"
 #include "game/coreplay/view/ContainerHandler.h"
 #include "game/coreplay/view/GameView.h"
+#include "game/shell/launch/WelcomePop.h"
 #include "game/shell/ui/UIManager.h"
 #include "tools/levelgen/LevelSolver.h"
 
@@ -45,15 +46,18 @@ public:
         : dir_(std::filesystem::temp_directory_path() / ("hexisle_level_bench_" + std::to_string(getpid()))) {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         std::filesystem::remove_all(dir_);
-        engine::Seam<engine::PlayerPrefs::State>::Reset();
+        testsupport::ForgetGameRun();
         engine::Seam<engine::Input::State>::Reset();
         GameAppOptions options;
         options.dataDir = (dir_ / "data").string();
-        options.firstScreen = &LevelScreenStart::Open;
         options.render = InRender;
         options.requireDrawing = InRender == RenderMode::Headless;
         app_ = std::make_unique<GameApp>(std::move(options));
         ok_ = app_->Start();
+        // A first start: past the welcome screen's Play to the level screen.
+        for (int i = 0; i < 600 && ok_ && WelcomePop::Instance() == nullptr; ++i)
+            Frame();
+        if (WelcomePop* welcome = WelcomePop::Instance()) welcome->OnPlayBtnClick();
         for (int i = 0; i < 600 && panel_ == nullptr; ++i) {
             Frame();
             auto* panel = UIManager::HasInstance()
@@ -71,7 +75,7 @@ public:
     ~LevelScreenRun() {
         app_->Quit();
         app_.reset();
-        engine::Seam<engine::PlayerPrefs::State>::Reset();
+        testsupport::ForgetGameRun();
         std::filesystem::remove_all(dir_);
     }
     bool ok() const { return ok_; }

@@ -1,6 +1,7 @@
 // Frame cost of drawing on the software rasteriser: a UI screen of 500 elements (images and texts
-// on an overlay canvas) and a scene of 300 lit meshes, each against building the same frame for
-// the null backend (the scene walk and draw lists without any GL). Counters give the draw calls.
+// on an overlay canvas), a scene of 300 lit meshes and the largest shipped island complete (from
+// the bundles the build made), each against building the same frame for the null backend (the
+// scene walk and draw lists without any GL). Counters give the draw calls and triangles.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,6 +9,9 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/anim/AnimationTypes.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Prefab.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
@@ -17,13 +21,16 @@
 #include "engine/render/GLBackend.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITypes.h"
 #include "engine/ui/UIObjects.h"
 
 namespace {
@@ -77,6 +84,57 @@ void BuildMeshScene() {
     }
 }
 
+std::shared_ptr<AssetBundle> IslandBundle(int32_t sceneId) {
+    return AssetBundle::LoadFromFile(std::string(HEXISLE_BINARY_DIR) + "/remote-server/remote/listisland/islandscene_" +
+                                         std::to_string(sceneId) + "/scene.ab",
+                                     0, 12);
+}
+
+size_t TriangleCount(AssetBundle& bundle, int32_t sceneId) {
+    const auto meshes = bundle.LoadAsset<MeshLibrary>("Island" + std::to_string(sceneId) + ".mesh");
+    size_t n = 0;
+    if (meshes)
+        for (const auto& m : meshes->meshes())
+            for (int32_t s = 0; s < m->subMeshCount(); ++s)
+                n += m->GetTriangles(s).size() / 3;
+    return n;
+}
+
+std::shared_ptr<AssetBundle> g_island;
+size_t g_islandTriangles = 0;
+
+// The shipped island of the most triangles, every step shown in its full colours, under the
+// island view's camera and light.
+void BuildIsland() {
+    UITypes::Register();
+    AnimationTypes::Register();
+    int32_t largest = 0;
+    for (int32_t id = 1; id <= 5; ++id) {
+        auto bundle = IslandBundle(id);
+        if (!bundle) continue;
+        const size_t n = TriangleCount(*bundle, id);
+        if (n > g_islandTriangles) {
+            g_islandTriangles = n;
+            largest = id;
+        }
+        bundle->Unload(true);
+    }
+    g_island = largest == 0 ? nullptr : IslandBundle(largest);
+    const auto prefab = g_island ? g_island->LoadAsset<Prefab>("IslandScene.prefab") : nullptr;
+    if (prefab) Instantiate(prefab.get());
+    GameObject* camGo = GameObject::Create("IslandCamera");
+    camGo->transform()->SetPosition({0, 9.0f, 10.7f});
+    camGo->transform()->SetEulerAngles({40, 180, 0});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    cam->SetOrthographicSize(9.6f);
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    GameObject* sun = GameObject::Create("Sun");
+    sun->transform()->SetEulerAngles({50, 150, 0});
+    sun->AddComponent<Light>()->SetIntensity(0.5f);
+    RenderSettings::SetAmbientLight({0.62f, 0.62f, 0.66f, 1.0f});
+}
+
 // One frame per iteration; with GL, waits for the rasteriser to finish it.
 void RunFrames(benchmark::State& state, void (*build)(), bool gl) {
     Log::SetConsoleLevel(LogLevel::Error);
@@ -101,6 +159,15 @@ void RunFrames(benchmark::State& state, void (*build)(), bool gl) {
             if (gl) glFinish();
         }
         state.counters["draw_calls"] = static_cast<double>(player.System<RenderSystem>().lastDrawCallCount());
+        if (build == &BuildIsland) {
+            if (!g_island) state.SkipWithError("no island bundles: build hexisle_content first");
+            state.counters["triangles"] = static_cast<double>(g_islandTriangles);
+        }
+    }
+    if (g_island) {
+        g_island->Unload(true);
+        g_island.reset();
+        g_islandTriangles = 0;
     }
     context.reset();
     engine::Seam<Screen::State>::Reset();
@@ -119,10 +186,19 @@ void BM_MeshScene300_NullBackendBaseline(benchmark::State& state) {
     RunFrames(state, &BuildMeshScene, false);
 }
 
+void BM_LargestIslandComplete_Gl(benchmark::State& state) {
+    RunFrames(state, &BuildIsland, true);
+}
+void BM_LargestIslandComplete_NullBackendBaseline(benchmark::State& state) {
+    RunFrames(state, &BuildIsland, false);
+}
+
 BENCHMARK(BM_UiScreen500_Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UiScreen500_NullBackendBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeshScene300_Gl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MeshScene300_NullBackendBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestIslandComplete_Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargestIslandComplete_NullBackendBaseline)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,10 +1,9 @@
-// Layer names: a fixed table from the 32 object layers to their names (Default, UI, Hide, ...),
-// and culling masks made from names, so cameras and objects can name layers instead of numbers.
+// The game's named layers: every game object is on one layer (by index) and cameras draw a mask of
+// layers. The names are fixed here, as the project's settings; other layers are unnamed.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 
 namespace engine {
@@ -12,11 +11,12 @@ namespace engine {
 class LayerMask {
 public:
     static constexpr int32_t kLayerCount = 32;
-    // The layer with that name, or -1 when the table has none.
+
+    // The index of the layer of that name; -1 for a name no layer has.
     static int32_t NameToLayer(std::string_view name);
-    // The name of the layer, or "" for a layer without one or out of range.
-    static std::string LayerToName(int32_t layer);
-    // The mask with the bit of every named layer; unknown names add nothing.
+    // The name of the layer; empty for an unnamed layer or an index out of range.
+    static std::string_view LayerToName(int32_t layer);
+    // The mask of the named layers (bit n for layer n); unknown names add nothing.
     static int32_t GetMask(std::initializer_list<std::string_view> names);
 };
 

@@ -1,35 +1,37 @@
-#include "engine/core/LayerMask.h"
-
+// Layers by name: the names the island view and the UI draw with, both ways, and masks of them.
 #include <gtest/gtest.h>
 
+#include "engine/core/LayerMask.h"
+
+namespace engine {
 namespace {
 
-using engine::LayerMask;
-
-TEST(LayerMaskTest, NamesAndLayersGoBothWays) {
-    struct Case {
-        const char* name;
-        int32_t layer;
-    };
-    for (const Case c : {Case{"Default", 0}, Case{"Water", 4}, Case{"UI", 5}, Case{"Hide", 6},
-                         Case{"SceneItem", 7}}) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(LayerMask::NameToLayer(c.name), c.layer);
-        EXPECT_EQ(LayerMask::LayerToName(c.layer), c.name);
+TEST(LayerMask, NamesAndIndicesMatchBothWays) {
+    for (const char* name : {"Default", "UI", "Water", "SceneItem", "Hide"}) {
+        const int32_t layer = LayerMask::NameToLayer(name);
+        ASSERT_GE(layer, 0) << name;
+        EXPECT_LT(layer, LayerMask::kLayerCount);
+        EXPECT_EQ(LayerMask::LayerToName(layer), name);
     }
-    // Unnamed slots and names outside the table answer nothing.
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_NE(LayerMask::NameToLayer("Water"), LayerMask::NameToLayer("SceneItem"));
+}
+
+TEST(LayerMask, UnknownNamesAndIndicesGiveNothing) {
+    EXPECT_EQ(LayerMask::NameToLayer("sceneitem"), -1);
     EXPECT_EQ(LayerMask::NameToLayer(""), -1);
-    EXPECT_EQ(LayerMask::NameToLayer("hide"), -1);
-    EXPECT_EQ(LayerMask::LayerToName(3), "");
     EXPECT_EQ(LayerMask::LayerToName(-1), "");
+    EXPECT_EQ(LayerMask::LayerToName(31), "");
     EXPECT_EQ(LayerMask::LayerToName(32), "");
 }
 
-TEST(LayerMaskTest, AMaskHasTheBitOfEveryKnownName) {
-    EXPECT_EQ(LayerMask::GetMask({"UI", "Hide"}), (1 << 5) | (1 << 6));
-    EXPECT_EQ(LayerMask::GetMask({"Nope"}), 0);
-    // Taking a layer out of a camera's everything-mask keeps the rest.
-    EXPECT_EQ(~0 & ~LayerMask::GetMask({"Hide"}), ~(1 << 6));
+TEST(LayerMask, MaskHasOneBitPerKnownName) {
+    const int32_t water = LayerMask::NameToLayer("Water");
+    const int32_t scene = LayerMask::NameToLayer("SceneItem");
+    EXPECT_EQ(LayerMask::GetMask({"Water", "SceneItem", "NoSuchLayer"}), (1 << water) | (1 << scene));
+    EXPECT_EQ(LayerMask::GetMask({"Default"}), 1);
+    EXPECT_EQ(LayerMask::GetMask({}), 0);
 }
 
 } // namespace
+} // namespace engine

@@ -15,8 +15,18 @@ namespace {
 struct Char {
     char32_t cp;
     Color color;
-    int32_t style; // TTF_STYLE_*
+    int32_t style;     // TTF_STYLE_*
+    int32_t link = -1; // index of its link id, -1 outside links
 };
+
+// The id of a link tag's body ("link=\"id\"" or "link=id"); false for any other tag.
+bool LinkId(const std::string& tag, std::string& id) {
+    if (tag.rfind("link=", 0) != 0) return false;
+    id = tag.substr(5);
+    if (id.size() >= 2 && (id.front() == '"' || id.front() == '\'') && id.back() == id.front())
+        id = id.substr(1, id.size() - 2);
+    return true;
+}
 
 enum class Dir { Neutral, Ltr, Rtl };
 
@@ -86,11 +96,17 @@ bool ParseHexColor(std::string_view hex, Color& out) {
     return true;
 }
 
-// Text into characters with their colour and style; tags <color=#..>, <b>, <i> and their ends.
-std::vector<Char> Parse(std::string_view text, const TextSettings& s, int32_t baseStyle) {
+// Text into characters with their colour, style and link; tags <color=#..>, <b>, <i>,
+// <link="id"> and their ends. Links do not nest: a new one ends the one before. The link ids go to
+// `links` when given.
+std::vector<Char> Parse(std::string_view text, const TextSettings& s, int32_t baseStyle,
+                        std::vector<std::string>* links = nullptr) {
     std::vector<Char> out;
     std::vector<Color> colors{s.color};
     int32_t bold = 0, italic = 0;
+    int32_t link = -1;
+    int32_t linkCount = 0;
+    std::string id;
     const std::u32string cps = DecodeUtf8(text);
     for (size_t i = 0; i < cps.size(); ++i) {
         if (s.richText && cps[i] == '<') {
@@ -113,6 +129,11 @@ std::vector<Char> Parse(std::string_view text, const TextSettings& s, int32_t ba
                     ++italic;
                 } else if (tag == "/i") {
                     italic = std::max(0, italic - 1);
+                } else if (LinkId(tag, id)) {
+                    link = linkCount++;
+                    if (links != nullptr) links->push_back(id);
+                } else if (tag == "/link") {
+                    link = -1;
                 } else {
                     known = false;
                 }
@@ -125,7 +146,7 @@ std::vector<Char> Parse(std::string_view text, const TextSettings& s, int32_t ba
         int32_t style = baseStyle;
         if (bold > 0) style |= TTF_STYLE_BOLD;
         if (italic > 0) style |= TTF_STYLE_ITALIC;
-        out.push_back({cps[i], colors.back(), style});
+        out.push_back({cps[i], colors.back(), style, link});
     }
     return out;
 }
@@ -383,6 +404,15 @@ void Composite(std::vector<uint8_t>& dst, int32_t dw, int32_t dh, SDL_Surface* s
 
 } // namespace
 
+const std::string* TextImage::LinkAt(float x, float y) const {
+    for (const TextLinkBox& b : linkBoxes) {
+        if (x >= b.x && x < b.x + b.width && y >= b.y && y < b.y + b.height &&
+            b.link < static_cast<int32_t>(linkIds.size()))
+            return &linkIds[static_cast<size_t>(b.link)];
+    }
+    return nullptr;
+}
+
 std::string TextLayout::StripTags(std::string_view text) {
     TextSettings s;
     std::string out;
@@ -410,7 +440,7 @@ TextImage TextLayout::Render(const Font& font, std::string_view text, const Text
     const int32_t rectW = std::max(0, static_cast<int32_t>(std::lround(rectSize.x * ppu)));
     const int32_t rectH = std::max(0, static_cast<int32_t>(std::lround(rectSize.y * ppu)));
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
-    const std::vector<Char> chars = Parse(text, settings, BaseStyle(settings.fontStyle));
+    const std::vector<Char> chars = Parse(text, settings, BaseStyle(settings.fontStyle), &img.linkIds);
 
     auto attempt = [&](int32_t fontSize, Laid& out) {
         const int32_t px = std::max(1, static_cast<int32_t>(std::lround(fontSize * ppu)));
@@ -457,6 +487,9 @@ TextImage TextLayout::Render(const Font& font, std::string_view text, const Text
     img.offset.y = row == 0 ? static_cast<float>(-extraH) : row == 1 ? -extraH * 0.5f : 0.0f;
 
     const int32_t top = row == 0 ? 0 : row == 1 ? (img.height - contentH) / 2 : img.height - contentH;
+    img.lineHeight = laid.lineHeight;
+    img.firstLineTop = top;
+    if (settings.trackCharacters) img.charBoxes.assign(chars.size(), TextCharBox{});
     for (size_t li = 0; li < lineCount; ++li) {
         const Line& line = laid.lines[li];
         std::vector<Run> runs = shaper.Runs(chars, line.begin, line.end);
@@ -501,6 +534,38 @@ TextImage TextLayout::Render(const Font& font, std::string_view text, const Text
             bool blank = true;
             for (size_t i = r.begin; i < r.end; ++i)
                 blank = blank && IsSpace(chars[i].cp);
+            const bool linked = std::any_of(chars.begin() + static_cast<std::ptrdiff_t>(r.begin),
+                                            chars.begin() + static_cast<std::ptrdiff_t>(r.end),
+                                            [](const Char& ch) { return ch.link >= 0; });
+            if (settings.trackCharacters || linked) {
+                // Each character's share of the run, from the widths of the run's prefixes; a
+                // right-to-left run is drawn from its right end. Links do not split runs, so the
+                // text is shaped as it would be without them.
+                const int32_t lineTop = top + static_cast<int32_t>(li) * laid.lineHeight;
+                int32_t before = 0;
+                int32_t open = -1; // the link box being extended, -1 when none
+                for (size_t i = r.begin; i < r.end; ++i) {
+                    int w = 0, h = 0;
+                    TTF_SizeUTF8(f, Shaper::Utf8(chars, r.begin, i + 1).c_str(), &w, &h);
+                    const int32_t left = r.dir == Dir::Rtl ? x + r.width - w : x + before;
+                    const TextCharBox box{left, lineTop, w - before, laid.lineHeight, static_cast<int32_t>(li),
+                                          r.dir == Dir::Rtl};
+                    if (settings.trackCharacters) img.charBoxes[i] = box;
+                    const int32_t link = chars[i].link;
+                    if (link < 0 || box.width <= 0) {
+                        if (link < 0) open = -1;
+                    } else if (open >= 0 && img.linkBoxes[static_cast<size_t>(open)].link == link) {
+                        TextLinkBox& b = img.linkBoxes[static_cast<size_t>(open)];
+                        const int32_t right = std::max(b.x + b.width, box.x + box.width);
+                        b.x = std::min(b.x, box.x);
+                        b.width = right - b.x;
+                    } else {
+                        img.linkBoxes.push_back({link, box.x, box.y, box.width, box.height});
+                        open = static_cast<int32_t>(img.linkBoxes.size()) - 1;
+                    }
+                    before = w;
+                }
+            }
             if (!blank) {
                 if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, utf8.c_str(), sc)) {
                     Composite(img.rgba, img.width, img.height, s, x, baseline - TTF_FontAscent(f));

@@ -37,6 +37,8 @@ struct TextSettings {
     Color color = Color::white();
     // Pixels per layout unit (the canvas's scale), so text is drawn sharp at its screen size.
     float pixelsPerUnit = 1.0f;
+    // Record where each character was drawn (for a text field's caret and selection).
+    bool trackCharacters = false;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/core/Player.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -201,6 +202,24 @@ TEST_F(EventSystemTest, ACanvasRaycasterGatesTheTapsOfItsGraphics) {
     raycaster->SetEnabled(true);
     Tap({100, 200});
     EXPECT_EQ(above, 2);
+}
+
+TEST_F(EventSystemTest, OnACameraCanvasTheButtonOverAPanelTakesTheTapWhereverItSits) {
+    GameObject* camObject = GameObject::Create("Camera");
+    camObject->transform()->SetPosition({0, 0, -10});
+    auto* cam = camObject->AddComponent<Camera>();
+    canvas_->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas_->SetWorldCamera(cam);
+    // A panel over the whole canvas, and a button on it well away from the screen's centre, so
+    // the panel's middle is nearer the camera than the button is.
+    GameObject* panel = UIObjects::Create("Panel", canvas_->transform());
+    Rt(panel)->SetSizeDelta({200, 400});
+    panel->AddComponent<Image>();
+    int clicks = 0;
+    MakeButton(panel->transform(), {0, 150}, &clicks);
+    Frame();
+    Tap({100, 350});
+    EXPECT_EQ(clicks, 1);
 }
 
 } // namespace

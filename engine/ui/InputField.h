@@ -2,12 +2,15 @@
 // phone's): characters at the caret, backspace and delete, left/right/home/end moving the caret
 // (with shift extending the selection), select all, return ends the edit. A character limit and
 // content types (integer, decimal, alphanumeric) filter what is typed; the shown text is the
-// field's text component, the placeholder shows while it is empty.
+// field's text component, the placeholder shows while it is empty. While focused, a blinking
+// caret is drawn where the next character goes and the selection is shaded.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
@@ -53,6 +56,14 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnUpdateSelected() override;
     void OnDeselect() override;
+    void LateUpdate() override;
+
+    // The caret and the shades of the selection, made under the text component on first focus.
+    Image* caretImage() const { return caretImage_.Get(); }
+    // The shades in use (one per line the selection covers); those beyond are hidden.
+    std::vector<Image*> selectionImages() const;
+    // Seconds of one blink: shown for the first half, hidden for the second.
+    static constexpr double kBlinkPeriod = 1.0;
     const char* TypeName() const override { return "InputField"; }
 
 private:
@@ -61,6 +72,8 @@ private:
     void Changed(bool notify);
     void Show();
     bool Accepts(char32_t c, size_t at) const;
+    void UpdateCaretAndSelection();
+    Image* MakeMark(const char* name, const Color& color);
 
     std::string text_;
     std::u32string chars_;
@@ -72,6 +85,10 @@ private:
     bool focused_ = false;
     int32_t caret_ = 0;
     int32_t anchor_ = 0;
+    Ref<Image> caretImage_;
+    std::vector<Ref<Image>> selectionImages_;
+    size_t selectionShown_ = 0;
+    double blinkStart_ = 0.0;
 };
 
 } // namespace engine

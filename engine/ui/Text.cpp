@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace engine {
 namespace {
@@ -62,8 +63,21 @@ void Text::SetLineSpacing(float s) {
     Changed();
 }
 void Text::SetSupportRichText(bool on) {
+    if (settings_.richText == on) return;
     settings_.richText = on;
     Changed();
+}
+void Text::SetTrackCharacters(bool on) {
+    if (settings_.trackCharacters == on) return;
+    settings_.trackCharacters = on;
+    Changed();
+}
+
+glm::vec2 Text::ImagePixelToLocal(const glm::vec2& pixel) const {
+    const RectTransform* rt = rectTransform();
+    const float ppu = builtScale_ > 0.0f ? builtScale_ : 1.0f;
+    const glm::vec2 min = (rt != nullptr ? rt->rect().min() : glm::vec2(0.0f)) + image_.offset / ppu;
+    return min + glm::vec2(pixel.x, static_cast<float>(image_.height) - pixel.y) / ppu;
 }
 
 TextSettings Text::Settings() const {
@@ -127,6 +141,19 @@ void Text::OnPopulateMesh(UIMesh& mesh) {
     const glm::vec2 min = r.min() + image_.offset / s.pixelsPerUnit;
     const glm::vec2 max = min + glm::vec2(image_.width, image_.height) / s.pixelsPerUnit;
     mesh.AddRect(min, max, {0, 0}, {1, 1});
+}
+
+std::optional<std::string> Text::FindLinkAt(const glm::vec2& screenPoint, const Camera* camera) const {
+    const RectTransform* rt = rectTransform();
+    if (rt == nullptr || image_.linkBoxes.empty() || builtScale_ <= 0.0f) return std::nullopt;
+    glm::vec2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, screenPoint, camera, local)) return std::nullopt;
+    // The point in the pixels of the image last drawn, rows from the top.
+    const glm::vec2 min = rt->rect().min() + image_.offset / builtScale_;
+    const glm::vec2 fromMin = (local - min) * builtScale_;
+    const std::string* id = image_.LinkAt(fromMin.x, static_cast<float>(image_.height) - fromMin.y);
+    if (id == nullptr) return std::nullopt;
+    return *id;
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Texture.h"
@@ -13,6 +14,8 @@
 #include "engine/shaping/TextSettings.h"
 
 namespace engine {
+
+class Camera;
 
 class Text : public Graphic {
 public:
@@ -44,6 +47,10 @@ public:
     void SetLineSpacing(float s);
     bool supportRichText() const { return settings_.richText; }
     void SetSupportRichText(bool on);
+    // Keeps where each character was drawn in lastImage().charBoxes.
+    void SetTrackCharacters(bool on);
+    // An image pixel of the last drawn image (from its top left corner) in the rect's own space.
+    glm::vec2 ImagePixelToLocal(const glm::vec2& pixel) const;
 
     // The size the text needs (no wrapping narrower than the rect's width when wrapping).
     float preferredWidth() const;
@@ -51,6 +58,10 @@ public:
     // The font size the last layout used (best fit may shrink it).
     int32_t cachedFontSize() const { return image_.fontSize; }
     const TextImage& lastImage() const { return image_; }
+
+    // The id of the <link="id"> drawn under the screen point, seen through the camera (null for an
+    // overlay canvas); empty when the point is on no link.
+    std::optional<std::string> FindLinkAt(const glm::vec2& screenPoint, const Camera* camera) const;
 
     std::shared_ptr<const Texture> mainTexture() const override { return texture_; }
     Color tintColor() const override;

@@ -317,11 +317,10 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(const glm::vec2& screenPoint) co
             h.canvas = canvas;
             h.sortingOrder = canvas->sortingOrder();
             h.overlay = cam == nullptr;
-            // Depth along the view, not the distance to the graphic's pivot: graphics on one plane
-            // tie and keep their drawing order, the top-most first.
+            // A canvas is one plane: its graphics share its distance, so the event system's sort
+            // keeps them in the order they are drawn (the one on top first).
             if (cam != nullptr)
-                h.distance = glm::dot(g->transform()->position() - cam->transform()->position(),
-                                      cam->transform()->forward());
+                h.distance = glm::length(canvas->transform()->position() - cam->transform()->position());
             out.push_back(h);
         }
     }

@@ -94,6 +94,10 @@ bool AndroidPluginUtil::IsAndroid13OrNewer() {
     return Config().android13OrNewer;
 }
 
+void AndroidPluginUtil::showGDPRDialog() {
+    RecordCall("showGDPRDialog()");
+}
+
 } // namespace sdk
 
 HEXISLE_SEAM(sdk::AndroidPluginUtil::State);

@@ -1,5 +1,5 @@
 // The desktop stand-in of the application's own Android plugin class "my.android.AndroidPluginUtil":
-// the mobile country code, vibration and the Android version check, with answers from the
+// the mobile country code, vibration, the Android version check and the consent dialog, with answers from the
 // settings asset "Sdk/AndroidPlugin" (or a test's configuration) and a log of every call.
 #pragma once
 
@@ -30,6 +30,8 @@ public:
     static std::string GetMcc();
     static void setVibrator(int32_t interval, int32_t strength);
     static bool IsAndroid13OrNewer();
+    // The static method "showGDPRDialog": the phone shows its consent dialog. Here only recorded.
+    static void showGDPRDialog();
 
     // The configuration: the settings asset on first use, unless a test set its own.
     static const AndroidPluginConfig& Config();

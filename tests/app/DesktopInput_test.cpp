@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameApp.h"
+#include "app/core/testing/GameRunReset.h"
 #include "app/desktop/DesktopPlatform.h"
 #include "engine/assets/Prefab.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +22,8 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/launch/WelcomePop.h"
 
 namespace {
 
@@ -37,7 +40,7 @@ protected:
         ASSERT_TRUE(platform_.Open("hexisle", 540, 960, error, DesktopPlatform::Graphics::None)) << error;
         game::GameAppOptions options;
         options.dataDir = (dir_ / "data").string();
-        options.firstScreen = &ShowInputScreen;
+        testsupport::ForgetGameRun();
         app_ = std::make_unique<game::GameApp>(std::move(options));
         ASSERT_TRUE(app_->Start()) << app_->error();
         for (int i = 0; i < 120 && !app_->ready(); ++i) {
@@ -45,11 +48,21 @@ protected:
             Frame();
         }
         ASSERT_TRUE(app_->ready());
+        // Past the welcome screen and the launch cover, then the input screen over the first screen.
+        ASSERT_NE(game::WelcomePop::Instance(), nullptr);
+        game::WelcomePop::Instance()->OnPlayBtnClick();
+        for (int i = 0; i < 120 && game::LaunchLoadingMask::Instance() != nullptr; ++i) {
+            engine::WorkerPool::Shared().WaitIdle();
+            Frame();
+        }
+        ASSERT_EQ(game::LaunchLoadingMask::Instance(), nullptr);
+        ShowInputScreen();
         // Whatever the window reported while opening.
         Frame();
     }
     void TearDown() override {
         app_.reset();
+        testsupport::ForgetGameRun();
         engine::Seam<engine::Input::State>::Reset();
         std::filesystem::remove_all(dir_);
     }
@@ -79,7 +92,7 @@ protected:
     }
 
     // A screen with a button and a scrolling list, shipped beside the demo screens.
-    static void ShowInputScreen(game::GameApp&) {
+    static void ShowInputScreen() {
         const std::string path = HEXISLE_SOURCE_DIR "/content/demo/prefabs/DemoScreen.prefab";
         std::ifstream in(path, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

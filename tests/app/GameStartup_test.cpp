@@ -1,5 +1,6 @@
 // The game started through the same start-up library as hexisle, stepped with the fake clock: the
-// start-up steps run in order, the first screen answers a tap, and bad options fail the start.
+// engine's start-up hooks and the launch scene are in place, the steps load the lists and the
+// texts, the welcome screen answers a tap, the picture is drawn headless, and bad options fail.
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/core/GameApp.h"
+#include "app/core/testing/GameRunReset.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -21,8 +23,8 @@
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/shell/launch/WelcomePop.h"
 #include "game/shell/ui/ButtonCustomized.h"
-#include "game/shell/ui/UIManager.h"
 
 namespace {
 
@@ -35,9 +37,11 @@ protected:
                ("hexisle_startup_" + std::to_string(getpid()) + "_" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
         std::filesystem::remove_all(dir_);
+        testsupport::ForgetGameRun();
         engine::Seam<engine::Input::State>::Reset();
     }
     ~GameStartupTest() override {
+        testsupport::ForgetGameRun();
         engine::Seam<engine::Input::State>::Reset();
         std::filesystem::remove_all(dir_);
     }
@@ -60,7 +64,7 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(GameStartupTest, StartsTheGameShowsTheDemoScreenAndTakesATap) {
+TEST_F(GameStartupTest, StartsTheGameWithItsSettingsListsAndLanguageAndTheWelcomeScreenTakesATap) {
     game::GameAppOptions options = Options();
     options.lang = "de";
     game::GameApp app(std::move(options));
@@ -69,36 +73,30 @@ TEST_F(GameStartupTest, StartsTheGameShowsTheDemoScreenAndTakesATap) {
     EXPECT_EQ(engine::Application::persistentDataPath(), (dir_ / "data").string());
     EXPECT_EQ(engine::Application::streamingAssetsPath(), engine::Resources::BuiltPackedDataFolder());
     EXPECT_NE(game::AssetBundleSettings::settings(), nullptr);
+    // The launch scene came from its template.
+    EXPECT_NE(engine::GameObject::Find("Launch/LaunchCanvas/Splash"), nullptr);
+    ASSERT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
     ASSERT_TRUE(StepUntilReady(app));
     EXPECT_TRUE(game::RemoteAssetsListConfigMgr::Instance().Inited());
     EXPECT_EQ(game::LocalizationManager::Instance().Localization(), game::LocalizationType::de);
     EXPECT_EQ(game::LocalizationManager::Instance().GetText("common_cancel"), "Abbrechen");
 
-    // The demo home screen is opened through the UI manager as the Bottom screen.
-    for (int i = 0; i < 60 && game::UIManager::Instance()->CurrentUI() == nullptr; ++i) {
-        engine::WorkerPool::Shared().WaitIdle();
-        app.Step(kFrame);
-    }
-    game::UIBase* home = game::UIManager::Instance()->CurrentUI();
-    ASSERT_NE(home, nullptr);
-    EXPECT_EQ(home->Name(), game::UIView::HomePage);
-    EXPECT_EQ(home->Layer(), game::UILayer::Bottom);
-    for (int i = 0; i < 60 && game::UIManager::Instance()->IsBlock(); ++i) app.Step(kFrame);
-    ASSERT_FALSE(game::UIManager::Instance()->IsBlock());
-    engine::GameObject* play = engine::GameObject::Find("UIRoot/Bottom/HomePage/Panel/PlayButton");
+    // The welcome screen's Play button clicks with its sound, through the real mixer.
+    ASSERT_NE(game::WelcomePop::Instance(), nullptr);
+    engine::GameObject* play = engine::GameObject::Find("Launch/LaunchCanvas/WelcomePop/Panel/Window/PlayButton");
     ASSERT_NE(play, nullptr);
-    ASSERT_NE(engine::GameObject::FindWithTag("MainCamera"), nullptr);
     int clicks = 0;
     play->GetComponent<game::ButtonCustomized>()->OnClick() += engine::Action<>([&clicks] { ++clicks; });
-    // The button sits 620 design units below the centre of the 540 x 960 screen: 310 pixels.
-    engine::Input::ReportMousePosition({270, 480 - 310});
+    // The button sits 380 design units below the centre of the 540 x 960 screen: 190 pixels. It is
+    // tapped once it has been up for its click interval.
+    for (int i = 0; i < 10; ++i) app.Step(kFrame);
+    engine::Input::ReportMousePosition({270, 480 - 190});
     engine::Input::ReportMouseButton(0, true);
     app.Step(kFrame);
     engine::Input::ReportMouseButton(0, false);
     const double clickedAt = app.player().time().unscaledTime;
     app.Step(kFrame);
     EXPECT_EQ(clicks, 1);
-    // The click sounds through the real mixer, on the frame of the click.
     const auto& played = app.player().System<engine::AudioSystem>().played();
     ASSERT_FALSE(played.empty());
     EXPECT_EQ(played.back().clip, "ui_click.wav");
@@ -110,31 +108,7 @@ TEST_F(GameStartupTest, StartsTheGameShowsTheDemoScreenAndTakesATap) {
     app.Quit();
 }
 
-TEST_F(GameStartupTest, AChosenFirstScreenIsBuiltOnceAfterTheStartUpSteps) {
-    int built = 0;
-    bool listsReady = false;
-    bool textsReady = false;
-    game::GameAppOptions options = Options();
-    options.firstScreen = [&](game::GameApp&) {
-        ++built;
-        listsReady = game::RemoteAssetsListConfigMgr::Instance().Inited();
-        textsReady = game::LocalizationManager::Instance().Localization() != game::LocalizationType::None;
-        engine::GameObject::Create("Launcher");
-    };
-    game::GameApp app(std::move(options));
-    ASSERT_TRUE(app.Start()) << app.error();
-    EXPECT_EQ(built, 0);
-    ASSERT_TRUE(StepUntilReady(app));
-    for (int i = 0; i < 10; ++i)
-        app.Step(kFrame);
-    EXPECT_EQ(built, 1);
-    EXPECT_TRUE(listsReady);
-    EXPECT_TRUE(textsReady);
-    EXPECT_NE(engine::GameObject::Find("Launcher"), nullptr);
-    EXPECT_EQ(engine::GameObject::Find("UIRoot/Bottom/HomePage"), nullptr);
-}
-
-TEST_F(GameStartupTest, DrawsTheDemoScreenHeadless) {
+TEST_F(GameStartupTest, DrawsTheLaunchHeadless) {
     game::GameAppOptions options = Options();
     options.render = game::RenderMode::Headless;
     options.requireDrawing = true;
@@ -148,10 +122,9 @@ TEST_F(GameStartupTest, DrawsTheDemoScreenHeadless) {
     ASSERT_TRUE(app.player().System<engine::RenderSystem>().ReadScreen(pixels));
     ASSERT_EQ(pixels.width, 270);
     ASSERT_EQ(pixels.height, 480);
-    // The bottom left corner shows the background's blue (#2E6FA7), outside the panel.
-    EXPECT_NEAR(pixels.rgba[0], 0x2E, 3);
-    EXPECT_NEAR(pixels.rgba[1], 0x6F, 3);
-    EXPECT_NEAR(pixels.rgba[2], 0xA7, 3);
+    // The bottom left corner shows the launch cover's blue (#2E6FA7) under the welcome screen's shade.
+    EXPECT_LT(pixels.rgba[0], 0x40);
+    EXPECT_GT(pixels.rgba[2], 0x60);
 }
 
 TEST_F(GameStartupTest, BadOptionsFailTheStartWithTheirReason) {

@@ -1,6 +1,6 @@
 // For the level screen's end-to-end tests: the game started through the same start-up library as
 // hexisle on a fresh store (optionally drawing on the software rasteriser, in a chosen language),
-// the level screen waited for, and taps through the event system at objects' screen positions,
+// past the welcome screen to the level screen, and taps through the event system at objects' screen positions,
 // stepped with the fake clock.
 #pragma once
 
@@ -15,7 +15,7 @@
 
 #include "engine/core/Seam.h"
 #include "app/core/GameApp.h"
-#include "app/core/LevelScreenStart.h"
+#include "app/core/testing/GameTestFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
@@ -37,34 +37,12 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // The first of the shipped main levels with the most bolts (14 of six, and the extra bolt).
 inline constexpr int32_t kLargestLevel = 901;
 
-class LevelScreenTest : public ::testing::Test {
+class LevelScreenTest : public testsupport::GameTest {
 protected:
-    LevelScreenTest()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("hexisle_level_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-        std::filesystem::remove_all(dir_);
-        engine::Seam<engine::Input::State>::Reset();
-        // The store stays open for a process; each test's game gets a fresh one in its own folder.
-        engine::Seam<engine::PlayerPrefs::State>::Reset();
-    }
     ~LevelScreenTest() override {
-        CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure, onWin_);
-        if (app_) app_->Quit();
-        app_.reset();
-        engine::Seam<engine::PlayerPrefs::State>::Reset();
-        engine::Seam<engine::Input::State>::Reset();
-        std::filesystem::remove_all(dir_);
+        if (app_) CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure, onWin_);
     }
 
-    void Frame() {
-        engine::WorkerPool::Shared().WaitIdle();
-        app_->Step(kFrame);
-    }
-    void Frames(int InCount) {
-        for (int i = 0; i < InCount; ++i)
-            Frame();
-    }
     // Frames until the condition holds; false after `maxFrames`.
     template <class F> bool StepUntil(F done, int maxFrames = 600) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -81,24 +59,15 @@ protected:
         return lifted;
     }
 
-    // Starts the game, waits for the level screen, and returns it once its opening has settled.
+    // Starts the game as hexisle does on a fresh store, past the welcome screen to the level
+    // screen, and returns it once its opening has settled.
     GamePanel* OpenLevelScreen(RenderMode InRender = RenderMode::None, const std::string& InLang = {}) {
-        GameAppOptions options;
-        options.dataDir = (dir_ / "data").string();
-        options.firstScreen = &LevelScreenStart::Open;
-        options.render = InRender;
-        options.requireDrawing = InRender == RenderMode::Headless;
-        options.lang = InLang;
-        app_ = std::make_unique<GameApp>(std::move(options));
-        EXPECT_TRUE(app_->Start()) << app_->error();
-        EXPECT_TRUE(StepUntil([] { return LevelScreenStart::Opened(); }));
-        GamePanel* panel = nullptr;
-        EXPECT_TRUE(StepUntil([&] {
-            panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
-            return panel != nullptr && panel->State() == UIState::Enabled;
-        }));
-        // The board drops in under the touch mask, which lifts when the drop has ended.
-        EXPECT_TRUE(Blocked());
+        options_.render = InRender;
+        options_.requireDrawing = InRender == RenderMode::Headless;
+        options_.lang = InLang;
+        EXPECT_TRUE(StartPastWelcome());
+        auto* panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
+        if (panel == nullptr) return nullptr;
         EXPECT_TRUE(WaitUnblocked());
         CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure, onWin_);
         return panel;
@@ -145,8 +114,6 @@ protected:
         return nlohmann::json::parse(PrefsUtil::GetString(key), nullptr, false);
     }
 
-    std::filesystem::path dir_;
-    std::unique_ptr<GameApp> app_;
     int wins_ = 0;
     engine::Action<> onWin_{[this] { ++wins_; }};
 };

@@ -91,8 +91,32 @@ TEST(SourceTree, ProductCodeCarriesNoTestHooks) {
         if (LayerRules::IsTestCode(source)) continue;
         ++checked;
         const std::string text = Read(file);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), hook); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), hook); it != std::sregex_iterator();
+             ++it)
             ADD_FAILURE() << source << " carries the test hook " << (*it)[0].str();
+    }
+    EXPECT_GT(checked, 0u);
+}
+
+// The JSON library is the build's heaviest header: product headers carry only its declarations
+// (<nlohmann/json_fwd.hpp>), except the few made for the sources that read fields and records.
+TEST(SourceTree, HeadersCarryOnlyTheJsonDeclarations) {
+    const std::set<std::string> readers = {"engine/assets/TypeRegistry.h", "engine/assets/SerializedValue.h",
+                                           "engine/assets/FieldSetters.h", "engine/anim/JsonField.h",
+                                           "game/framework/util/JsonRecord.h"};
+    const std::regex whole(R"re(^\s*#\s*include\s*<nlohmann/json\.hpp>)re");
+    size_t checked = 0;
+    for (const fs::path& file : Files({"engine", "sdk", "game", "app"}, std::regex(R"(.*\.(h|hpp))"))) {
+        const std::string source = Relative(file);
+        if (LayerRules::IsTestCode(source) || readers.count(source) != 0) continue;
+        ++checked;
+        std::istringstream lines(Read(file));
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_search(line, whole))
+                ADD_FAILURE() << source
+                              << " includes <nlohmann/json.hpp>; a header takes <nlohmann/json_fwd.hpp> "
+                              << "and leaves the whole library to its source file";
+        }
     }
     EXPECT_GT(checked, 0u);
 }

@@ -287,9 +287,9 @@ std::string Filler() {
     J ani = Object("Ani",
                    J::array({Rect(Vec(0, 0)), Comp("Animation", {{"playAutomatically", false}, {"clips", clips}})}),
                    J::array({std::move(size)}));
-    const Burst unlock{18, J::array({0.3f, 0.6f}), 120, 260, J::array({0.08f, 0.18f}), "#FFFFFF",
+    const Burst unlock{22, J::array({0.35f, 0.65f}), 180, 360, J::array({0.16f, 0.32f}), "#FFFFFF",
                        "Sphere", 30, 0};
-    const Burst landing{10, J::array({0.2f, 0.35f}), 90, 160, J::array({0.05f, 0.1f}), "#FFFFFFB0",
+    const Burst landing{12, J::array({0.2f, 0.35f}), 120, 220, J::array({0.09f, 0.18f}), "#FFFFFFB0",
                         "Cone", 70, 0};
     J view;
     view["m_RectTrans"] = "";

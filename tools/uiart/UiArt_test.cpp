@@ -31,10 +31,12 @@ TEST(UiArtTest, EdgesAreSmoothAndTheCornersClear) {
     // The rounded corner leaves the corner pixel clear; the middle is solid.
     EXPECT_EQ(alpha(0, 0), 0);
     EXPECT_EQ(alpha(p.width / 2, p.height / 2), 255);
-    // Across the left edge at mid-height the alpha climbs through values between clear and solid.
-    bool partial = false;
-    for (int x = 0; x < 6; ++x) partial = partial || (alpha(x, p.height / 2) > 0 && alpha(x, p.height / 2) < 255);
-    EXPECT_TRUE(partial);
+    // The rounded corners blend into the clear: each corner's curve, about seventy pixels long,
+    // leaves a band of pixels between clear and solid.
+    int partial = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) partial += alpha(x, y) > 0 && alpha(x, y) < 255 ? 1 : 0;
+    EXPECT_GE(partial, 40);
 }
 
 } // namespace

@@ -19,6 +19,31 @@
 
 namespace testsupport {
 
+// Compares a picture with testdata/<name>.png. With HEXISLE_UPDATE_SCREENSHOTS set, writes the
+// reference instead; a mismatch writes the new picture beside it.
+inline void ExpectPixels(const std::string& name, const engine::PixelData& actual, int32_t channelTolerance = 24,
+                         double allowedFraction = 0.01) {
+    const std::string reference = std::string(HEXISLE_TESTDATA) + "/" + name + ".png";
+    const std::string beside = std::string(HEXISLE_TESTDATA) + "/" + name + ".actual.png";
+    if (std::getenv("HEXISLE_UPDATE_SCREENSHOTS") != nullptr) {
+        std::filesystem::create_directories(HEXISLE_TESTDATA);
+        ASSERT_TRUE(engine::ScreenCapture::SavePng(actual, reference));
+        return;
+    }
+    engine::PixelData expected;
+    std::string error;
+    if (!engine::ScreenCapture::LoadPng(reference, expected, &error)) {
+        engine::ScreenCapture::SavePng(actual, beside);
+        FAIL() << "no reference " << reference << " (" << error << "); the new picture is " << beside;
+    }
+    const engine::ImageDifference d = engine::ScreenCapture::Compare(actual, expected, channelTolerance);
+    const bool same = d.sameSize && d.mismatchedFraction <= allowedFraction;
+    if (!same) engine::ScreenCapture::SavePng(actual, beside);
+    EXPECT_TRUE(same) << name << ": " << d.mismatchedFraction * 100 << "% of pixels differ (largest "
+                      << d.largestChannelDifference << "); the new picture is " << beside;
+    if (same) std::filesystem::remove(beside);
+}
+
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -55,25 +80,7 @@ protected:
 
     void ExpectPixels(const std::string& name, const engine::PixelData& actual, int32_t channelTolerance = 24,
                       double allowedFraction = 0.01) {
-        const std::string reference = std::string(HEXISLE_TESTDATA) + "/" + name + ".png";
-        const std::string beside = std::string(HEXISLE_TESTDATA) + "/" + name + ".actual.png";
-        if (std::getenv("HEXISLE_UPDATE_SCREENSHOTS") != nullptr) {
-            std::filesystem::create_directories(HEXISLE_TESTDATA);
-            ASSERT_TRUE(engine::ScreenCapture::SavePng(actual, reference));
-            return;
-        }
-        engine::PixelData expected;
-        std::string error;
-        if (!engine::ScreenCapture::LoadPng(reference, expected, &error)) {
-            engine::ScreenCapture::SavePng(actual, beside);
-            FAIL() << "no reference " << reference << " (" << error << "); the new picture is " << beside;
-        }
-        const engine::ImageDifference d = engine::ScreenCapture::Compare(actual, expected, channelTolerance);
-        const bool same = d.sameSize && d.mismatchedFraction <= allowedFraction;
-        if (!same) engine::ScreenCapture::SavePng(actual, beside);
-        EXPECT_TRUE(same) << name << ": " << d.mismatchedFraction * 100 << "% of pixels differ (largest "
-                          << d.largestChannelDifference << "); the new picture is " << beside;
-        if (same) std::filesystem::remove(beside);
+        testsupport::ExpectPixels(name, actual, channelTolerance, allowedFraction);
     }
 
     // The colour of one screen pixel of the last frame (x, y from the bottom left).

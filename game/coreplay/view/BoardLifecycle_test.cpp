@@ -58,6 +58,43 @@ TEST_F(BoardLifecycle, TheOpeningDropEndsOnceWhenTheLastBoltHasLanded) {
     EXPECT_EQ(ended, 1);
 }
 
+// A rebuild gives the bolts and nuts back to their pools and takes them again: the second build of
+// a board makes no new clone.
+TEST_F(BoardLifecycle, ARebuildOnWarmPoolsMakesNoNewClones) {
+    const std::string line = "4-4-4-4-4|false|1_2_3_4,4_3_2_1,1_1_2_2,3_3_4_4,|false";
+    scene.Play(line, 4);
+    const int32_t bolts = ContainerHandler::PoolCountAll();
+    const int32_t nuts = FillerView::PoolCountAll();
+    EXPECT_EQ(bolts, 6);
+    EXPECT_EQ(nuts, 16);
+    for (int i = 0; i < 3; ++i) scene.view->UpdateUI(scene.mgr());
+    EXPECT_EQ(ContainerHandler::PoolCountAll(), bolts);
+    EXPECT_EQ(FillerView::PoolCountAll(), nuts);
+    EXPECT_EQ(ContainerHandler::PoolCountActive(), 6);
+    EXPECT_EQ(FillerView::PoolCountActive(), 16);
+}
+
+// Nuts drop for 0.45 s onto a bolt of up to four places and for 0.40 s onto a longer one: the drop
+// of one nut ends a twentieth of a second later on the shorter bolt.
+TEST_F(BoardLifecycle, ShortBoltsDropTheirNutsSlower) {
+    auto dropEnds = [&](const std::string& line) {
+        scene.Play(line);
+        double t = 0.0;
+        double endedAt = -1.0;
+        scene.view->PlayFadeInAni([&] { endedAt = t; });
+        for (int i = 0; i < 400 && endedAt < 0; ++i) {
+            scene.player->Step(0.005);
+            t += 0.005;
+        }
+        return endedAt;
+    };
+    const double four = dropEnds("4-4|false|1,|false");
+    const double five = dropEnds("5-5|false|1,|false");
+    ASSERT_GT(four, 0.0);
+    ASSERT_GT(five, 0.0);
+    EXPECT_NEAR(four - five, 0.05, 0.011);
+}
+
 // A board with no bolts at all (a level that failed to load) must not keep its caller waiting:
 // the end action (which lifts the caller's touch block) runs at once.
 TEST_F(BoardLifecycle, AnEmptyBoardEndsItsOpeningDropAtOnce) {
@@ -187,6 +224,13 @@ TEST_F(BoardLifecycle, DisposingAfterTheScreenIsGoneDestroysNothingTwice) {
     testsupport::LogCapture log;
     engine::DestroyImmediate(scene.canvas->gameObject());
     scene.view = nullptr;
+    // Until the clean-up runs the pools pass over their dead clones and hand out live ones.
+    FillerView* nut = FillerView::Get(nullptr, 1);
+    ASSERT_NE(nut, nullptr);
+    EXPECT_FALSE(nut->gameObject()->IsDestroyed());
+    FlyNutEffect* effect = FlyNutEffect::Get(nullptr, 1);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FALSE(effect->gameObject()->IsDestroyed());
     GameView::Dispose();
     EXPECT_EQ(ContainerHandler::ADContainerItem(), nullptr);
     EXPECT_EQ(ContainerHandler::PoolCountAll(), 0);

@@ -167,6 +167,11 @@ TEST_F(FlyEffects, TheCoinBurstReportsOneHitWhenItsFirstCoinArrives) {
         engine::Action<int32_t, int32_t>([&](int32_t a, int32_t o) { hits.emplace_back(a, o); }));
     int32_t ended = 0;
     const glm::vec3 end = scene.nutCounter->position();
+    // A label is only ever set to a gain.
+    text->SetText("+7");
+    burst->SetCoinText(0);
+    burst->SetCoinText(-3);
+    EXPECT_EQ(text->text(), "+7");
     burst->FlyCoinPlay(end, 40, 100, [&] { ++ended; });
     EXPECT_TRUE(label->activeSelf());
     EXPECT_EQ(text->text(), "+40");

@@ -66,6 +66,7 @@ void FrameHandler::Set(engine::Action<>& slot, Kind kind, const engine::Action<>
         kinds_ |= kind;
     else
         kinds_ &= static_cast<uint8_t>(~kind);
+    loop_->KindsChanged(*this);
 }
 
 void FrameHandler::Join() {
@@ -170,15 +171,19 @@ void FrameHandlerLoop::Assign(engine::Action<>& slot, const engine::Action<>& ac
     }
 }
 
+void FrameHandlerLoop::KindsChanged(const FrameHandler& hook) {
+    if (hook.loopIndex_ >= 0) loop_[static_cast<size_t>(hook.loopIndex_)].kinds = hook.kinds_;
+}
+
 void FrameHandlerLoop::Append(FrameHandler* hook) {
     hook->loopIndex_ = static_cast<int32_t>(loop_.size());
-    loop_.push_back(hook);
+    loop_.push_back({hook, hook->kinds_});
     ++loopCount_;
 }
 
 void FrameHandlerLoop::Unlink(FrameHandler* hook) {
     if (hook->loopIndex_ < 0) return;
-    loop_[static_cast<size_t>(hook->loopIndex_)] = nullptr;
+    loop_[static_cast<size_t>(hook->loopIndex_)] = {nullptr, 0};
     hook->loopIndex_ = -1;
     --loopCount_;
 }
@@ -186,10 +191,10 @@ void FrameHandlerLoop::Unlink(FrameHandler* hook) {
 // Closes the holes, keeping the joining order.
 void FrameHandlerLoop::Compact() {
     size_t kept = 0;
-    for (FrameHandler* hook : loop_) {
-        if (hook == nullptr) continue;
-        hook->loopIndex_ = static_cast<int32_t>(kept);
-        loop_[kept++] = hook;
+    for (const Entry& entry : loop_) {
+        if (entry.hook == nullptr) continue;
+        entry.hook->loopIndex_ = static_cast<int32_t>(kept);
+        loop_[kept++] = entry;
     }
     loop_.resize(kept);
 }
@@ -213,15 +218,20 @@ void FrameHandlerLoop::Update() {
         if (static_cast<size_t>(loopCount_) * 2 < loop_.size()) Compact();
     }
     const float deltaSeconds = host_ ? host_->DeltaTime() : 0.0f;
-    // Indexed, not iterated: the loop does not change while it is walked.
+    // Indexed, not iterated: the loop does not change while it is walked, but a callback may
+    // change which callbacks a later hook has, and its entry with them.
+    constexpr uint8_t kFramePass =
+        FrameHandler::kUpdate | FrameHandler::kFrameInterval | FrameHandler::kTimeInterval;
     for (size_t i = 0; i < loop_.size(); ++i) {
-        if (FrameHandler* hook = loop_[i]) hook->RunFrame(deltaSeconds);
+        const Entry entry = loop_[i];
+        if ((entry.kinds & kFramePass) != 0) entry.hook->RunFrame(deltaSeconds);
     }
 }
 
 void FrameHandlerLoop::LateUpdate() {
     for (size_t i = 0; i < loop_.size(); ++i) {
-        if (FrameHandler* hook = loop_[i]) hook->RunLate();
+        const Entry entry = loop_[i];
+        if ((entry.kinds & FrameHandler::kLaterUpdate) != 0) entry.hook->RunLate();
     }
 }
 

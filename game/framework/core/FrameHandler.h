@@ -113,12 +113,21 @@ private:
     void Call(engine::Action<>& slot);
     void Assign(engine::Action<>& slot, const engine::Action<>& action);
 
+    // A hook's place in the loop, with a copy of which callbacks it has set: a pass skips the
+    // hooks it has nothing to run for without reading them.
+    struct Entry {
+        FrameHandler* hook;
+        uint8_t kinds;
+    };
+    // The hook's kinds into its entry, when it has one.
+    void KindsChanged(const FrameHandler& hook);
+
     // Hooks live in chunks, so walking the loop reads memory mostly in order.
     std::deque<FrameHandler> hooks_;
     ObjectPool<FrameHandler*> pool_;
     engine::Ref<MonoUtil> host_;
     // The loop in joining order; a hook that left leaves a hole until the next compaction.
-    std::vector<FrameHandler*> loop_;
+    std::vector<Entry> loop_;
     int32_t loopCount_ = 0;
     engine::Action<>* runningSlot_ = nullptr;
     engine::Action<> pending_;

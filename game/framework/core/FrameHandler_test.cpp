@@ -161,6 +161,31 @@ TEST_F(FrameHandlerTest, RegisteredFromACallbackJoinsNextFrameInJoiningOrder) {
     EXPECT_EQ(order, (std::vector<int>{1, 3, 2}));
 }
 
+// Hooks already in the loop take a change made by an earlier hook's callback in the same frame.
+TEST_F(FrameHandlerTest, ChangesToHooksInTheLoopCountInTheSameFrame) {
+    std::vector<std::string> order;
+    FrameHandler* a = FrameHandler::Get();
+    FrameHandler* b = FrameHandler::Get();
+    FrameHandler* c = FrameHandler::Get();
+    bool change = false;
+    a->RegisterUpdateAction(engine::Action<>([&] {
+        order.push_back("a");
+        if (!change) return;
+        change = false;
+        b->UnregisterUpdateAction();
+        b->RegisterLaterUpdateAction(engine::Action<>([&] { order.push_back("b late"); }));
+        c->RegisterUpdateAction(engine::Action<>([&] { order.push_back("c"); }));
+    }));
+    b->RegisterUpdateAction(engine::Action<>([&] { order.push_back("b"); }));
+    c->RegisterUpdateFrameIntervalAction(100, engine::Action<>([&] { order.push_back("c every 100"); }));
+    player.Step(0.02);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "b"}));
+    order.clear();
+    change = true;
+    player.Step(0.02);
+    EXPECT_EQ(order, (std::vector<std::string>{"a", "c", "b late"}));
+}
+
 TEST_F(FrameHandlerTest, ReleasedAndTakenAgainBeforeThePassKeepsItsPlace) {
     std::vector<int> order;
     FrameHandler* a = FrameHandler::Get();

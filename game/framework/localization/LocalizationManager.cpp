@@ -78,6 +78,8 @@ std::string LocalizationManager::GetText(std::string_view key) const {
 
 void LocalizationManager::SetText(LocalizationBind* binder) const {
     if (binder == nullptr) return;
+    // Before the texts are loaded (the launch cover comes first) a binder keeps its template's text.
+    if (localization_ == LocalizationType::None) return;
     const std::string text = GetText(binder->LocalizationKey);
     if (text.empty()) {
         LogUtil::LogError("The Value Of Text Key " + binder->LocalizationKey + " Is Null Or Empty", kTag);

@@ -1,12 +1,14 @@
 #include "game/framework/net/NetworkTime.h"
 
 #include <charconv>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/SeamImpl.h"
 #include "engine/system/NetworkReachability.h"
 #include "game/framework/core/StepRunner.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/log/LogUtil.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/net/NetWorkSettings.h"
 #include "game/framework/time/WaitCache.h"
@@ -27,6 +29,23 @@ std::optional<double> Seconds(const nlohmann::json& value) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return seconds;
+}
+
+// Seconds from 0001-01-01 to 10000-01-01: the calendar the clock can show ends before them.
+constexpr double CALENDAR_END_SECONDS_D = 315'537'897'600.0;
+
+// The server's wall-clock time of a reply's seconds; none, with one error line, for seconds that
+// are not finite or fall outside the calendar.
+std::optional<engine::DateTime> ServerTime(double seconds) {
+    const double zoned = seconds + NetworkTime::SERVER_UTC_OFFSET_HOURS_I * 3600.0;
+    // Whole seconds counted from the calendar's start stay exact in a double.
+    const double fromStart =
+        static_cast<double>(NetworkTime::UnixEpoch().Ticks() / engine::TimeSpan::TicksPerSecond) + zoned;
+    if (!std::isfinite(fromStart) || fromStart < 0.0 || fromStart >= CALENDAR_END_SECONDS_D) {
+        LogUtil::LogError("Network time out of range: " + std::to_string(seconds), LogModule::NetworkModule);
+        return std::nullopt;
+    }
+    return NetworkTime::UnixEpoch().AddSeconds(zoned);
 }
 
 bool MayAsk() {
@@ -56,13 +75,14 @@ engine::Routine NetworkTime::RequestTime() {
 
 void NetworkTime::OnAnswer(const std::string& text) {
     const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
-    // An unreadable reply changes nothing: the clock stays as it was until the next answer.
-    if (reply.is_discarded()) return;
+    // An unreadable reply, or one that is no record, changes nothing: the clock stays as it was
+    // until the next answer.
+    if (reply.is_discarded() || !reply.is_object()) return;
     State& state = Current();
-    if (reply.is_object() && reply.contains("time")) {
+    if (reply.contains("time")) {
         const std::optional<double> seconds = Seconds(reply.at("time"));
-        state.networkTime = seconds ? UnixEpoch().AddSeconds(*seconds + SERVER_UTC_OFFSET_HOURS_I * 3600.0)
-                                    : engine::DateTime();
+        const std::optional<engine::DateTime> time = seconds ? ServerTime(*seconds) : std::nullopt;
+        state.networkTime = time.value_or(engine::DateTime());
     } else if (state.networkTime != engine::DateTime()) {
         // The server clock runs on from its own answer: a new client time under the old server
         // time would set it back by the time between the two answers.

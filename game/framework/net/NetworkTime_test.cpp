@@ -1,6 +1,7 @@
 #include "game/framework/net/NetworkTime.h"
 
 #include "engine/core/Seam.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/system/NetworkReachability.h"
 #include "game/framework/core/StepRunner.h"
 #include "game/framework/testing/NetTestFixture.h"
@@ -87,7 +88,10 @@ TEST_F(NetworkTimeTest, RepliesWithoutAUsableTimeLeaveTheLocalClock) {
         {"not json", false, DateTime(), false}, // unreadable: nothing changes
         {"not json", true, answered, false},
         {R"({"now":5})", true, answered, false}, // the server clock runs on from its own answer
-        {"[1,2]", false, DateTime(), true},
+        {"[1,2]", false, DateTime(), false}, // a reply that is no record reads as unreadable
+        {"[1,2]", true, answered, false},
+        {"12", true, answered, false},
+        {R"("time")", false, DateTime(), false},
     };
     for (const Case& c : cases) {
         const DateTime before = now_.AddSeconds(-30);
@@ -96,6 +100,34 @@ TEST_F(NetworkTimeTest, RepliesWithoutAUsableTimeLeaveTheLocalClock) {
         EXPECT_EQ(NetworkTime::launch_network_datetime(), c.expectedNetwork) << c.reply;
         EXPECT_EQ(NetworkTime::launch_client_datetime(), c.clientTimeMoves ? now_ : before) << c.reply;
         if (c.expectedNetwork == DateTime()) {
+            EXPECT_EQ(NetworkTime::GetNetworkDateTime(), now_) << c.reply;
+        }
+    }
+}
+
+TEST_F(NetworkTimeTest, SecondsThatAreNotFiniteOrOutsideTheCalendarAreNoNumberWithOneErrorLine) {
+    struct Case {
+        std::string reply;
+        int errors;
+        DateTime expected;
+    } const cases[] = {
+        {R"({"time":"inf"})", 1, DateTime()},
+        {R"({"time":"-inf"})", 1, DateTime()},
+        {R"({"time":"nan"})", 1, DateTime()},
+        {R"({"time":1e300})", 1, DateTime()},
+        {R"({"time":"1e19"})", 1, DateTime()},
+        {R"({"time":"-62135625601"})", 1, DateTime()}, // before 0001-01-01 in the server's zone
+        {R"({"time":"253402271999"})", 0, DateTime(9999, 12, 31, 23, 59, 59)},
+        {R"({"time":"253402272000"})", 1, DateTime()}, // after 9999-12-31 in the server's zone
+    };
+    for (const Case& c : cases) {
+        engine::Seam<NetworkTime::State>::Get() = {DateTime(2026, 1, 1), now_.AddSeconds(-30)};
+        const testsupport::LogCapture log;
+        NetworkTime::OnAnswer(c.reply);
+        EXPECT_EQ(log.Errors(), c.errors) << c.reply;
+        EXPECT_EQ(NetworkTime::launch_network_datetime(), c.expected) << c.reply;
+        EXPECT_EQ(NetworkTime::launch_client_datetime(), now_) << c.reply;
+        if (c.errors != 0) {
             EXPECT_EQ(NetworkTime::GetNetworkDateTime(), now_) << c.reply;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/assets/TextAsset.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/settings/LocalAssetKeys.h"
@@ -17,6 +18,8 @@
 #include "game/framework/testing/Forget.h"
 #include "game/meta/island/IslandAniSO.h"
 #include "game/meta/island/IslandConfigMgr.h"
+#include "game/meta/island/IslandConst.h"
+#include "game/meta/island/IslandSceneSO.h"
 
 namespace game {
 namespace {
@@ -69,6 +72,25 @@ TEST(IslandContent, ShippedChainIsFiveNamedIslandsThenThePlaceholder) {
             EXPECT_GE(cost, 20) << item.sceneId;
             EXPECT_EQ(cost % 20, 0) << item.sceneId;
         }
+    }
+
+    // Every step of every island has its cost, and only those: a step beyond the list would cost 1.
+    for (const IslandItemConfig& item : chain) {
+        const std::string key = "listisland/islandscene_" + std::to_string(item.sceneId) + "/so";
+        const auto bundle =
+            engine::AssetBundle::LoadFromFile(std::string(HEXISLE_BINARY_DIR) + "/remote-server/remote/" + key + ".ab", 0, 12);
+        ASSERT_TRUE(bundle) << key;
+        const auto text = bundle->LoadAsset<engine::TextAsset>(IslandConst::IslandSceneBuildSO);
+        ASSERT_TRUE(text) << key;
+        std::string error;
+        const std::optional<IslandSceneSO> so = IslandSceneSO::FromJson(text->text(), error);
+        ASSERT_TRUE(so) << error;
+        EXPECT_EQ(so->sceneID, item.sceneId);
+        EXPECT_EQ(so->canBuild, item.sceneId != 9999);
+        ASSERT_EQ(so->sceneStepList.size(), item.consumeList.size()) << item.sceneId;
+        for (size_t k = 0; k < so->sceneStepList.size(); ++k)
+            EXPECT_EQ(so->sceneStepList[k].stepId, static_cast<int32_t>(k) + 1) << item.sceneId;
+        bundle->Unload(true);
     }
 
     // The first island takes about 8 to 10 won levels of the shipped list.

@@ -99,29 +99,38 @@ inline std::string WriteIslandContent(const std::string& folder, const std::stri
     return folder;
 }
 
+// The game's own content folder copied, its download root and server settings pointed at the
+// loopback server; its bundles as shipped.
+inline std::string CopyShippedContent(const std::string& folder, const std::string& base) {
+    namespace fs = std::filesystem;
+    fs::remove_all(folder);
+    fs::copy(HEXISLE_SOURCE_DIR "/content", folder, fs::copy_options::recursive);
+    nlohmann::json options = nlohmann::json::parse(BundleTestEnv::ReadFile(folder + "/bundles.json"));
+    options["headUrl"] = base;
+    BundleTestEnv::WriteFile(folder + "/bundles.json", options.dump());
+    nlohmann::json settings =
+        nlohmann::json::parse(BundleTestEnv::ReadFile(folder + "/_resources/AssetBundleSettings.asset"));
+    settings["formalServer"] = false;
+    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings.asset", settings.dump());
+    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings_Android.json",
+                             nlohmann::json{{"AddressResUpdateLink", base + RemoteTestServer::kUpdatePath},
+                                            {"RootServerUrl", base}}
+                                 .dump());
+    BundleTestEnv::WriteFile(folder + "/_resources/SecuritySettings.json",
+                             BundleTestEnv::ReadFile(HEXISLE_BINARY_DIR "/resources/SecuritySettings.json"));
+    return folder;
+}
+
 class IslandTestEnv {
 public:
+    struct Shipped {};
+
     explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}")
         : content_(WriteIslandContent(TempFolder(), server_.Base(), scenes, aniConfig)) {
-        RemoteTestEnv::ResetNet();
-        engine::Seam<game::BackendEndpoints::State>::Get().values =
-            std::make_unique<game::BackendEndpoints::Values>(
-                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
-        engine::Seam<game::NetWorkSettings::State>::Get().settings =
-            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
-        sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
-        engine::Seam<game::RequestSignUtil::State>::Reset();
-        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
-            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
-        engine::Seam<engine::Resources::State>::Reset();
-        env_ = std::make_unique<BundleTestEnv>(content_);
-        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
-        server_.SetFolder(env_->ServerFolder());
-        inited_ = env_->InitLists();
-        game::SaveLoadMgr::Instance()->Initialize();
-        ResetIslands();
+        Start();
     }
+    // The shipped islands, the scenes that are not packed served by the loopback server.
+    explicit IslandTestEnv(Shipped) : content_(CopyShippedContent(TempFolder(), server_.Base())) { Start(); }
     ~IslandTestEnv() {
         ResetIslands();
         server_.Release();
@@ -174,6 +183,26 @@ public:
     static game::IslandSaveModel& Save() { return game::IslandMgr::Instance().IslandSaveModel(); }
 
 private:
+    void Start() {
+        RemoteTestEnv::ResetNet();
+        engine::Seam<game::BackendEndpoints::State>::Get().values =
+            std::make_unique<game::BackendEndpoints::Values>(
+                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
+        engine::Seam<game::NetWorkSettings::State>::Get().settings =
+            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
+        sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
+        engine::Seam<game::RequestSignUtil::State>::Reset();
+        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
+        engine::Seam<engine::Resources::State>::Reset();
+        env_ = std::make_unique<BundleTestEnv>(content_);
+        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
+        server_.SetFolder(env_->ServerFolder());
+        inited_ = env_->InitLists();
+        game::SaveLoadMgr::Instance()->Initialize();
+        ResetIslands();
+    }
     static engine::Routine RunInitialize(std::shared_ptr<bool> done) {
         co_await game::IslandMgr::Instance().Initialize();
         *done = true;

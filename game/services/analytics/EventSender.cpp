@@ -4,6 +4,8 @@
 #include <type_traits>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/SeamImpl.h"
 #include "engine/system/DateTime.h"
 #include "engine/text/CultureInfo.h"
@@ -15,6 +17,15 @@
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/analytics/MgrFacebook.h"
 #include "game/services/analytics/MgrFirebase.h"
+
+namespace game {
+
+struct EventSender::State {
+    std::vector<nlohmann::ordered_json> cache;
+    std::vector<FailedEventItem> sendFailMsg;
+};
+
+} // namespace game
 
 HEXISLE_SEAM(game::EventSender::State);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "game/services/analytics/AnalyticsParam.h"
 
@@ -40,12 +40,9 @@ public:
     static size_t CachedCount();
     static size_t FailedCount();
 
-    // Both lists live for the run only; a test starts them afresh with
+    // The cached records and the kept batches, for the run only; a test starts them afresh with
     // engine::Seam<game::EventSender::State>::Reset().
-    struct State {
-        std::vector<nlohmann::ordered_json> cache;
-        std::vector<FailedEventItem> sendFailMsg;
-    };
+    struct State;
 
 private:
     static void PostBatch(const std::string& batch);

@@ -8,6 +8,7 @@
 #include "game/shell/ads/AdPolicyLink.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/ServicesLink.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -26,15 +27,15 @@ void AppFocusCtrl::OnAppPause() {
     hasExited_ = true;
     NotificationMgr::JoinBaseNotifications();
     NotificationMgr::SendAll();
-    GameAnalytics::LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
-    EventSender::SendCacheEventToServer();
+    ServicesLink::Current().LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
+    ServicesLink::Current().SendCacheEventToServer();
 }
 
 void AppFocusCtrl::OnAppResume() {
     lastEnterDateTime = engine::DateTime::Now();
     lastEnterClock_ = engine::Time::realtimeSinceStartup();
     NotificationMgr::CancelAllNotifications();
-    GameAnalytics::LogHotStart();
+    ServicesLink::Current().LogHotStart();
     if (curLoseFocusType == AppLeaveReason::None) {
         CheckShowSplash();
     } else {

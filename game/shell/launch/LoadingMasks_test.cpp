@@ -26,6 +26,7 @@
 #include "game/shell/ads/AdPolicyLink.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/ServicesLink.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -45,6 +46,16 @@ public:
     std::vector<double> askedAt;
 };
 
+// The services as the focus controller reaches them, written to the shell's call log.
+class LoggedServices : public ServicesLink {
+public:
+    void LogHotStart() override { ServiceCallLog::Record("GameAnalytics.LogHotStart"); }
+    void LogExitToBack(int64_t seconds) override {
+        ServiceCallLog::Record("GameAnalytics.LogExitToBack", {{"event", "E_T_B"}, {"GameTime", std::to_string(seconds)}});
+    }
+    void SendCacheEventToServer() override { ServiceCallLog::Record("EventSender.SendCacheEventToServer"); }
+};
+
 class LoadingMasksTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,6 +65,7 @@ protected:
         engine::Seam<AppEventHub::State>::Reset();
         testsupport::Forget<AppFocusCtrl>();
         ServiceCallLog::Calls().clear();
+        ServicesLink::Install(std::make_shared<LoggedServices>());
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         FrameworkComponentTypes::Register();
@@ -65,6 +77,7 @@ protected:
     }
     void TearDown() override {
         AdPolicyLink::Install(nullptr);
+        ServicesLink::Install(nullptr);
         player_.reset();
         testsupport::Forget<AppFocusCtrl>();
         engine::Seam<AppEventHub::State>::Reset();

@@ -55,7 +55,8 @@ void CameraRenderMgr::ActiveGameCamera() {
 void CameraRenderMgr::ActiveIslandCamera() {
     coreplayChangeDetector.StopUpdate();
     SetActive(m_IslandCamera.Get(), true);
-    SetActive(m_GameCamera.Get(), false);
+    // A puzzle drawn by the main camera keeps that camera for the UI over the island.
+    if (m_GameCamera.Get() != m_MainCamera.Get()) SetActive(m_GameCamera.Get(), false);
     SetIslandPerformance();
     SetRender(true);
 }

@@ -17,16 +17,8 @@ int ServiceCallLog::Count(const std::string& name) {
     return n;
 }
 
-void GameAnalytics::LogCoolStart() { ServiceCallLog::Record("GameAnalytics.LogCoolStart", {{"event", "C_S"}}); }
-void GameAnalytics::LogHotStart() { ServiceCallLog::Record("GameAnalytics.LogHotStart", {{"event", "H_S"}}); }
-void GameAnalytics::LogExitToBack(int64_t seconds) {
-    ServiceCallLog::Record("GameAnalytics.LogExitToBack", {{"event", "E_T_B"}, {"GameTime", std::to_string(seconds)}});
-}
-
 void NotificationMgr::JoinBaseNotifications() { ServiceCallLog::Record("NotificationMgr.JoinBaseNotifications"); }
 void NotificationMgr::SendAll() { ServiceCallLog::Record("NotificationMgr.SendAll"); }
 void NotificationMgr::CancelAllNotifications() { ServiceCallLog::Record("NotificationMgr.CancelAllNotifications"); }
-
-void EventSender::SendCacheEventToServer() { ServiceCallLog::Record("EventSender.SendCacheEventToServer"); }
 
 } // namespace game

@@ -1,6 +1,6 @@
-// The least of the services the shell calls before the services subsystem has them: analytics,
-// reminders and event sending that only record what they were asked, in order, so callers and
-// tests can see it. Adverts go through AdPolicyLink.
+// The least of the services the shell calls before the services subsystem has them: the
+// reminders, which only record what they were asked, in order, so callers and tests can see it.
+// Analytics and event sending go through ServicesLink, adverts through AdPolicyLink.
 #pragma once
 
 #include <string>
@@ -23,23 +23,11 @@ public:
     static int Count(const std::string& name);
 };
 
-class GameAnalytics {
-public:
-    static void LogCoolStart();
-    static void LogHotStart();
-    static void LogExitToBack(int64_t seconds);
-};
-
 class NotificationMgr {
 public:
     static void JoinBaseNotifications();
     static void SendAll();
     static void CancelAllNotifications();
-};
-
-class EventSender {
-public:
-    static void SendCacheEventToServer();
 };
 
 } // namespace game

@@ -1,5 +1,8 @@
 #include "game/shell/services/ServicesLink.h"
 
+#include "sdk/android/AndroidPluginUtil.h"
+#include "sdk/android/NotificationPermission.h"
+
 namespace game {
 namespace {
 
@@ -9,6 +12,15 @@ std::shared_ptr<ServicesLink>& Installed() {
 }
 
 } // namespace
+
+void ServicesLink::ShowGDPRDialog() {
+    if (sdk::AndroidPluginUtil::Bind()) sdk::AndroidPluginUtil::showGDPRDialog();
+}
+
+engine::Routine ServicesLink::RequestNotificationPermission() {
+    while (sdk::NotificationPermission::Status() == sdk::PermissionStatus::NotDetermined)
+        co_await engine::NextFrame{};
+}
 
 ServicesLink& ServicesLink::Current() {
     return *Installed();

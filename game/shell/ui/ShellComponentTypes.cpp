@@ -1,13 +1,22 @@
 #include "game/shell/ui/ShellComponentTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/launch/WelcomePop.h"
+#include "game/shell/settings/FeedbackPop.h"
+#include "game/shell/settings/LanguageItem.h"
+#include "game/shell/settings/LanguagePop.h"
+#include "game/shell/settings/PrivacyPolicyPop.h"
+#include "game/shell/settings/SettingPop.h"
+#include "game/shell/settings/UserRightsPop.h"
 #include "game/shell/ui/ButtonCustomized.h"
 #include "game/shell/ui/CustomEventSystem.h"
 #include "game/shell/ui/CustomMask.h"
 #include "game/shell/ui/CustomProgress.h"
 #include "game/shell/ui/CustomScrollAreaDrag.h"
 #include "game/shell/ui/DemoPage.h"
+#include "game/shell/ui/DownloadPop.h"
 #include "game/shell/ui/GlobalTip.h"
 #include "game/shell/ui/TabSlider.h"
 #include "game/shell/ui/UIBase.h"
@@ -29,6 +38,15 @@ void ShellComponentTypes::Register() {
     TabSlider::RegisterType();
     GlobalTip::RegisterType();
     RegisterLoadingMaskTypes();
+    GameLauncher::RegisterType();
+    WelcomePop::RegisterType();
+    SettingPop::RegisterType();
+    LanguagePop::RegisterType();
+    LanguageItem::RegisterType();
+    FeedbackPop::RegisterType();
+    PrivacyPolicyPop::RegisterType();
+    UserRightsPop::RegisterType();
+    DownloadPop::RegisterType();
 }
 
 } // namespace game

@@ -1,0 +1,160 @@
+#include "game/shell/launch/GameLauncher.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistry.h"
+#include "engine/core/Application.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/system/DateTime.h"
+#include "engine/text/CultureInfo.h"
+#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/framework/core/AppEventHub.h"
+#include "game/framework/core/GameManager.h"
+#include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/log/LogUtil.h"
+#include "game/framework/time/DateMgr.h"
+#include "game/framework/time/DateTimeUtil.h"
+#include "game/framework/ui/ScreenAdapter.h"
+#include "game/shell/ads/ADPlacement.h"
+#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/launch/ComplexLaunchStep.h"
+#include "game/shell/launch/GameInitializer.h"
+#include "game/shell/launch/LaunchLink.h"
+#include "game/shell/launch/LaunchPreloader.h"
+#include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/launch/UIInitializer.h"
+#include "game/shell/launch/WelcomePop.h"
+#include "game/shell/services/ServicesLink.h"
+#include "game/shell/ui/UIManager.h"
+
+namespace game {
+
+void GameLauncher::Start() {
+    InitRender();
+    engine::CultureInfo::SetCurrentCulture("en-US");
+    SetLaunchState(LaunchState::GameManagerLaunch);
+    GameManager::Instance()->Initialize();
+    LaunchLink::Current().CameraRenderInitialize(m_UICamera.Get(), m_GameCamera.Get(), islandCamera.Get(),
+                                                 m_RenderTexture);
+    LaunchLink::Current().IslandCameraInitScale(islandCamera.Get());
+    DateMgr::Instance().Initialize();
+    PrivacyPolicyMgr::Initialize();
+    if (!PrivacyPolicyMgr::IsAgreePrivacyPolicy())
+        StartCoroutine(ServicesLink::Current().RequestNotificationPermission());
+
+    engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
+    LaunchLoadingMask::CreateInstance(launchCanvas);
+    // Without a cover the callback still comes, so the game starts whatever the template did.
+    engine::Ref<GameLauncher> self(this);
+    LaunchLoadingMask::ShowLaunchLoading([self] {
+        GameLauncher* launcher = self.Get();
+        if (launcher == nullptr) return;
+        if (launcher->m_SplashImg) launcher->m_SplashImg->SetActive(false);
+        launcher->StartCoroutine(launcher->Initialize());
+    });
+}
+
+glm::ivec2 GameLauncher::TextureSize() {
+    const ScreenAdapter::ScreenMetrics screen = ScreenAdapter::MeasureScreen();
+    const auto side = [](float v) { return std::max(1, std::isfinite(v) ? static_cast<int32_t>(v) : 1); };
+    return {side(screen.width), side(screen.height)};
+}
+
+void GameLauncher::InitRender() {
+    const glm::ivec2 size = TextureSize();
+    if (!m_RenderTexture) {
+        m_RenderTexture = std::make_shared<engine::RenderTexture>(size.x, size.y, 24, engine::RenderTextureFormat::ARGB32,
+                                                                  "GameRenderTexture");
+    } else {
+        m_RenderTexture->SetSize(size.x, size.y);
+    }
+}
+
+void GameLauncher::Update() {
+    if (!m_RenderTexture) return;
+    const glm::ivec2 size = TextureSize();
+    if (size.x != m_RenderTexture->width() || size.y != m_RenderTexture->height())
+        m_RenderTexture->SetSize(size.x, size.y);
+}
+
+engine::Routine GameLauncher::Initialize() {
+    SetLaunchState(LaunchState::ComplexLaunch);
+    co_await ComplexLaunchStep::Initialize();
+
+    SetLaunchState(LaunchState::RemoteAssets);
+    co_await RemoteAssetsListConfigMgr::Instance().Init();
+
+    SetLaunchState(LaunchState::DataLaunch);
+    co_await GameInitializer::Initialize();
+
+    SetLaunchState(LaunchState::PreloadRes);
+    co_await LaunchPreloader::Initialize();
+
+    SetLaunchState(LaunchState::UILaunch);
+    co_await UIInitializer::Initialize(m_UICamera.Get());
+    co_await LaunchLink::Current().IslandCtrlInitialize(islandTotalView.Get());
+
+    SetLaunchState(LaunchState::GameStart);
+    co_await GameStartAsync();
+}
+
+engine::Routine GameLauncher::GameStartAsync() {
+    AppEventHub::Instance().Trigger(AppEvent::OnAppStart);
+    co_await engine::EndOfFrame{};
+
+    engine::Resources::UnloadUnusedAssets();
+    co_await engine::NextFrame{};
+
+    SetLaunchState(LaunchState::Finished);
+    ServicesLink::Current().InitRemoteConfig();
+    if (PrivacyPolicyMgr::IsAgreePrivacyPolicy()) {
+        GameUIStart();
+        co_return;
+    }
+    // Written directly, unscrambled: the time of the first start without consent.
+    engine::PlayerPrefs::SetInt(LAUNCH_TIME_KEY_S,
+                                static_cast<int32_t>(DateTimeUtil::ToData_Seconds(engine::DateTime::Now())));
+    engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
+    WelcomePop::CreateInstance(launchCanvas);
+    WelcomePop::Show(&GameLauncher::GameUIStart);
+}
+
+void GameLauncher::GameUIStart() {
+    AdPolicyLink::Current().ShowInterstitial(ADPlacement::IAD_COLD_BOOT, {});
+    const UIView first =
+        LaunchLink::Current().PlayedLevelCount() < FIRST_SCREEN_LEVEL_COUNT_I ? UIView::GamePanel : UIView::HomePage;
+    UIManager::Instance()->Open(first, UIView::None, {}, true);
+}
+
+void GameLauncher::FreezeEnterGame(FreezeEnterReason reason) {
+    if (static_cast<int32_t>(launchStep_) <= static_cast<int32_t>(LaunchState::UILaunch)) {
+        freezeTimer_.push_back(reason);
+        return;
+    }
+    LogUtil::LogError("Freeze enter game failed: " + FreezeEnterReasonName(reason) + ", please invoke in advance",
+                      LogModule::GameLaunch);
+}
+
+void GameLauncher::UnfreezeEnterGame(FreezeEnterReason reason) {
+    const auto it = std::find(freezeTimer_.begin(), freezeTimer_.end(), reason);
+    if (it != freezeTimer_.end()) freezeTimer_.erase(it);
+}
+
+void GameLauncher::ResetState() {
+    launchStep_ = LaunchState::None;
+    freezeTimer_.clear();
+}
+
+void GameLauncher::RegisterType() {
+    engine::TypeRegistry::Register<GameLauncher>("GameLauncher")
+        .Reference("m_UICamera", &GameLauncher::m_UICamera)
+        .Reference("m_GameCamera", &GameLauncher::m_GameCamera)
+        .Reference("m_SplashImg", &GameLauncher::m_SplashImg)
+        .Reference("islandTotalView", &GameLauncher::islandTotalView)
+        .Reference("islandCamera", &GameLauncher::islandCamera);
+}
+
+} // namespace game

@@ -1,0 +1,64 @@
+// The one object of the launch scene that the engine starts: prepares the render texture, fixes
+// the culture, brings up the framework, shows the launch cover, then walks the start-up steps one
+// after the other and opens the first screen, or on a run without consent the welcome screen
+// first. The render texture follows the screen's size for the whole run.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
+#include "game/shell/launch/LaunchState.h"
+
+namespace game {
+
+class GameLauncher : public engine::Behaviour {
+public:
+    // Set in the launch scene.
+    engine::Ref<engine::Camera> m_UICamera;
+    engine::Ref<engine::Camera> m_GameCamera;
+    // Its parent is the launch canvas, under which the launch cover and the welcome screen go.
+    engine::Ref<engine::GameObject> m_SplashImg;
+    engine::Ref<engine::GameObject> islandTotalView;
+    engine::Ref<engine::Camera> islandCamera;
+    // Made by InitRender at the screen's size; the game camera draws into it.
+    std::shared_ptr<engine::RenderTexture> m_RenderTexture;
+
+    static constexpr const char* LAUNCH_TIME_KEY_S = "LLLSTIPPK";
+    static constexpr int32_t FIRST_SCREEN_LEVEL_COUNT_I = 3;
+
+    void Start() override;
+    void Update() override;
+
+    void InitRender();
+    engine::Routine Initialize();
+    engine::Routine GameStartAsync();
+    // The start interstitial and the first screen: the level screen while fewer than 3 levels
+    // were played, else the home page.
+    static void GameUIStart();
+
+    static LaunchState LaunchStep() { return launchStep_; }
+    static void SetLaunchState(LaunchState InState) { launchStep_ = InState; }
+    static void FreezeEnterGame(FreezeEnterReason reason);
+    static void UnfreezeEnterGame(FreezeEnterReason reason);
+    static bool IsFreezeEnterGame() { return !freezeTimer_.empty(); }
+    // Back to no step and no freeze, for a new run in the same process.
+    static void ResetState();
+
+    const char* TypeName() const override { return "GameLauncher"; }
+    static void RegisterType();
+
+private:
+    // The render texture's size for the screen now: at least 1 x 1, for a minimised window too.
+    static glm::ivec2 TextureSize();
+
+    static inline LaunchState launchStep_ = LaunchState::None;
+    static inline std::vector<FreezeEnterReason> freezeTimer_;
+};
+
+} // namespace game

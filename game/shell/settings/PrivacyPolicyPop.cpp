@@ -1,0 +1,44 @@
+#include "game/shell/settings/PrivacyPolicyPop.h"
+
+#include "engine/core/Application.h"
+#include "game/shell/launch/AppFocusCtrl.h"
+#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/ui/UIManager.h"
+#include "sdk/browser/Browser.h"
+
+namespace game {
+
+void PrivacyPolicyPop::UIAwake(const UIParam& /*InParam*/) {
+    if (m_CloseBtn) m_CloseBtn->SetClickEvent(engine::Action<>::Bind<&PrivacyPolicyPop::CloseWindow>(this));
+    if (m_PrivacyPolicyBtn)
+        m_PrivacyPolicyBtn->SetClickEvent(engine::Action<>::Bind<&PrivacyPolicyPop::OpenPrivacyPolicy>(this));
+    if (m_UserRightsBtn) m_UserRightsBtn->SetClickEvent(engine::Action<>::Bind<&PrivacyPolicyPop::OpenUserRights>(this));
+}
+
+void PrivacyPolicyPop::UIWillShow(const UIParam& /*InParam*/) {
+    if (m_VersionText) m_VersionText->SetText("v" + engine::Application::version());
+}
+
+void PrivacyPolicyPop::CloseWindow() {
+    if (UIManager* mgr = UIMgr()) mgr->Close(this);
+}
+
+void PrivacyPolicyPop::OpenPrivacyPolicy() {
+    AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::OpenLink);
+    sdk::Browser::OpenURL(ServerLinks::PrivacyLink());
+}
+
+void PrivacyPolicyPop::OpenUserRights() {
+    if (UIManager* mgr = UIMgr()) mgr->Open(UIView::UserRightsPop, UIView::None, {}, true);
+}
+
+void PrivacyPolicyPop::RegisterType() {
+    auto b = engine::TypeRegistry::Register<PrivacyPolicyPop>("PrivacyPolicyPop");
+    UIBase::RegisterFields(b);
+    b.Reference("m_CloseBtn", &PrivacyPolicyPop::m_CloseBtn)
+        .Reference("m_PrivacyPolicyBtn", &PrivacyPolicyPop::m_PrivacyPolicyBtn)
+        .Reference("m_UserRightsBtn", &PrivacyPolicyPop::m_UserRightsBtn)
+        .Reference("m_VersionText", &PrivacyPolicyPop::m_VersionText);
+}
+
+} // namespace game

@@ -1,0 +1,138 @@
+// The game started as hexisle starts it, on a fresh data folder and stepped with the fake clock:
+// the launcher's steps one after the other, never backwards, the application start raised before
+// the end, the first-start time stored, the welcome screen, its Play tapped through the event
+// system recording the consent and opening the first screen by the played levels with the launch
+// cover gone; a second start with the same folder goes straight to the first screen.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/core/testing/GameTestFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/system/DateTime.h"
+#include "game/coreplay/level/CoreplayMgr.h"
+#include "game/framework/core/AppEventHub.h"
+#include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/time/DateTimeUtil.h"
+#include "game/shell/launch/GameLauncher.h"
+#include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/launch/WelcomePop.h"
+#include "game/shell/ui/UIManager.h"
+
+namespace {
+
+using game::LaunchState;
+using GameLaunchTest = testsupport::GameTest;
+
+TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScreenASecondStartSkipsIt) {
+    Start();
+    LaunchState atAppStart = LaunchState::None;
+    game::AppEventHub::Instance().Register(game::AppEvent::OnAppStart, engine::Action<>([&atAppStart] {
+                                               atAppStart = game::GameLauncher::LaunchStep();
+                                           }));
+    ASSERT_TRUE(FramesUntil([] { return game::WelcomePop::Instance() != nullptr; }));
+
+    // One step after the other, each taking frames of its own, never going back.
+    for (size_t i = 1; i < steps_.size(); ++i)
+        ASSERT_GE(static_cast<int32_t>(steps_[i]), static_cast<int32_t>(steps_[i - 1])) << "frame " << i;
+    for (const LaunchState s : {LaunchState::ComplexLaunch, LaunchState::DataLaunch, LaunchState::PreloadRes,
+                                LaunchState::UILaunch, LaunchState::GameStart})
+        EXPECT_NE(std::find(steps_.begin(), steps_.end(), s), steps_.end()) << game::LaunchStateName(s);
+    for (size_t i = 1; i < steps_.size(); ++i)
+        EXPECT_LE(static_cast<int32_t>(steps_[i]) - static_cast<int32_t>(steps_[i - 1]), 2) << "frame " << i;
+    EXPECT_EQ(steps_.back(), LaunchState::Finished);
+    EXPECT_TRUE(app_->ready());
+    EXPECT_EQ(atAppStart, LaunchState::GameStart);
+    EXPECT_EQ(services_->Count("InitRemoteConfig"), 1);
+    // The first start's time, plain, in seconds from 2023-01-01.
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LLLSTIPPK", -1), game::DateTimeUtil::ToData_Seconds(now_));
+    // Nothing waited on consent has run, and no screen is open under the welcome screen.
+    EXPECT_FALSE(game::PrivacyPolicyMgr::IsAgreePrivacyPolicy());
+    EXPECT_EQ(services_->Count("LogCoolStart"), 0);
+    EXPECT_EQ(Current(), nullptr);
+
+    game::WelcomePop* welcome = game::WelcomePop::Instance();
+    ASSERT_TRUE(welcome->gameObject()->activeInHierarchy());
+    ASSERT_NE(welcome->m_DescText, nullptr);
+    EXPECT_EQ(welcome->m_DescText->lastImage().linkIds.size(), 2u);
+    ASSERT_NE(welcome->m_PlayBtn, nullptr);
+    const glm::vec2 play = ScreenCentre(welcome->m_PlayBtn->gameObject());
+    // Tapped once the screen has been up for the button's click interval, then tapped again
+    // before the screen has gone, and clicked once more by hand: the consent chain runs once.
+    Frames(10);
+    for (int i = 0; i < 2; ++i) {
+        engine::Input::ReportMousePosition(play);
+        engine::Input::ReportMouseButton(0, true);
+        Frame();
+        engine::Input::ReportMouseButton(0, false);
+        Frame();
+        if (i == 0) Frames(4);
+    }
+    if (game::WelcomePop* still = game::WelcomePop::Instance()) still->OnPlayBtnClick();
+    EXPECT_TRUE(game::PrivacyPolicyMgr::IsAgreePrivacyPolicy());
+    EXPECT_TRUE(game::PrivacyPolicyMgr::IsAgreeCollectData());
+    EXPECT_EQ(services_->Count("CheckToRegisterOnStart"), 1);
+    EXPECT_EQ(services_->Count("InitSDK"), 1);
+    EXPECT_EQ(services_->Count("LogCoolStart"), 1);
+    EXPECT_EQ(services_->Count("TryResendCache"), 1);
+    // In the welcome screen's order, with data collection agreed.
+    const std::vector<std::string> chain{"CheckToRegisterOnStart", "InitSDK", "LogCoolStart", "TryResendCache"};
+    EXPECT_NE(std::search(services_->calls.begin(), services_->calls.end(), chain.begin(), chain.end()),
+              services_->calls.end());
+
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(game::UIView::GamePanel); }));
+    EXPECT_EQ(game::WelcomePop::Instance(), nullptr);
+    EXPECT_EQ(game::UIManager::Instance()->ActiveUI().size(), 1u);
+    Quit();
+
+    // The same folder again: consent is stored, so the first screen comes without the welcome.
+    now_ = now_.AddSeconds(3600);
+    steps_.clear();
+    Start();
+    bool welcomed = false;
+    ASSERT_TRUE(FramesUntil([&welcomed] {
+        welcomed = welcomed || game::WelcomePop::Instance() != nullptr;
+        return FirstScreenSettled(game::UIView::GamePanel);
+    }));
+    EXPECT_FALSE(welcomed);
+    EXPECT_TRUE(game::PrivacyPolicyMgr::IsAgreePrivacyPolicy());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("LLLSTIPPK", -1), game::DateTimeUtil::ToData_Seconds(now_.AddSeconds(-3600)));
+    // With consent, the launch itself ran the sign-up check, the SDK start and the cold start.
+    EXPECT_EQ(services_->Count("CheckToRegisterOnStart"), 1);
+    EXPECT_EQ(services_->Count("LogCoolStart"), 1);
+}
+
+TEST_F(GameLaunchTest, FromThreePlayedLevelsTheHomePageOpensAndItsPlayButtonLeadsToTheLevelUnderTheSceneCover) {
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return game::WelcomePop::Instance() != nullptr && game::GameLauncher::LaunchStep() == LaunchState::Finished; }));
+    // Two played levels: still the level screen.
+    game::CoreplayMgr::Instance().gameData->playedLevelCount = 2;
+    game::WelcomePop::Instance()->OnPlayBtnClick();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(game::UIView::GamePanel); }));
+    game::CoreplayMgr::Instance().gameData->playedLevelCount = 3;
+    game::CoreplayMgr::Instance().gameData->IsNeedSave = true;
+    Quit();
+
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(game::UIView::HomePage); }));
+    EXPECT_EQ(game::CoreplayMgr::Instance().PlayedLevelCount(), 3);
+    engine::GameObject* play = engine::GameObject::Find("UIRoot/Bottom/HomePage/Panel/PlayButton");
+    ASSERT_NE(play, nullptr);
+    Tap(play);
+    // The scene cover comes over the page, then the level screen opens from it and the cover goes.
+    ASSERT_TRUE(FramesUntil([] {
+        return game::SceneLoadingMask::Instance() != nullptr && game::SceneLoadingMask::Instance()->gameObject()->activeSelf();
+    }, 30));
+    ASSERT_TRUE(FramesUntil([] {
+        game::UIBase* ui = Current();
+        return ui != nullptr && ui->Name() == game::UIView::GamePanel && ui->State() == game::UIState::Enabled &&
+               !game::SceneLoadingMask::Instance()->gameObject()->activeSelf() && !game::UIManager::Instance()->IsBlock();
+    }));
+    EXPECT_EQ(Current()->OpenFrom, game::UIView::HomePage);
+}
+
+} // namespace

@@ -1,0 +1,149 @@
+// The screens of the start-up and the settings drawn by the running game on the software
+// rasteriser: the welcome screen in English, Arabic and Japanese, the settings popup, the language
+// list and the download popup in its four states, against the pictures in testdata/; and every
+// character of every screen's texts has a glyph in its font chain in six scripts.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/core/testing/GameTestFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/testing/RenderTest.h"
+#include "engine/shaping/CodePoints.h"
+#include "engine/shaping/FontCache.h"
+#include "engine/shaping/TextLayout.h"
+#include "engine/ui/Text.h"
+#include "game/framework/localization/LocalizationManager.h"
+#include "game/shell/launch/WelcomePop.h"
+#include "game/shell/ui/DownloadPop.h"
+#include "game/shell/ui/UIManager.h"
+
+namespace game {
+namespace {
+
+class LaunchScreenshots : public testsupport::GameTest {
+protected:
+    LaunchScreenshots() {
+        options_.render = RenderMode::Headless;
+        options_.requireDrawing = true;
+        options_.screenWidth = 270;
+        options_.screenHeight = 480;
+    }
+    void Shot(const std::string& name) {
+        engine::PixelData pixels;
+        ASSERT_TRUE(app_->player().System<engine::RenderSystem>().ReadScreen(pixels));
+        testsupport::ExpectPixels(name, pixels);
+    }
+    void Open(UIView view, UIParam param = {}) {
+        UIManager::Instance()->Open(view, UIView::None, std::move(param));
+        ASSERT_TRUE(FramesUntil([view] { return Shown(view); })) << UIViewUtil::Name(view);
+        Frames(20);
+    }
+    void Close(UIView view) {
+        UIManager::Instance()->Close(view);
+        ASSERT_TRUE(FramesUntil([view] { return !UIManager::Instance()->CheckUIExist(view) && !UIManager::Instance()->IsBlock(); }));
+    }
+};
+
+class WelcomeShot : public LaunchScreenshots, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WelcomeShot, TheWelcomeScreen) {
+    options_.lang = GetParam();
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return WelcomePop::Instance() != nullptr; }));
+    Frames(30);
+    Shot(std::string("launch_welcome_") + GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WelcomeShot, ::testing::Values("en", "ar", "ja"));
+
+TEST_F(LaunchScreenshots, TheSettingsPopupAndTheLanguageList) {
+    options_.lang = "en";
+    ASSERT_TRUE(StartPastWelcome());
+    Open(UIView::SettingPop);
+    Shot("launch_settings");
+    Open(UIView::LanguagePop);
+    Shot("launch_language_list");
+}
+
+TEST_F(LaunchScreenshots, TheDownloadPopupInItsFourStates) {
+    options_.lang = "en";
+    ASSERT_TRUE(StartPastWelcome());
+    // A key that no list names: the request never answers, so the popup holds each state shown.
+    const DownloadUIData data("nolist/bundle", {}, false);
+    Open(UIView::DownloadPop, data);
+    auto* pop = dynamic_cast<DownloadPop*>(UIManager::Instance()->GetCached(UIView::DownloadPop));
+    ASSERT_NE(pop, nullptr);
+    Shot("launch_download_ready");
+    pop->OnBottomBtnClick();
+    pop->UpdateDownloadProgress(0.6f);
+    Frames(5);
+    ASSERT_EQ(pop->downloadState, DownloadState::DownloadGoing);
+    Shot("launch_download_going");
+    pop->OnDownloadFailed();
+    Frames(5);
+    ASSERT_EQ(pop->downloadState, DownloadState::DownloadFailed);
+    Shot("launch_download_failed");
+    pop->OnBottomBtnClick();
+    pop->OnCompleted();
+    Frames(5);
+    ASSERT_EQ(pop->downloadState, DownloadState::DownloadSuccessed);
+    Shot("launch_download_success");
+}
+
+// Characters that draw nothing and need no glyph.
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\n' || c == U'\t' || c == 0x200C || c == 0x200D || c == 0x200E || c == 0x200F;
+}
+
+// Every drawn character of every active text under the object has a glyph in its text's font.
+void ExpectGlyphs(engine::GameObject* root, const std::string& where) {
+    ASSERT_NE(root, nullptr) << where;
+    engine::FontCache& cache = engine::FontCache::Current();
+    int texts = 0;
+    for (const engine::Text* text : root->GetComponentsInChildren<engine::Text>(false)) {
+        if (!text->gameObject()->activeInHierarchy()) continue;
+        ++texts;
+        const std::string shown = text->supportRichText() ? engine::TextLayout::StripTags(text->text()) : text->text();
+        for (const char32_t c : engine::CodePoints::FromUtf8(shown)) {
+            if (IsBlank(c)) continue;
+            bool covered = false;
+            for (const engine::FontFace& face : text->font()->faces()) covered = covered || cache.Provides(face, c);
+            EXPECT_TRUE(covered) << where << " / " << text->gameObject()->name() << ": U+" << std::hex
+                                 << static_cast<uint32_t>(c) << " has no glyph in " << text->font()->name();
+        }
+    }
+    EXPECT_GT(texts, 0) << where;
+}
+
+class GlyphCheck : public LaunchScreenshots, public ::testing::WithParamInterface<const char*> {
+protected:
+    GlyphCheck() { options_.render = RenderMode::None; }
+};
+
+TEST_P(GlyphCheck, EveryScreenHasAGlyphForEveryCharacter) {
+    options_.lang = GetParam();
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return WelcomePop::Instance() != nullptr; }));
+    Frame();
+    ExpectGlyphs(WelcomePop::Instance()->gameObject(), "WelcomePop");
+    WelcomePop::Instance()->OnPlayBtnClick();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
+    Open(UIView::HomePage);
+    ExpectGlyphs(engine::GameObject::Find("UIRoot/Bottom/HomePage"), "HomePage");
+    for (const UIView view : {UIView::SettingPop, UIView::LanguagePop, UIView::FeedbackPop, UIView::PrivacyPolicyPop,
+                              UIView::UserRightsPop}) {
+        Open(view);
+        ExpectGlyphs(UIManager::Instance()->GetCached(view)->gameObject(), UIViewUtil::Name(view));
+        Close(view);
+    }
+    Open(UIView::DownloadPop, DownloadUIData("nolist/bundle", {}, false));
+    ExpectGlyphs(UIManager::Instance()->GetCached(UIView::DownloadPop)->gameObject(), "DownloadPop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GlyphCheck, ::testing::Values("en", "ar", "th", "hi", "ja", "zh_tw"));
+
+} // namespace
+} // namespace game

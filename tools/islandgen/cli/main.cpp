@@ -1,0 +1,56 @@
+// islandgen: writes the islands' bundle files into a content folder.
+//   islandgen --out content [--only <scene id>]
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tools/islandgen/IslandFiles.h"
+
+int main(int argc, char** argv) {
+    std::string out;
+    int32_t only = 0;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (arg == "--only" && i + 1 < argc) {
+            only = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: islandgen --out <content folder> [--only <scene id>]\n");
+            return 2;
+        }
+    }
+    if (out.empty()) {
+        std::fprintf(stderr, "usage: islandgen --out <content folder> [--only <scene id>]\n");
+        return 2;
+    }
+    int written = 0;
+    for (const tools::IslandDesign& design : tools::IslandDesigns()) {
+        if (only != 0 && design.sceneId != only) continue;
+        std::vector<tools::IslandFile> files;
+        std::string error;
+        if (!tools::MakeIslandFiles(design, files, error)) {
+            std::fprintf(stderr, "island %d: %s\n", design.sceneId, error.c_str());
+            return 1;
+        }
+        for (const tools::IslandFile& f : files) {
+            const std::filesystem::path path = std::filesystem::path(out) / f.path;
+            std::filesystem::create_directories(path.parent_path());
+            std::ofstream stream(path, std::ios::binary);
+            stream.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+            if (!stream) {
+                std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+                return 1;
+            }
+            ++written;
+        }
+        std::printf("island %d (%s): %zu files\n", design.sceneId, design.sceneName.c_str(), files.size());
+    }
+    if (written == 0) {
+        std::fprintf(stderr, "no island %d\n", only);
+        return 1;
+    }
+    return 0;
+}
