@@ -94,8 +94,8 @@ void NetworkThread::ApplyCommands() {
             if (curl_multi_add_handle(multi_, easy) == CURLM_OK) {
                 active_.emplace(easy, std::move(c.transfer));
             } else {
-                --activeCount_;
                 c.transfer->OnFinished(CURLE_FAILED_INIT, false);
+                --activeCount_;
             }
             break;
         case Command::Kind::Cancel:
@@ -114,12 +114,13 @@ void NetworkThread::Finish(CURL* easy, CURLcode code, bool cancelled) {
     std::shared_ptr<NetTransfer> transfer = std::move(it->second);
     active_.erase(it);
     curl_multi_remove_handle(multi_, easy);
-    --activeCount_;
     try {
         transfer->OnFinished(code, cancelled);
     } catch (const std::exception& e) {
         Log::Exception(std::string("Network transfer report failed: ") + e.what());
     }
+    // Counted until its report is handed on: no transfer left means every outcome is on its way.
+    --activeCount_;
 }
 
 void NetworkThread::Run() {

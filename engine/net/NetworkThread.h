@@ -51,7 +51,7 @@ public:
     void Cancel(const std::shared_ptr<NetTransfer>& transfer);
     // Resumes a transfer whose write callback paused it.
     void Resume(const std::shared_ptr<NetTransfer>& transfer);
-    // Transfers started and not yet finished (for tests).
+    // Transfers started whose outcome is not yet handed on (for tests).
     size_t ActiveCount();
     // False once the process-wide thread has been torn down at exit: owners that outlive it
     // (pooled downloaders) then leave their transfers alone.

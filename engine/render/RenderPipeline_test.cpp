@@ -1,5 +1,6 @@
 // The pipeline settings and render textures on the GL path: render scale, MSAA (pipeline and
-// render texture), per-camera anti-aliasing, HDR, and asynchronous readback of a render texture.
+// render texture), per-camera anti-aliasing, HDR, asynchronous readback of a render texture, and
+// warming up the built-in programs.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/render/Shader.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/render/testing/RenderTestScenes.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/render/testing/RenderTest.h"
@@ -230,6 +232,15 @@ TEST(RenderPipelineNoPlayerTest, ReadbackWithoutAPlayerFailsAtOnceWithAnError) {
     EXPECT_TRUE(request->done());
     EXPECT_TRUE(request->hasError());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+// Every built-in program compiles and links on the real driver, once: a second warm-up, or a draw
+// after it, builds nothing again.
+TEST_F(RenderPipelineTest, WarmingUpBuildsEveryBuiltInProgramOnceWithoutAnError) {
+    testsupport::LogCapture log;
+    EXPECT_EQ(render().WarmUpShaders(), static_cast<int32_t>(Shader::All().size()));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(render().WarmUpShaders(), 0);
 }
 
 } // namespace

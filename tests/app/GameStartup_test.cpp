@@ -19,6 +19,7 @@
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
@@ -80,6 +81,11 @@ TEST_F(GameStartupTest, StartsTheGameWithItsSettingsListsAndLanguageAndTheWelcom
     EXPECT_TRUE(game::RemoteAssetsListConfigMgr::Instance().Inited());
     EXPECT_EQ(game::LocalizationManager::Instance().Localization(), game::LocalizationType::de);
     EXPECT_EQ(game::LocalizationManager::Instance().GetText("common_cancel"), "Abbrechen");
+    // The launch cover, made before the texts were loaded, reads in the player's language.
+    engine::GameObject* loading = engine::GameObject::Find("Launch/LaunchCanvas/LaunchLoadingMask/Loading");
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->GetComponent<engine::Text>()->text(), game::LocalizationManager::Instance().GetText("common_loading"));
+    EXPECT_NE(loading->GetComponent<engine::Text>()->text(), "Loading...");
 
     // The welcome screen's Play button clicks with its sound, through the real mixer.
     ASSERT_NE(game::WelcomePop::Instance(), nullptr);

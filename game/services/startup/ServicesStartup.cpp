@@ -4,7 +4,7 @@
 
 #include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/meta/island/IslandAnalyticsLink.h"
-#include "game/meta/link/MetaAnalyticsLink.h"
+#include "game/meta/assets/MetaAnalyticsLink.h"
 #include "game/services/analytics/AfConversionMgr.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"

@@ -10,7 +10,7 @@
 #include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/testing/Forget.h"
-#include "game/meta/link/MetaAnalyticsLink.h"
+#include "game/meta/assets/MetaAnalyticsLink.h"
 #include "game/services/analytics/AfConversionMgr.h"
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/analytics/MgrFacebook.h"

@@ -14,6 +14,8 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/GameManager.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/localization/LocalizationBind.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
@@ -89,6 +91,7 @@ engine::Routine GameLauncher::Initialize() {
 
     SetLaunchState(LaunchState::DataLaunch);
     co_await GameInitializer::Initialize();
+    ShowLaunchTexts();
 
     SetLaunchState(LaunchState::PreloadRes);
     co_await LaunchPreloader::Initialize();
@@ -120,6 +123,17 @@ engine::Routine GameLauncher::GameStartAsync() {
     engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
     WelcomePop::CreateInstance(launchCanvas);
     WelcomePop::Show(&GameLauncher::GameUIStart);
+}
+
+void GameLauncher::ShowLaunchTexts() {
+    // The cover came before the texts were loaded: its labels show the player's language now.
+    engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
+    if (launchCanvas == nullptr) return;
+    LocalizationManager& texts = LocalizationManager::Instance();
+    for (LocalizationBind* bind : launchCanvas->gameObject()->GetComponentsInChildren<LocalizationBind>(true)) {
+        if (!bind->IsStayFont) bind->SetFont(texts.Localization());
+        texts.SetText(bind);
+    }
 }
 
 void GameLauncher::GameUIStart() {

@@ -54,6 +54,7 @@ public:
     static void RegisterType();
 
 private:
+    void ShowLaunchTexts();
     // The render texture's size for the screen now: at least 1 x 1, for a minimised window too.
     static glm::ivec2 TextureSize();
 

@@ -1,4 +1,4 @@
-#include "game/meta/link/MetaAnalyticsLink.h"
+#include "game/meta/assets/MetaAnalyticsLink.h"
 
 namespace game {
 namespace {

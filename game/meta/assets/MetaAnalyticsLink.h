@@ -1,6 +1,7 @@
 // Where the meta game reports its analytics events (the gold box collected, a theme unlocked by
-// level or bought with coins). The analytics live with the services above the meta game and
-// install their link at start-up; until then this base reports nowhere.
+// level or bought with coins); in the meta game's first folder, so every later one reaches it.
+// The analytics live with the services above and install their link at start-up; until then
+// this base reports nowhere.
 #pragma once
 
 #include <cstdint>
