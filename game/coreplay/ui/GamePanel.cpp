@@ -56,6 +56,7 @@ void GamePanel::UIAwake(const UIParam& InParam) {
 
 void GamePanel::UIWillShow(const UIParam& InParam) {
     UIBase::UIWillShow(InParam);
+    ShowBoard(true);
     engine::RenderSettings::SetAmbientLight(engine::Color(AMBIENT_F, AMBIENT_F, AMBIENT_F, 1.0f));
     CameraRenderMgr::Instance().ActiveGameCamera();
     CoreplayMgr& mgr = Mgr();
@@ -520,13 +521,22 @@ void GamePanel::StopRoutines() {
     StopCountUp();
 }
 
+void GamePanel::ShowBoard(bool InShow) {
+    // The board's meshes stand in front of the UI plane and would show through a screen opened
+    // over this one; while covered they shrink to nothing (their motions run on).
+    engine::Transform* board = m_GameView ? m_GameView->m_ContainerParent.Get() : nullptr;
+    if (board != nullptr) board->SetLocalScale(InShow ? glm::vec3(1.0f) : glm::vec3(0.0f));
+}
+
 void GamePanel::OnUICoveredByOtherUI(UIBase* InCoveredUIBase) {
     UIBase::OnUICoveredByOtherUI(InCoveredUIBase);
+    ShowBoard(false);
     if (InCoveredUIBase != nullptr && InCoveredUIBase->m_PrefabName == UIView::ThemePage) OnGamePanelPause();
 }
 
 void GamePanel::OnCoveredUIWasRemoved(UIBase* InRemovedUIBase) {
     UIBase::OnCoveredUIWasRemoved(InRemovedUIBase);
+    ShowBoard(true);
     if (InRemovedUIBase != nullptr && InRemovedUIBase->m_PrefabName == UIView::ThemePage) OnGamePanelResume();
 }
 
