@@ -99,8 +99,8 @@ TEST_F(ServicesFlowTest, StartConsentAWonLevelAndAPauseReachTheBackendInOrder) {
     Tap(WelcomePop::Instance()->m_PlayBtn->gameObject());
     ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
     ASSERT_TRUE(FramesUntilReceived("/qel/signup", 1));
-    // The level screen's least form does not start its level yet: started as its full form will.
-    if (!CoreplayMgr::Instance().CheckSaveData()) CoreplayMgr::Instance().StartNewMainGame("Other_Main");
+    // A level screen without its board does not start the level: started here as its board would.
+    if (CoreplayMgr::Instance().Containers().Count() == 0) CoreplayMgr::Instance().StartNewMainGame("Other_Main");
     ASSERT_TRUE(FramesUntilReceived("/qel/dots", 1));
 
     PlayToAWin();
