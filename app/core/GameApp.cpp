@@ -39,10 +39,12 @@
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/reward/RewardUITypes.h"
 #include "game/meta/shop/ShopMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/backend/CrashReporter.h"
+#include "game/services/backend/MgrRemoteConfig.h"
 #include "game/services/startup/ServicesStartup.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
@@ -137,6 +139,7 @@ void GameApp::RegisterComponentTypes() {
     ShellComponentTypes::Register();
     HomePage::RegisterType();
     GamePanel::RegisterType();
+    RewardUITypes::Register();
 }
 
 bool GameApp::BuildLaunchScene() {

@@ -1,5 +1,7 @@
 #include "engine/render/Material.h"
 
+#include <algorithm>
+
 namespace engine {
 
 Material::Material(const Shader& shader, std::string name)
@@ -19,7 +21,20 @@ std::shared_ptr<Material> Material::Clone() const {
     copy->properties_ = properties_;
     copy->renderQueue_ = renderQueue_;
     copy->blend_ = blend_;
+    copy->keywords_ = keywords_;
     return copy;
+}
+
+void Material::EnableKeyword(const std::string& keyword) {
+    if (!IsKeywordEnabled(keyword)) keywords_.push_back(keyword);
+}
+
+void Material::DisableKeyword(const std::string& keyword) {
+    std::erase(keywords_, keyword);
+}
+
+bool Material::IsKeywordEnabled(const std::string& keyword) const {
+    return std::find(keywords_.begin(), keywords_.end(), keyword) != keywords_.end();
 }
 
 void Material::SetShader(const Shader& shader) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/Shader.h"
@@ -57,12 +58,19 @@ public:
     void SetBlend(BlendMode blend) { blend_ = blend; }
     bool transparent() const { return blend_ != BlendMode::Opaque || renderQueue_ >= 2500; }
 
+    // The shader variant's keywords switched on, in the order they were first enabled.
+    const std::vector<std::string>& shaderKeywords() const { return keywords_; }
+    void EnableKeyword(const std::string& keyword);
+    void DisableKeyword(const std::string& keyword);
+    bool IsKeywordEnabled(const std::string& keyword) const;
+
 private:
     const Shader* shader_;
     std::string name_;
     MaterialPropertyBlock properties_;
     int32_t renderQueue_;
     BlendMode blend_;
+    std::vector<std::string> keywords_;
 };
 
 } // namespace engine

@@ -32,8 +32,9 @@ const std::vector<std::string>& LayerRules::BundleFolders() {
 }
 
 const std::vector<std::string>& LayerRules::MetaFolders() {
-    // The shop and the home screen stand on the player's assets, the islands and the puzzle's link.
-    static const std::vector<std::string> folders = {"assets", "island", "link", "shop", "home"};
+    // The themes and the gold box with the win popup stand on the player's assets and the islands;
+    // the puzzle's link on all of them; the shop and the home screen on the link.
+    static const std::vector<std::string> folders = {"assets", "island", "theme", "reward", "link", "shop", "home"};
     return folders;
 }
 

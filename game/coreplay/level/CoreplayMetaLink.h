@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/shell/events/AssetType.h"
 
@@ -27,6 +28,9 @@ public:
     virtual void CheckAndUnlockThemeItem() {}
     virtual void TryDownloadMoreTheme() {}
     virtual void TryDownloadMoreSceneRes() {}
+
+    // The background bundle of the theme in use, for the level screen; none without themes.
+    virtual std::string GetUsingThemeBgAddress() { return {}; }
 
     // The link in use; the base until one is installed.
     static CoreplayMetaLink& Current();

@@ -4,8 +4,23 @@
 #include "game/coreplay/level/CoreplayMetaLink.h"
 #include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/shell/events/GameEventHub.h"
+#include "game/shell/events/LevelProgressLink.h"
+#include "game/shell/settings/RateMgr.h"
 
 namespace game {
+namespace {
+
+// The shell's view of the played levels, read from the controller while it lives.
+class CoreplayLevelLink : public LevelProgressLink {
+public:
+    int32_t PlayedLevelCount() override {
+        return CoreplayMgr::HasInstance() && CoreplayMgr::Instance().gameData
+                   ? CoreplayMgr::Instance().PlayedLevelCount()
+                   : 0;
+    }
+};
+
+} // namespace
 
 CoreplayMgr::CoreplayMgr() : gameData(BaseSaveCtrl::Create<GameDataCtrl>()) {}
 
@@ -23,6 +38,7 @@ bool CoreplayMgr::CheckShowSpecialLevel() const {
 }
 
 void CoreplayMgr::Initialize() {
+    LevelProgressLink::Install(std::make_shared<CoreplayLevelLink>());
     gameData->Initialize();
 }
 
@@ -78,6 +94,7 @@ void CoreplayMgr::OnDataWin() {
     AddPlayerAsset();
     CoreplayMetaLink& meta = CoreplayMetaLink::Current();
     meta.AddGoldProgress();
+    RateMgr::Instance().CheckUpdateRateData();
     meta.UpdateThemeProgressUIData();
     meta.CheckAndUnlockThemeItem();
     meta.TryDownloadMoreTheme();

@@ -1,5 +1,9 @@
 #include "game/meta/assets/AssetLabCtr.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TypeRegistry.h"
+
 #include <string>
 
 #include "game/meta/assets/PlayerAssetMgr.h"
@@ -35,6 +39,22 @@ void AssetLabCtr::SetClickEvent(const engine::Action<>& InOnClick) {
     if (button == nullptr) return;
     button->onClick.RemoveAllListeners();
     button->onClick.AddListener(InOnClick);
+}
+
+void AssetLabCtr::RegisterType() {
+    engine::TypeRegistry::Register<AssetLabCtr>("AssetLabCtr")
+        .Reference("m_CountText", &AssetLabCtr::m_CountText)
+        .Reference("m_ClickBtn", &AssetLabCtr::m_ClickBtn)
+        .Custom("m_AssetType", [](AssetLabCtr& lab, const nlohmann::json& j, const engine::PrefabContext&) {
+            static constexpr const char* kNames[] = {"GoldCoin", "BuildingCoin", "Undo", "ExtraContainer"};
+            for (int32_t i = 0; i < 4; ++i) {
+                if (j == kNames[i] || j == i) {
+                    lab.m_AssetType = static_cast<AssetType>(i);
+                    return true;
+                }
+            }
+            return false;
+        });
 }
 
 } // namespace game

@@ -31,6 +31,7 @@ public:
     void SetClickEvent(const engine::Action<>& InOnClick);
 
     const char* TypeName() const override { return "AssetLabCtr"; }
+    static void RegisterType();
 
 private:
     void OnUpdateAssetText(AssetType InType);

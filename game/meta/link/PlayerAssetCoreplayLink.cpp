@@ -2,6 +2,9 @@
 
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/reward/GoldProgressMgr.h"
+#include "game/meta/theme/ThemeBgDownloader.h"
+#include "game/meta/theme/ThemeMgr.h"
 
 namespace game {
 
@@ -15,6 +18,30 @@ void PlayerAssetCoreplayLink::AddAsset(AssetType InType, int32_t InCount) {
 
 bool PlayerAssetCoreplayLink::UseAsset(AssetType InType, int32_t InCount) {
     return PlayerAssetMgr::Instance().UseAsset(InType, InCount);
+}
+
+void PlayerAssetCoreplayLink::CheckAddGoldAsset() {
+    GoldProgressMgr::Instance().CheckAddGoldAsset();
+}
+
+void PlayerAssetCoreplayLink::AddGoldProgress() {
+    GoldProgressMgr::Instance().AddGoldProgress();
+}
+
+void PlayerAssetCoreplayLink::UpdateThemeProgressUIData() {
+    ThemeMgr::Instance().UpdateThemeProgressUIData();
+}
+
+void PlayerAssetCoreplayLink::CheckAndUnlockThemeItem() {
+    ThemeMgr::Instance().CheckAndUnlockThemeItem();
+}
+
+void PlayerAssetCoreplayLink::TryDownloadMoreTheme() {
+    ThemeBgDownloader::TryDownloadMoreTheme();
+}
+
+std::string PlayerAssetCoreplayLink::GetUsingThemeBgAddress() {
+    return ThemeBgDownloader::GetGameBgAddress(ThemeMgr::Instance().GetUsingBgId());
 }
 
 void PlayerAssetCoreplayLink::TryDownloadMoreSceneRes() {

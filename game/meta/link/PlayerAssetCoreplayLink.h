@@ -1,6 +1,7 @@
 // The meta game's side of the puzzle's link: boosters and building coins are the player's counted
-// assets, and a win fetches island previews and the next island. Installed at start-up, after the
-// player assets and the island manager exist.
+// assets, and a win fills the gold box, moves the themes on and fetches the next theme
+// backgrounds, island previews and the next island. Installed at start-up, after the player
+// assets, the island manager, the themes and the gold box exist.
 #pragma once
 
 #include "game/coreplay/level/CoreplayMetaLink.h"
@@ -12,6 +13,12 @@ public:
     int32_t GetAssetCount(AssetType InType) override;
     void AddAsset(AssetType InType, int32_t InCount) override;
     bool UseAsset(AssetType InType, int32_t InCount) override;
+    void CheckAddGoldAsset() override;
+    void AddGoldProgress() override;
+    void UpdateThemeProgressUIData() override;
+    void CheckAndUnlockThemeItem() override;
+    void TryDownloadMoreTheme() override;
+    std::string GetUsingThemeBgAddress() override;
     void TryDownloadMoreSceneRes() override;
 };
 

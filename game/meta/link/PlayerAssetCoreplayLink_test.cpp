@@ -12,6 +12,9 @@
 #include "game/framework/testing/Forget.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/link/PlayerAssetCoreplayLink.h"
+#include "game/meta/reward/GoldProgressMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
+#include "game/shell/settings/RateMgr.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
@@ -44,10 +47,15 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     EXPECT_TRUE(link.UseAsset(AssetType::ExtraContainer, 2));
     EXPECT_FALSE(link.UseAsset(AssetType::ExtraContainer, 1));
     EXPECT_EQ(link.GetAssetCount(AssetType::ExtraContainer), 0);
+    // A new player's level screen shows the default theme.
+    EXPECT_EQ(link.GetUsingThemeBgAddress(), "listthemebg/bg_30025");
 
     CoreplayMetaLink::Install(nullptr);
     testsupport::Forget<CoreplayMgr>();
     testsupport::Forget<PlayerAssetMgr>();
+    testsupport::Forget<GoldProgressMgr>();
+    testsupport::Forget<ThemeMgr>();
+    testsupport::Forget<RateMgr>();
     player.reset();
     engine::Seam<AppEventHub::State>::Reset();
 }

@@ -8,6 +8,7 @@
 #include "game/shell/settings/LanguageItem.h"
 #include "game/shell/settings/LanguagePop.h"
 #include "game/shell/settings/PrivacyPolicyPop.h"
+#include "game/shell/settings/RateEvaluatePop.h"
 #include "game/shell/settings/SettingPop.h"
 #include "game/shell/settings/UserRightsPop.h"
 #include "game/shell/ui/ButtonCustomized.h"
@@ -47,6 +48,8 @@ void ShellComponentTypes::Register() {
     PrivacyPolicyPop::RegisterType();
     UserRightsPop::RegisterType();
     DownloadPop::RegisterType();
+    RateEvaluatePop::RegisterType();
+    RateThanksPop::RegisterType();
 }
 
 } // namespace game

@@ -1,0 +1,42 @@
+#include "game/coreplay/ui/SpecialRecommondPop.h"
+
+#include "engine/assets/TypeRegistry.h"
+#include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/shell/events/GameEventHub.h"
+#include "game/shell/ui/UIManager.h"
+
+namespace game {
+
+void SpecialRecommondPop::UIAwake(const UIParam& InParam) {
+    UIBase::UIAwake(InParam);
+    if (m_PlayBtn) m_PlayBtn->SetClickEvent(engine::Action<>::Bind<&SpecialRecommondPop::OnPlayBtnClicked>(this));
+    if (m_SkipBtn) m_SkipBtn->SetClickEvent(engine::Action<>::Bind<&SpecialRecommondPop::OnSkipBtnClicked>(this));
+}
+
+engine::Routine SpecialRecommondPop::UIOpenAnim() {
+    GameEventHub::Instance().Trigger(GameEvent::HideWinPopContent);
+    co_await UIBase::UIOpenAnim();
+}
+
+void SpecialRecommondPop::OnPlayBtnClicked() {
+    UIManager::Instance()->Close(this);
+    CoreplayMgr& coreplay = CoreplayMgr::Instance();
+    coreplay.StartNewSpecialGame();
+    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "play");
+}
+
+void SpecialRecommondPop::OnSkipBtnClicked() {
+    UIManager::Instance()->Close(this);
+    CoreplayMgr& coreplay = CoreplayMgr::Instance();
+    coreplay.StartNewMainGame("Other_Main");
+    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "skip");
+}
+
+void SpecialRecommondPop::RegisterType() {
+    auto b = engine::TypeRegistry::Register<SpecialRecommondPop>("SpecialRecommondPop");
+    UIBase::RegisterFields(b);
+    b.Reference("m_PlayBtn", &SpecialRecommondPop::m_PlayBtn).Reference("m_SkipBtn", &SpecialRecommondPop::m_SkipBtn);
+}
+
+} // namespace game

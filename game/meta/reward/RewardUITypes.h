@@ -1,0 +1,12 @@
+// The screen parts after a win that templates name: the asset labels, the win popup and the
+// special-level offer and exit popups.
+#pragma once
+
+namespace game {
+
+class RewardUITypes {
+public:
+    static void Register();
+};
+
+} // namespace game
