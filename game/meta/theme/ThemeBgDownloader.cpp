@@ -5,6 +5,8 @@
 #include "engine/text/Format.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
+#include "game/shell/ui/DownloadUIData.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace game {
 
@@ -26,6 +28,11 @@ bool ThemeBgDownloader::IsDownloadingThemeBg(int32_t InId) {
 
 void ThemeBgDownloader::DownloadTheme(int32_t InId) {
     ABDownloadMgr::DownloadRemoteAssetAsync(GetGameBgAddress(InId));
+}
+
+void ThemeBgDownloader::DownloadWindowPop(int32_t InId, std::function<void()> InSuccess) {
+    UIManager::Instance()->Open(UIView::DownloadPop, UIView::None,
+                                DownloadUIData(GetGameBgAddress(InId), std::move(InSuccess), true), true);
 }
 
 void ThemeBgDownloader::TryDownloadMoreTheme() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     static bool CheckHasDownloadThemeBg(int32_t InId);
     static bool IsDownloadingThemeBg(int32_t InId);
     static void DownloadTheme(int32_t InId);
+    // The download popup for the theme's background; the action runs when it closes after a success.
+    static void DownloadWindowPop(int32_t InId, std::function<void()> InSuccess);
 
     static void TryDownloadMoreTheme();
     static void DownloadNextTheme();
