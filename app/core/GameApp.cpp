@@ -24,7 +24,9 @@
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/coreplay/level/CoreplayMgr.h"
-#include "game/coreplay/ui/GamePanel.h"
+#include "game/coreplay/level/CoreplayEventHub.h"
+#include "game/coreplay/ui/CoreplayUITypes.h"
+#include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/net/DownloadQueue.h"
@@ -50,11 +52,14 @@
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LaunchLink.h"
 #include "game/shell/launch/ResPreloader.h"
+#include "game/shell/render/CameraRenderMgr.h"
+#include "game/shell/render/FrameRateAdapter.h"
 #include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/settings/SettingMgr.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/ui/RedPointMgr.h"
 #include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
 
 namespace game {
@@ -138,7 +143,8 @@ void GameApp::RegisterComponentTypes() {
     ShellRenderTypes::Register();
     ShellComponentTypes::Register();
     HomePage::RegisterType();
-    GamePanel::RegisterType();
+    CoreplayViewTypes::Register();
+    CoreplayUITypes::Register();
     RewardUITypes::Register();
 }
 
@@ -178,6 +184,9 @@ template <class T> void ForgetOne() {
 } // namespace
 
 void GameApp::ForgetRunManagers() {
+    // The camera switch and the frame-rate measurement hold frame hooks of the run.
+    CameraRenderMgr::Reset();
+    FrameRateAdapter::Reset();
     // The managers holding save controllers go first, while nothing else has moved.
     ForgetOne<SettingMgr>();
     ForgetOne<HomeGuideMgr>();
@@ -208,6 +217,9 @@ void GameApp::Quit() {
     if (!player_ || quit_) return;
     quit_ = true;
     player_->Quit();
+    // The screens go first, while the parts they report to on their way out (the level screen
+    // saves its level's clock) still exist.
+    if (UIManager::HasInstance()) engine::DestroyImmediate(UIManager::Instance()->gameObject());
     // Their frame hooks, hub handlers and log listeners belong to this run: they go while the
     // player they hang on still stands, after the quit report has saved everything.
     ForgetRunManagers();

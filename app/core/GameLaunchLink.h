@@ -13,7 +13,10 @@ public:
     void AdInit() override;
     engine::Routine IslandMgrInitialize() override;
     void HomeGuideInitialize() override;
+    void FrameRateInit() override;
     void PlayerAssetInitialize() override;
+    void CameraRenderInitialize(engine::Camera* InMainCam, engine::Camera* InGameCam, engine::Camera* InIslandCam,
+                                const std::shared_ptr<engine::RenderTexture>& InRenderTexture) override;
     void IslandCameraInitScale(engine::Camera* InIslandCam) override;
     engine::Routine IslandCtrlInitialize(engine::GameObject* InIslandView) override;
     int32_t PlayedLevelCount() override;

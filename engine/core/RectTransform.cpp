@@ -49,6 +49,17 @@ void RectTransform::OnParentRectChanged(const Rect& oldParent, const Rect& newPa
         if (RectTransform* rt = child->AsRect()) rt->OnParentRectChanged(before, after);
 }
 
+void RectTransform::OnParentChanged(Transform* oldParent) {
+    const auto* oldRect = dynamic_cast<const RectTransform*>(oldParent);
+    const Rect oldParentRect = oldRect != nullptr ? oldRect->rect() : Rect{};
+    const glm::vec2 oldSize = oldParentRect.size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const Rect before{-pivot_.x * oldSize.x, -pivot_.y * oldSize.y, oldSize.x, oldSize.y};
+    const Rect after = rect();
+    if (before == after) return;
+    for (Transform* child : children())
+        if (auto* rt = dynamic_cast<RectTransform*>(child)) rt->OnParentRectChanged(before, after);
+}
+
 glm::vec2 RectTransform::anchoredPosition() const {
     const glm::vec3 p = localPosition();
     return glm::vec2(p.x, p.y) - AnchorReference(parentRect(), anchorMin_, anchorMax_, pivot_);

@@ -76,6 +76,10 @@ public:
     const char* TypeName() const override { return "RectTransform"; }
     bool IsRect() const override { return true; }
 
+protected:
+    // A new parent can change this rect's size; the children keep their places relative to it.
+    void OnParentChanged(Transform* oldParent) override;
+
 private:
     // The point of the parent rect the anchored position counts from, in the parent's space.
     static glm::vec2 AnchorReference(const Rect& parent, const glm::vec2& anchorMin,

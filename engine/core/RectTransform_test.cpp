@@ -31,6 +31,30 @@ TEST_F(RectTransformTest, StretchedChildFollowsItsParentsSize) {
     EXPECT_EQ(child->offsetMax(), glm::vec2(-10, -10));
 }
 
+TEST_F(RectTransformTest, MovingAStretchedRectUnderANewParentKeepsItsChildrenAtTheirAnchors) {
+    // Built loose (a stretched root of no size), then put under a screen-sized layer.
+    RectTransform* screen = Make("Screen");
+    screen->SetAnchorMin({0, 0});
+    screen->SetAnchorMax({1, 1});
+    screen->SetSizeDelta({0, 0});
+    RectTransform* header = Make("Header", screen);
+    header->SetAnchorMin({0, 1});
+    header->SetAnchorMax({1, 1});
+    header->SetPivot({0.5f, 1});
+    header->SetSizeDelta({0, 200});
+    header->SetAnchoredPosition({0, -40});
+    RectTransform* layer = Make("Layer");
+    layer->SetSizeDelta({1080, 1920});
+    screen->SetParent(layer, false);
+    EXPECT_EQ(header->rect().size(), glm::vec2(1080, 200));
+    EXPECT_EQ(header->anchoredPosition(), glm::vec2(0, -40));
+    EXPECT_FLOAT_EQ(header->localPosition().y, 920.0f);
+    // Back out of the layer: the header returns to the empty rect's top edge.
+    screen->SetParent(nullptr, false);
+    EXPECT_EQ(header->anchoredPosition(), glm::vec2(0, -40));
+    EXPECT_FLOAT_EQ(header->localPosition().y, -40.0f);
+}
+
 TEST_F(RectTransformTest, CornerAnchoredChildKeepsItsAnchoredPositionWhenTheParentGrows) {
     RectTransform* parent = Make("Parent");
     parent->SetSizeDelta({400, 200});

@@ -129,6 +129,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
     Scene* scene = go->scene();
+    Transform* const oldParent = parent_;
     DetachFromParent();
     parent_ = parent;
     if (parent != nullptr) {
@@ -146,6 +147,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 ps.z != 0 ? worldScale.z / ps.z : 0));
     }
     MarkDirty();
+    OnParentChanged(oldParent);
     World* world = World::Current();
     const bool isActive = go->activeInHierarchy();
     if (world != nullptr && wasActive != isActive) {

@@ -72,6 +72,8 @@ public:
 protected:
     void MarkDirty();
     virtual void OnTransformChanged() {}
+    // After SetParent has moved this transform under another parent (null: none before).
+    virtual void OnParentChanged(Transform* /*oldParent*/) {}
 
 private:
     friend class GameObject;

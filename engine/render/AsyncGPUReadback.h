@@ -18,7 +18,8 @@ public:
     bool hasError() const { return hasError_; }
     int32_t width() const { return pixels_.width; }
     int32_t height() const { return pixels_.height; }
-    // RGBA8, rows from the bottom up; empty until done.
+    // Rows from the bottom up, in the texture's readback layout (RGBA8, or one byte a pixel for
+    // R8); empty until done.
     const std::vector<uint8_t>& GetData() const { return pixels_.rgba; }
 
 private:

@@ -61,6 +61,9 @@ public:
     void SetAllowHDR(bool allow) { allowHDR_ = allow; }
     AntialiasingMode antialiasing() const { return antialiasing_; }
     void SetAntialiasing(AntialiasingMode mode) { antialiasing_ = mode; }
+    // The camera asks for a depth texture of its picture (depth passes of render features).
+    bool requiresDepthTexture() const { return requiresDepthTexture_; }
+    void SetRequiresDepthTexture(bool on) { requiresDepthTexture_ = on; }
 
     // Size of the target in pixels (the screen or the target texture).
     glm::ivec2 targetSize() const;
@@ -105,6 +108,7 @@ private:
     bool allowMSAA_ = true;
     bool allowHDR_ = true;
     AntialiasingMode antialiasing_ = AntialiasingMode::None;
+    bool requiresDepthTexture_ = true;
 };
 
 } // namespace engine

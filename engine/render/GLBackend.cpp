@@ -456,6 +456,17 @@ void GLBackend::Execute(const RenderFrame& frame) {
 }
 
 void GLBackend::RunPass(const RenderPass& pass, int32_t frameWidth, int32_t frameHeight) {
+    if (pass.blitSource || pass.blitFromScreen) {
+        if (!pass.target) return;
+        const GLuint source = pass.blitFromScreen ? ScreenTarget(frameWidth, frameHeight).texture
+                                                  : TargetFor(pass.blitSource).texture;
+        Target& copy = TargetFor(pass.target);
+        glBindFramebuffer(GL_FRAMEBUFFER, copy.drawFbo());
+        glDisable(GL_SCISSOR_TEST);
+        Blit(source, {0, 0, copy.width, copy.height}, false);
+        Resolve(copy);
+        return;
+    }
     Target& dst = pass.target ? TargetFor(pass.target) : ScreenTarget(frameWidth, frameHeight);
     const glm::ivec4 vp = pass.viewport;
     if (vp.z <= 0 || vp.w <= 0) return;
@@ -608,7 +619,7 @@ void GLBackend::Draw(const DrawCall& dc, const RenderPass& pass) {
         glDisable(GL_DEPTH_TEST);
     }
     glDepthMask(dc.depthWrite ? GL_TRUE : GL_FALSE);
-    const GLboolean cw = dc.colorWrite ? GL_TRUE : GL_FALSE;
+    const GLboolean cw = dc.colorWrite && !pass.depthOnly ? GL_TRUE : GL_FALSE;
     glColorMask(cw, cw, cw, cw);
     SetStencil(dc.stencil, dc.stencilRef);
     glDisable(GL_CULL_FACE);

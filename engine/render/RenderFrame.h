@@ -52,6 +52,8 @@ struct DrawCall {
     // Distance from the camera for sorting transparent draws.
     float distance = 0.0f;
     int32_t sortingOrder = 0;
+    // The layer of the object drawn (render features filter by it).
+    int32_t layer = 0;
 };
 
 struct RenderPass {
@@ -74,6 +76,12 @@ struct RenderPass {
     bool hdr = false;
     bool opaqueTexture = false;
     AntialiasingMode antialiasing = AntialiasingMode::None;
+    // A copy pass: this texture (or with blitFromScreen the screen as drawn so far) is drawn scaled
+    // over the whole target, and draws are ignored.
+    std::shared_ptr<RenderTexture> blitSource;
+    bool blitFromScreen = false;
+    // A depth-only pass: the draws write depth and no colour.
+    bool depthOnly = false;
     // Bloom of the post-processing volume in effect, drawn only with hdr: the light above the
     // threshold, spread by scatter (0 to 1), added back times the intensity (0: none).
     float bloomIntensity = 0.0f;

@@ -1,6 +1,6 @@
-// The render pipeline's settings: render scale, MSAA sample count, HDR and the camera opaque
-// texture. They change what the backend draws (scaled and multisampled intermediates, a half-float
-// colour buffer, a copy of the opaque picture for transparent materials).
+// The render pipeline's settings: render scale, MSAA sample count, HDR, the camera opaque texture
+// and the shadow normal bias. They change what the backend draws (scaled and multisampled
+// intermediates, a half-float colour buffer, a copy of the opaque picture for transparent materials).
 #pragma once
 
 #include <algorithm>
@@ -21,12 +21,16 @@ public:
     void SetSupportsHDR(bool hdr) { hdr_ = hdr; }
     bool supportsCameraOpaqueTexture() const { return opaqueTexture_; }
     void SetSupportsCameraOpaqueTexture(bool on) { opaqueTexture_ = on; }
+    // How far shadow lookups move along the surface normal, in texels; never negative.
+    float shadowNormalBias() const { return shadowNormalBias_; }
+    void SetShadowNormalBias(float bias) { shadowNormalBias_ = std::max(0.0f, bias); }
 
 private:
     float renderScale_ = 1.0f;
     int32_t msaa_ = 1;
     bool hdr_ = false;
     bool opaqueTexture_ = false;
+    float shadowNormalBias_ = 1.0f;
 };
 
 } // namespace engine

@@ -8,6 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/AsyncGPUReadback.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Shader.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -134,6 +138,84 @@ TEST_F(RenderPipelineTest, RenderTextureReadbackArrivesOnALaterFrameThroughItsCa
     // Nothing more arrives.
     player().StepFrames(3);
     EXPECT_EQ(calls, 1);
+}
+
+// Reads a texture back through the player's frames; empty on error.
+std::vector<uint8_t> ReadBack(Player& player, const std::shared_ptr<RenderTexture>& rt) {
+    auto request = AsyncGPUReadback::Request(rt);
+    // The rasteriser's fence may take a few frames on a busy machine.
+    for (int i = 0; i < 60 && !request->done(); ++i)
+        player.Step(1.0 / 60.0);
+    EXPECT_TRUE(request->done());
+    return request->hasError() ? std::vector<uint8_t>{} : request->GetData();
+}
+
+TEST_F(RenderPipelineTest, ScaledCopyIntoASingleChannelTextureKeepsTheRedOfTheLastPicture) {
+    auto rt = std::make_shared<RenderTexture>(128, 96);
+    MakeOrthoCamera(rt);
+    MakeTurnedSquare({0.8f, 0.4f, 0.1f, 1});
+    player().Step(1.0 / 60.0);
+    auto small = std::make_shared<RenderTexture>(32, 32, 0, RenderTextureFormat::R8);
+    Graphics::Blit(rt, small);
+    const std::vector<uint8_t> pixels = ReadBack(player(), small);
+    // One byte a pixel: the square's red in the middle, the black clear colour in the corner.
+    ASSERT_EQ(pixels.size(), 32u * 32u);
+    EXPECT_NEAR(pixels[16 * 32 + 16], 204, 3);
+    EXPECT_EQ(pixels[0], 0);
+    // The copy was queued once: the next frames leave the small texture as it is.
+    EXPECT_EQ(ReadBack(player(), small), pixels);
+}
+
+// A feature that adds a depth-only pass into its own texture for every camera.
+class DepthOnlyFeature final : public RenderFeature {
+public:
+    std::shared_ptr<RenderTexture> texture = std::make_shared<RenderTexture>(64, 48, 32, RenderTextureFormat::Depth);
+    int cleanups = 0;
+    void AddRenderPasses(const Camera&, const RenderPass& cameraPass, std::vector<RenderPass>& out) override {
+        RenderPass pass;
+        pass.name = "Depth";
+        pass.target = texture;
+        pass.viewport = {0, 0, texture->width(), texture->height()};
+        pass.clearColor = true;
+        pass.clearDepth = true;
+        pass.depthOnly = true;
+        pass.view = cameraPass.view;
+        pass.projection = cameraPass.projection;
+        pass.draws.assign(cameraPass.draws.begin(), cameraPass.draws.begin() + static_cast<long>(cameraPass.opaqueCount));
+        pass.opaqueCount = pass.draws.size();
+        out.push_back(std::move(pass));
+        Shader::SetGlobalTexture("_Depth", texture);
+    }
+    void FrameCleanup() override { ++cleanups; }
+};
+
+TEST_F(RenderPipelineTest, FeaturePassesDrawBeforeTheirCameraAndADepthOnlyPassWritesNoColour) {
+    MakeOrthoCamera();
+    MakeTurnedSquare();
+    DepthOnlyFeature feature;
+    render().AddFeature(&feature);
+    player().Step(1.0 / 60.0);
+    const RenderFrame& frame = render().lastFrame();
+    ASSERT_EQ(frame.passes.size(), 2u);
+    EXPECT_EQ(frame.passes[0].name, "Depth");
+    EXPECT_EQ(frame.passes[0].draws.size(), 1u);
+    EXPECT_EQ(feature.cleanups, 1);
+    EXPECT_EQ(Shader::GetGlobalTexture("_Depth"), feature.texture);
+    // The square reached the depth buffer only: the colour stays the clear colour everywhere.
+    const std::vector<uint8_t> pixels = ReadBack(player(), feature.texture);
+    ASSERT_EQ(pixels.size(), 64u * 48u * 4u);
+    EXPECT_EQ(pixels[(24 * 64 + 32) * 4], 0);
+    render().RemoveFeature(&feature);
+    player().Step(1.0 / 60.0);
+    EXPECT_EQ(render().lastFrame().passes.size(), 1u);
+}
+
+TEST_F(RenderPipelineTest, PipelineLookupIsNoneWhenThePlayerDrawsWithoutOne) {
+    EXPECT_EQ(GraphicsSettings::currentRenderPipeline(), &render().pipeline());
+    render().SetPipelineInUse(false);
+    EXPECT_EQ(GraphicsSettings::currentRenderPipeline(), nullptr);
+    render().pipeline().SetShadowNormalBias(-1.0f);
+    EXPECT_EQ(render().pipeline().shadowNormalBias(), 0.0f);
 }
 
 TEST_F(RenderPipelineTest, ReadbackOfNoTextureFailsWithoutWaitingForever) {

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsSettings.h"
 #include "engine/render/Light.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/RenderSettings.h"
@@ -60,6 +62,46 @@ void RenderSystem::AddContributor(RenderContributor* contributor) {
 
 void RenderSystem::RemoveContributor(RenderContributor* contributor) {
     std::erase(contributors_, contributor);
+}
+
+void RenderSystem::AddFeature(RenderFeature* feature) {
+    if (std::find(features_.begin(), features_.end(), feature) == features_.end()) features_.push_back(feature);
+}
+
+void RenderSystem::RemoveFeature(RenderFeature* feature) {
+    std::erase(features_, feature);
+}
+
+void RenderSystem::SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture) {
+    if (texture)
+        globalTextures_[name] = std::move(texture);
+    else
+        globalTextures_.erase(name);
+}
+
+std::shared_ptr<RenderTexture> RenderSystem::GetGlobalTexture(const std::string& name) const {
+    auto it = globalTextures_.find(name);
+    return it != globalTextures_.end() ? it->second : nullptr;
+}
+
+void RenderSystem::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& target) {
+    if (!source || !target) return;
+    RenderPass pass;
+    pass.name = "Blit";
+    pass.target = target;
+    pass.viewport = {0, 0, target->width(), target->height()};
+    pass.blitSource = source;
+    blits_.push_back(std::move(pass));
+}
+
+void RenderSystem::BlitScreen(const std::shared_ptr<RenderTexture>& target) {
+    if (!target) return;
+    RenderPass pass;
+    pass.name = "Screen copy";
+    pass.target = target;
+    pass.viewport = {0, 0, target->width(), target->height()};
+    pass.blitFromScreen = true;
+    screenBlits_.push_back(std::move(pass));
 }
 
 RenderPass RenderSystem::BuildCameraPass(Camera& camera) {
@@ -117,7 +159,10 @@ RenderPass RenderSystem::BuildCameraPass(Camera& camera) {
         for (const RenderContributor* c : contributors_)
             claimed = claimed || c->ClaimsRenderer(*r);
         if (claimed) continue;
+        const size_t before = draws.size();
         World::Guard(r, [&] { r->CollectDraws(ctx, draws); });
+        for (size_t i = before; i < draws.size(); ++i)
+            draws[i].layer = layer;
     }
     auto transparent = [](const DrawCall& d) { return d.material->transparent(); };
     auto mid =
@@ -147,17 +192,29 @@ void RenderSystem::Render() {
     frame.height = Screen::height();
     for (RenderContributor* c : std::vector<RenderContributor*>(contributors_))
         c->Prepare();
+    // Queued copies read what the last frame left in their sources, so they go before any camera.
+    frame.passes = std::move(blits_);
+    blits_.clear();
+    const size_t copies = frame.passes.size();
     for (Camera* camera : Camera::allCameras()) {
         if (camera->pixelWidth() <= 0 || camera->pixelHeight() <= 0) continue;
-        frame.passes.push_back(BuildCameraPass(*camera));
+        RenderPass pass = BuildCameraPass(*camera);
+        for (RenderFeature* f : features_)
+            f->AddRenderPasses(*camera, pass, frame.passes);
+        frame.passes.push_back(std::move(pass));
     }
     // Cameras drawing into textures go first, so screen cameras and UI can show those textures.
-    std::stable_partition(frame.passes.begin(), frame.passes.end(),
+    std::stable_partition(frame.passes.begin() + static_cast<std::ptrdiff_t>(copies), frame.passes.end(),
                           [](const RenderPass& p) { return p.target != nullptr; });
     for (RenderContributor* c : contributors_)
         c->ContributeOverlay(frame);
+    for (RenderPass& copy : screenBlits_)
+        frame.passes.push_back(std::move(copy));
+    screenBlits_.clear();
     backend_->Execute(frame);
     last_ = std::move(frame);
+    for (RenderFeature* f : std::vector<RenderFeature*>(features_))
+        f->FrameCleanup();
     ServiceReadbacks();
 }
 
@@ -168,6 +225,18 @@ RenderSystem::RequestReadback(const std::shared_ptr<RenderTexture>& texture,
     readbacks_.push_back({texture, request, std::move(callback), 0, -1});
     return request;
 }
+
+namespace {
+
+// Backends read RGBA8; a single-channel texture hands over its red bytes only.
+void KeepRedChannel(PixelData& pixels) {
+    const size_t count = pixels.rgba.size() / 4;
+    for (size_t i = 0; i < count; ++i)
+        pixels.rgba[i] = pixels.rgba[i * 4];
+    pixels.rgba.resize(count);
+}
+
+} // namespace
 
 void RenderSystem::ServiceReadbacks() {
     if (readbacks_.empty()) return;
@@ -191,6 +260,7 @@ void RenderSystem::ServiceReadbacks() {
             backend_->PollReadback(it->ticket, it->request->pixels_, error)) {
             it->request->hasError_ = error;
             it->request->done_ = true;
+            if (!error && it->texture->readbackBytesPerPixel() == 1) KeepRedChannel(it->request->pixels_);
             finished.push_back(std::move(*it));
             it = readbacks_.erase(it);
         } else {
@@ -219,6 +289,28 @@ AsyncGPUReadback::Request(const std::shared_ptr<RenderTexture>& texture,
         return failed;
     }
     return rs->RequestReadback(texture, std::move(callback));
+}
+
+RenderPipelineAsset* GraphicsSettings::currentRenderPipeline() {
+    RenderSystem* rs = RenderSystem::Current();
+    return rs != nullptr ? rs->currentPipeline() : nullptr;
+}
+
+void Graphics::Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& target) {
+    if (RenderSystem* rs = RenderSystem::Current()) rs->Blit(source, target);
+}
+
+void Graphics::BlitScreen(const std::shared_ptr<RenderTexture>& target) {
+    if (RenderSystem* rs = RenderSystem::Current()) rs->BlitScreen(target);
+}
+
+void Shader::SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture) {
+    if (RenderSystem* rs = RenderSystem::Current()) rs->SetGlobalTexture(name, std::move(texture));
+}
+
+std::shared_ptr<RenderTexture> Shader::GetGlobalTexture(const std::string& name) {
+    RenderSystem* rs = RenderSystem::Find();
+    return rs != nullptr ? rs->GetGlobalTexture(name) : nullptr;
 }
 
 Color RenderSettings::ambientLight() {

@@ -1,10 +1,13 @@
-// The renderer of a player: in the render phase it turns the cameras (by depth) and the UI into a
-// RenderFrame and has the backend draw it. Holds the backend (null until a GL context is given),
-// the pipeline settings, the ambient light, the enabled renderers and pending pixel readbacks.
+// The renderer of a player: in the render phase it turns the cameras (by depth), their render
+// features and the UI into a RenderFrame and has the backend draw it. Holds the backend (null until
+// a GL context is given), the pipeline settings, the ambient light, the enabled renderers, the
+// global textures, queued copies and pending pixel readbacks.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Player.h"
@@ -32,6 +35,18 @@ public:
     virtual bool ClaimsRenderer(const Renderer& renderer) const = 0;
 };
 
+// Adds passes of its own for each camera (depth pre-passes and the like); they draw before the
+// camera's own pass.
+class RenderFeature {
+public:
+    virtual ~RenderFeature() = default;
+    // The camera's pass as built this frame is given for its matrices and draws.
+    virtual void AddRenderPasses(const Camera& camera, const RenderPass& cameraPass,
+                                 std::vector<RenderPass>& out) = 0;
+    // After the frame is drawn: what the passes held for this frame only is let go.
+    virtual void FrameCleanup() {}
+};
+
 class RenderSystem final : public PlayerSystem {
 public:
     explicit RenderSystem(Player& player);
@@ -47,6 +62,9 @@ public:
     // The backend's warm-up of the built-in shaders; 0 without a backend.
     int32_t WarmUpShaders() { return backend_ ? backend_->WarmUpShaders() : 0; }
     RenderPipelineAsset& pipeline() { return pipeline_; }
+    // The pipeline settings in use, or null when the player draws without a pipeline asset.
+    RenderPipelineAsset* currentPipeline() { return pipelineInUse_ ? &pipeline_ : nullptr; }
+    void SetPipelineInUse(bool inUse) { pipelineInUse_ = inUse; }
     const Color& ambientLight() const { return ambient_; }
     void SetAmbientLight(const Color& c) { ambient_ = c; }
 
@@ -66,6 +84,18 @@ public:
     const std::vector<Camera*>& cameras() const { return cameras_; }
     void AddContributor(RenderContributor* contributor);
     void RemoveContributor(RenderContributor* contributor);
+    void AddFeature(RenderFeature* feature);
+    void RemoveFeature(RenderFeature* feature);
+
+    // Textures that materials find by name.
+    void SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
+    std::shared_ptr<RenderTexture> GetGlobalTexture(const std::string& name) const;
+
+    // Copies source, scaled, over the whole of target before the next frame's cameras draw, so the
+    // copy holds the source as it was last drawn.
+    void Blit(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& target);
+    // Copies, scaled, the screen as this frame draws it (after the UI) over the whole of target.
+    void BlitScreen(const std::shared_ptr<RenderTexture>& target);
 
     std::shared_ptr<AsyncGPUReadbackRequest> RequestReadback(const std::shared_ptr<RenderTexture>& texture,
                                                              Action<AsyncGPUReadbackRequest&> callback);
@@ -83,6 +113,11 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
     std::vector<RenderContributor*> contributors_;
+    std::vector<RenderFeature*> features_;
+    std::unordered_map<std::string, std::shared_ptr<RenderTexture>> globalTextures_;
+    std::vector<RenderPass> blits_;
+    std::vector<RenderPass> screenBlits_;
+    bool pipelineInUse_ = true;
     RenderFrame last_;
     struct PendingReadback {
         std::shared_ptr<RenderTexture> texture;

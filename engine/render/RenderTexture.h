@@ -10,7 +10,9 @@
 
 namespace engine {
 
-enum class RenderTextureFormat { ARGB32, ARGBHalf, Default = ARGB32, DefaultHDR = ARGBHalf };
+// R8 keeps one 8-bit channel (the red one of what is drawn or copied into it); Depth is a target
+// that only its depth buffer matters for.
+enum class RenderTextureFormat { ARGB32, ARGBHalf, R8, Depth, Default = ARGB32, DefaultHDR = ARGBHalf };
 
 class RenderTexture final : public Texture {
 public:
@@ -23,6 +25,8 @@ public:
     // MSAA samples (1 = none); the texture is resolved before anything samples it.
     int32_t antiAliasing() const { return antiAliasing_; }
     void SetAntiAliasing(int32_t samples);
+    // Bytes a readback hands over per pixel: 1 for R8, 4 (RGBA8) otherwise.
+    int32_t readbackBytesPerPixel() const { return format_ == RenderTextureFormat::R8 ? 1 : 4; }
     // Changes the size; the GPU copy is remade on the next frame.
     void SetSize(int32_t width, int32_t height);
     bool IsRenderTexture() const override { return true; }

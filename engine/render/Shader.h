@@ -2,11 +2,14 @@
 // depth writing, lighting). The GL sources live with the GL backend.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+class RenderTexture;
 
 enum class BlendMode { Opaque, Alpha, Additive };
 
@@ -29,6 +32,9 @@ public:
     static const Shader& Get(BuiltinShader which);
     // Every built-in shader, in the order of BuiltinShader.
     static std::span<const Shader> All();
+    // Textures every material can find by name, for the running player (null clears one).
+    static void SetGlobalTexture(const std::string& name, std::shared_ptr<RenderTexture> texture);
+    static std::shared_ptr<RenderTexture> GetGlobalTexture(const std::string& name);
 
     const std::string& name() const { return name_; }
     BuiltinShader builtin() const { return builtin_; }

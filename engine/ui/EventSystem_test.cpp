@@ -16,6 +16,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIObjects.h"
+#include "engine/render/Camera.h"
 
 namespace {
 
@@ -104,6 +105,27 @@ TEST_F(EventSystemTest, TapOnA3DColliderReachesIt) {
     Tap({100, 200});
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(EventSystemTest, OnACameraCanvasTheTopMostGraphicTakesTheTapWhereverItsCentreIs) {
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<Camera>();
+    cam->SetOrthographic(true);
+    canvas_->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    canvas_->SetWorldCamera(cam);
+    // A screen-wide backdrop button first, then a smaller button above it, away from the middle.
+    int behind = 0;
+    int above = 0;
+    Button* back = MakeButton(canvas_->transform(), {0, 0}, &behind);
+    Rt(back->gameObject())->SetSizeDelta({200, 400});
+    MakeButton(canvas_->transform(), {0, 120}, &above);
+    player_->Step(1.0 / 60.0);
+    Tap({100, 320});
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(behind, 0);
+    Tap({100, 200});
+    EXPECT_EQ(behind, 1);
 }
 
 TEST_F(EventSystemTest, WithMultiTouchOffASecondFingerIsIgnored) {

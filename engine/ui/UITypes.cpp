@@ -210,6 +210,8 @@ void UITypes::Register() {
         .Field("pivot", &RectTransform::SetPivot)
         .Field("sizeDelta", &RectTransform::SetSizeDelta)
         .Field("anchoredPosition", &RectTransform::SetAnchoredPosition)
+        // With a depth: UI lifted toward the camera over meshes placed in the same canvas.
+        .Field("anchoredPosition3D", &RectTransform::SetAnchoredPosition3D)
         .Custom("localScale", Setter<RectTransform>(&Transform::SetLocalScale))
         .Custom("localEulerAngles", Setter<RectTransform>(&Transform::SetLocalEulerAngles));
     TypeRegistry::Register<EventSystem>("EventSystem")

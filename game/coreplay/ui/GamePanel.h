@@ -1,19 +1,152 @@
-// The screen of a level. Its least form, until the level view fills it: it takes over from the
-// cover that brought it in (the launch cover when the launcher opens it, the scene cover when the
-// home page does), holding a touch mask until that cover is gone.
+// The level screen: the board on its background, the nut counter, the restart, undo, add-container,
+// settings and theme buttons, the banner strip and the newcomer guide of the first two levels. It
+// watches the board after every pour for a dead lock, runs the level clock while it is shown, and
+// hands a won level on to the win popup. It keeps no game state: that is the level controller's.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/coreplay/model/ContainerData.h"
+#include "game/framework/util/ReadOnlyList.h"
+#include "game/shell/ui/ButtonCustomized.h"
 #include "game/shell/ui/UIBase.h"
 
 namespace game {
 
+class AddContainerBtnCtrl;
+class BannerLayerCtrl;
+class CoreplaySetting;
+class GameView;
+class UndoBtnCtrl;
+
 class GamePanel : public UIBase {
 public:
+    // The scene's ambient light while a level is shown.
+    static constexpr float AMBIENT_F = 0.6784314f;
+    // The wait before the board drops in after a cover or a restart.
+    static constexpr float FADE_IN_DELAY_F = 0.125f;
+    // The nut counter's wait and count-up time.
+    static constexpr float COUNT_DELAY_F = 0.1f;
+    static constexpr float COUNT_TIME_F = 0.1f;
+    static constexpr float HAND_FADE_TIME_F = 0.5f;
+
+    engine::Ref<GameView> m_GameView;
+    engine::Ref<ButtonCustomized> m_RestartBtn;
+    engine::Ref<ButtonCustomized> m_UndoBtn;
+    engine::Ref<ButtonCustomized> m_AddContainerBtn;
+    engine::Ref<ButtonCustomized> m_SettingBtn;
+    engine::Ref<ButtonCustomized> m_ThemeBtn;
+    engine::Ref<UndoBtnCtrl> m_UndoBtnCtrl;
+    engine::Ref<AddContainerBtnCtrl> m_AddConstainerBtnCtrl;
+    engine::Ref<CoreplaySetting> m_SettingPanel;
+    engine::Ref<BannerLayerCtrl> m_BannerLayerCtrl;
+    engine::Ref<engine::Text> m_BuildingCoinText;
+    engine::Ref<engine::Image> m_GameBg1;
+    engine::Ref<engine::Image> m_GameBg2;
+    engine::Ref<engine::Animation> m_ThemeHitAni;
+    engine::Ref<engine::Animation> m_NutHitAni;
+    engine::Ref<engine::GameObject> m_TopBtnsObj;
+    engine::Ref<engine::GameObject> m_BottomObj;
+    engine::Ref<engine::GameObject> m_LevelTipObj1;
+    engine::Ref<engine::GameObject> m_LevelTipObj2;
+    engine::Ref<engine::GameObject> m_LevelTwoTipObj;
+    engine::Ref<engine::RectTransform> m_HandRectTransform;
+    engine::Ref<engine::CanvasGroup> m_HandGanvasGroup;
+    engine::Ref<engine::Animation> m_BtnsFadeAni;
+    engine::Ref<engine::Animation> m_ContainerFadeAni;
+
+    int32_t currentNutNum = 0;
+    std::string curThemeBgKey;
+    bool hasAddTouchMask = false;
+    bool levelOneRegistered = false;
+    bool levelTwoRegistered = false;
+
+    void UpdateUI();
+    void RefreshUI();
+    void RefreshUIComponent();
+    void RefreshBuildingCoinText();
+    void UpdateCurrentNutNum();
+    int32_t GetCompleteNum() const;
+    void CheckShowNewcomer();
+    void StartGuideAction();
+    void EndGuideAction();
+    void MoveHand();
+    void CheckShowHand(bool InShow);
+    void StartGame();
+    void RestartGame();
+    void TryShowBanner();
+    void OnClickRestart();
+    void OnClickUndo();
+    void OnClickAddContainer();
+    void OnExtraContainerADRewarded(int32_t InLevelIndex);
+    void OnClickSetting();
+    void OnClickTheme();
+    void OnGamePanelResume();
+    void OnGamePanelPause();
+    void CheckShowDeadTip();
+    void StopDeadTip();
+    bool IsDeadLock();
+    static int32_t GetTopSameColorNutNum(int32_t InNutId, const ReadOnlyList<int32_t>& InRoFillers);
+    void FlyNutEndLogic();
+    void StartRefreshItemCountAnimation(int32_t InStart, int32_t InTarget);
+    // The count-up is running.
+    bool IsCounting() const { return countUp_.has_value(); }
+    void ThemeHitPlay();
+    void OnGameWin();
+    void ShowWinPop();
+    void CancelFlyEffect();
+    engine::Routine DelayCor(float InSeconds, engine::Action<> InEndAction);
+
     const char* TypeName() const override { return "GamePanel"; }
     static void RegisterType();
 
 protected:
+    void UIAwake(const UIParam& InParam) override;
     void UIWillShow(const UIParam& InParam) override;
+    void OnUICoveredByOtherUI(UIBase* InCoveredUIBase) override;
+    void OnCoveredUIWasRemoved(UIBase* InRemovedUIBase) override;
+    void UIDisabled() override;
+    void UIDestroy() override;
+
+private:
+    void RegisterHandlers();
+    void UnRegisterHandlers();
+    void StopCountUp();
+    engine::Routine CountUpRoutine(int32_t InStart, int32_t InTarget);
+    // The board drops in; the end lifts the touch mask and shows level 1's hand.
+    void PlayBoardFadeIn(bool InHoldsRestartMask);
+    void OnBoardFadeInEnd(bool InHoldsRestartMask);
+    void StopRoutines();
+    void PlayClip(engine::Animation* InAni, const char* InClip);
+    void ShowBoard(bool InShow);
+
+    void FirstLevelSelectContainer();
+    void FirstLevelCncelSelectContainer();
+    void FirstLevelContainerPour();
+    void SecondLevelClickContainer();
+    void OnAppResume();
+    void OnAppPause();
+
+    std::unordered_map<int32_t, int32_t> restTotalDic;
+    std::vector<ContainerData*> checkContainerList;
+    std::vector<ContainerData*> emptyContainerList;
+    std::optional<engine::RoutineId> countUp_;
+    std::vector<engine::RoutineId> delays_;
+    int32_t rewardLevelIndex_ = 0;
+    bool clockRunning_ = false;
+    bool handlersRegistered_ = false;
 };
 
 } // namespace game

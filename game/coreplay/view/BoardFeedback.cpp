@@ -1,6 +1,8 @@
 #include "game/coreplay/view/BoardFeedback.h"
 
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/settings/VibrateHelper.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace game {
 
@@ -10,10 +12,17 @@ void BoardFeedback::PlaySound(SoundId InSound) {
     if (AudioManager::HasInstance()) AudioManager::Instance()->PlaySound(InSound, false);
 }
 
-void BoardFeedback::DoVibratorLong() {}
+void BoardFeedback::DoVibratorLong() {
+    VibrateHelper::DoVibratorLong();
+}
 
-void BoardFeedback::AddTouchMask() {}
+// A board shown without the UI manager (a bare board of the tests) has no touch mask to hold.
+void BoardFeedback::AddTouchMask() {
+    if (UIManager::HasInstance() && UIManager::Instance()->IsReady()) UIManager::Instance()->AddTouchMask();
+}
 
-void BoardFeedback::RemoveTouchMask() {}
+void BoardFeedback::RemoveTouchMask() {
+    if (UIManager::HasInstance() && UIManager::Instance()->IsReady()) UIManager::Instance()->RemoveTouchMask();
+}
 
 } // namespace game

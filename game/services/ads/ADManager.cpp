@@ -8,11 +8,15 @@
 #include "engine/system/NetworkReachability.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
+#include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/services/ads/AdEventName.h"
 #include "game/services/ads/MgrAD.h"
 #include "game/services/ads/MgrADPro.h"
+#include "game/shell/launch/AppFocusCtrl.h"
+#include "game/shell/ui/GlobalTip.h"
+#include "game/shell/ui/UIManager.h"
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/backend/MgrRemoteConfig.h"
 
@@ -88,6 +92,8 @@ void ADManager::ShowInterstitial(const std::string& pos, const engine::Action<>&
     LockViewForRealSeconds(1.0f, endAction);
     MgrADPro& hub = MgrADPro::Instance();
     if (!hub.HasIAD()) return;
+    // The return from the advert is no warm start.
+    AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::Ads);
     hub.CheckShowIAD(engine::Action<>([this] { SetLastADCloseDateTime(); }), {},
                      engine::Action<>([this, pos] {
                          SetLastADCloseDateTime();
@@ -108,7 +114,12 @@ void ADManager::ShowVideo(const std::string& pos, const engine::Action<>& reward
 void ADManager::ShowRewarded(const std::string& pos, const engine::Action<>& rewardAction,
                              const engine::Action<>& closeAction) {
     MgrADPro& hub = MgrADPro::Instance();
-    if (!hub.HasVAD()) return;
+    if (!hub.HasVAD()) {
+        if (GlobalTip* tip = GlobalTip::Instance())
+            tip->ShowTipByPosY(LocalizationManager::Instance().GetText("common_noad"), 0.0f);
+        return;
+    }
+    AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::Ads);
     auto record = std::make_shared<ShowRecord>(ShowRecord{pos, rewardAction, closeAction, false});
     hub.CheckShowVAD(engine::Action<>([this, record] {
                          SetLastADCloseDateTime();
@@ -212,8 +223,13 @@ void ADManager::LockViewForRealSeconds(float seconds, const engine::Action<>& en
 }
 
 engine::Routine ADManager::DelayRealSeconds(float seconds, engine::Action<> endAction) {
+    // Locks nest by the mask's count.
+    UIMask* mask = UIManager::HasInstance() ? UIManager::Instance()->Mask() : nullptr;
+    engine::Ref<UIMask> held(mask);
+    if (mask != nullptr) mask->AddTouchMask();
     co_await engine::RealSeconds(seconds);
     co_await engine::Seconds(0.1f);
+    if (UIMask* still = held.Get()) still->RemoveTouchMask();
     if (endAction) endAction();
 }
 

@@ -1,0 +1,18 @@
+#include "game/coreplay/ui/CoreplayUITypes.h"
+
+#include "game/coreplay/ui/BannerLayerCtrl.h"
+#include "game/coreplay/ui/BoosterBtnCtrl.h"
+#include "game/coreplay/ui/CoreplaySetting.h"
+#include "game/coreplay/ui/GamePanel.h"
+
+namespace game {
+
+void CoreplayUITypes::Register() {
+    GamePanel::RegisterType();
+    UndoBtnCtrl::RegisterType();
+    AddContainerBtnCtrl::RegisterType();
+    BannerLayerCtrl::RegisterType();
+    CoreplaySetting::RegisterType();
+}
+
+} // namespace game

@@ -1,0 +1,312 @@
+// The level screen opened through the start-up of hexisle: the in-game settings panel and the
+// level clock, the booster badges and the banner strip, the newcomer guide of level 1, the
+// frame-time measurement on the level, and pictures in a left-to-right and a right-to-left language
+// on the software rasteriser: level 1 at rest, a pour in mid-flight, a completed bolt, fifteen
+// bolts, a special layout and the settings panel.
+#include "tests/coreplay/LevelScreenTest.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ScreenCapture.h"
+#include "game/coreplay/ui/BannerLayerCtrl.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/ui/CoreplaySetting.h"
+#include "game/framework/save/PrefsUtil.h"
+#include "game/framework/save/SaveLoadMgr.h"
+#include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/shell/audio/AudioManager.h"
+#include "game/shell/events/GameEventHub.h"
+#include "game/shell/render/FrameRateAdapter.h"
+#include "game/shell/settings/SettingMgr.h"
+
+namespace game {
+namespace {
+
+bool ClockRuns() {
+    return CoreplayMgr::Instance().gameData->gameStartTime.has_value();
+}
+
+TEST_F(LevelScreenTest, SettingsStopTheClockTheirSwitchesShowAndStoreAndBothWaysOutRestartIt) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, 4);
+    ASSERT_TRUE(WaitUnblocked());
+    CoreplaySetting* settings = panel->m_SettingPanel.Get();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_FALSE(settings->gameObject()->activeSelf());
+    EXPECT_TRUE(ClockRuns());
+
+    TapButton(panel->m_SettingBtn.Get());
+    ASSERT_TRUE(settings->gameObject()->activeSelf());
+    EXPECT_FALSE(ClockRuns());
+    EXPECT_FALSE(settings->m_SoundSlash->activeSelf());
+    // A button takes no click in its first tenth of a second.
+    Frames(8);
+    TapButton(settings->m_SoundBtn.Get());
+    EXPECT_FALSE(SettingMgr::Instance().GetSoundSwitch());
+    EXPECT_FALSE(AudioManager::Instance()->SoundSwitch());
+    EXPECT_TRUE(settings->m_SoundSlash->activeSelf());
+    TapButton(settings->m_VibrateBtn.Get());
+    EXPECT_FALSE(SettingMgr::Instance().GetVibrateSwitch());
+    EXPECT_TRUE(settings->m_VibrateSlash->activeSelf());
+    // Closed by the panel's own button: the clock runs again.
+    TapButton(settings->m_SettingBtn.Get());
+    EXPECT_FALSE(settings->gameObject()->activeSelf());
+    EXPECT_TRUE(ClockRuns());
+    // Opened again, the marks show the stored switches at once; the shadow closes it too.
+    TapButton(panel->m_SettingBtn.Get());
+    EXPECT_TRUE(settings->m_SoundSlash->activeSelf());
+    // The shadow around the dialog, near the top of the screen.
+    TapAt({270.0f, 930.0f});
+    EXPECT_FALSE(settings->gameObject()->activeSelf());
+    EXPECT_TRUE(ClockRuns());
+    SaveLoadMgr::Instance()->HighPrioritySave();
+    EXPECT_EQ(PrefsUtil::GetString("SETTING_MODEL_DATA_KEY"), R"({"soundOn":false,"vibrateOn":false})");
+}
+
+TEST_F(LevelScreenTest, BoosterBadgesShowTheCountsAndTheAdvertIconAtNone) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, 4);
+    ASSERT_TRUE(WaitUnblocked());
+    UndoBtnCtrl& undo = *panel->m_UndoBtnCtrl.Get();
+    AddContainerBtnCtrl& add = *panel->m_AddConstainerBtnCtrl.Get();
+    EXPECT_EQ(undo.m_RedPointText->text(), "5");
+    EXPECT_EQ(add.m_RedPointText->text(), "2");
+    EXPECT_FALSE(undo.m_Ad->activeSelf());
+    // Spent to none by other means and announced: only that button changes.
+    PlayerAssetMgr::Instance().UseAsset(AssetType::Undo, 5);
+    GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::Undo);
+    EXPECT_TRUE(undo.m_Ad->activeSelf());
+    EXPECT_FALSE(undo.m_RedPoint->activeSelf());
+    EXPECT_TRUE(add.m_RedPoint->activeSelf());
+    // An undo tapped at none asks for a video; none is ready, so nothing is granted or undone.
+    TapButton(panel->m_UndoBtn.Get());
+    EXPECT_EQ(PlayerAssetMgr::Instance().GetAssetCount(AssetType::Undo), 0);
+    // Banners are not allowed before they may show: the strip stays hidden.
+    EXPECT_FALSE(panel->m_BannerLayerCtrl->gameObject()->activeSelf());
+}
+
+TEST_F(LevelScreenTest, LevelOneGuideSwitchesTipsOnSelectAndCancelAndKeepsTheHandOnCancel) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(CoreplayMgr::Instance().CurLevelIndex(), 1);
+    EXPECT_TRUE(panel->m_LevelTipObj1->activeSelf());
+    EXPECT_FALSE(panel->m_LevelTipObj2->activeSelf());
+    const glm::vec3 first = panel->m_GameView->containerHandlers.at(0)->transform()->position();
+    EXPECT_NEAR(panel->m_HandRectTransform->position().x, first.x, 1e-3);
+    TapBolt(*panel, 0);
+    EXPECT_FALSE(panel->m_LevelTipObj1->activeSelf());
+    EXPECT_TRUE(panel->m_LevelTipObj2->activeSelf());
+    const glm::vec3 second = panel->m_GameView->containerHandlers.at(1)->transform()->position();
+    EXPECT_NEAR(panel->m_HandRectTransform->position().x, second.x, 1e-3);
+    TapBolt(*panel, 0);
+    EXPECT_TRUE(panel->m_LevelTipObj1->activeSelf());
+    EXPECT_FALSE(panel->m_LevelTipObj2->activeSelf());
+    EXPECT_NEAR(panel->m_HandRectTransform->position().x, second.x, 1e-3);
+}
+
+TEST_F(LevelScreenTest, SlowFramesOnTheLevelLowerItsQualityForGood) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(FrameRateAdapter::CoreplayMSAAData(), MSAALevel::High);
+    ASSERT_TRUE(FrameRateAdapter::IsCoreplayStarted());
+    engine::Time::SetMaximumDeltaTime(1.0f);
+    // A frame too long to count (a load), then frames of 0.05 s until the measurement ends.
+    app_->Step(0.5);
+    for (int i = 0; i < 200 && !FrameRateAdapter::IsCoreplayFinished(); ++i)
+        app_->Step(0.05);
+    ASSERT_TRUE(FrameRateAdapter::IsCoreplayFinished());
+    EXPECT_EQ(FrameRateAdapter::CoreplayMSAAData(), MSAALevel::Low);
+    EXPECT_EQ(PrefsUtil::GetInt(FrameRateAdapter::COREPLAY_MSAA_KEY, -1), 0);
+    EXPECT_TRUE(PrefsUtil::GetBool(FrameRateAdapter::COREPLAY_FINISH_KEY, false));
+    const engine::GameObject* cam = engine::GameObject::FindWithTag("MainCamera");
+    EXPECT_EQ(cam->GetComponent<engine::Camera>()->antialiasing(), engine::AntialiasingMode::None);
+    engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
+}
+
+TEST_F(LevelScreenTest, TheLargestLevelDropsInAndFreesTheTaps) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
+    EXPECT_EQ(CoreplayMgr::Instance().Containers().Count(), 15);
+    EXPECT_TRUE(Blocked());
+    ASSERT_TRUE(WaitUnblocked());
+    const LevelSolver::Move first = Solution().front();
+    TapBolt(*panel, first.Source);
+    EXPECT_NE(ContainerHandler::CurContainer(), nullptr);
+}
+
+TEST_F(LevelScreenTest, BarsAndGuideFollowTheLevel) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    struct Case {
+        int32_t level;
+        bool bottom, top, tip1, levelTwoTip;
+    };
+    for (const Case& c : std::vector<Case>{{1, false, false, true, false},
+                                           {2, false, false, false, true},
+                                           {3, true, false, false, false},
+                                           {4, true, true, false, false}}) {
+        CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, c.level);
+        ASSERT_TRUE(WaitUnblocked());
+        EXPECT_EQ(panel->m_BottomObj->activeSelf(), c.bottom) << "level " << c.level;
+        EXPECT_EQ(panel->m_TopBtnsObj->activeSelf(), c.top) << "level " << c.level;
+        EXPECT_EQ(panel->m_LevelTipObj1->activeSelf(), c.tip1) << "level " << c.level;
+        EXPECT_EQ(panel->m_LevelTwoTipObj->activeSelf(), c.levelTwoTip) << "level " << c.level;
+        EXPECT_EQ(panel->m_HandRectTransform->gameObject()->activeSelf(), c.level == 1) << "level " << c.level;
+    }
+}
+
+// The level starts the puzzle reports, with their entry.
+class StartRecorder : public LevelAnalyticsLink {
+public:
+    std::vector<std::string> starts;
+    void LogLevelStartEvent(const GameDataCtrl& /*InGameData*/, const std::string& InEntryType) override {
+        starts.push_back(InEntryType);
+    }
+};
+
+TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    auto starts = std::make_shared<StartRecorder>();
+    LevelAnalyticsLink::Install(starts);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    mgr.CheatStartLevel(LevelKind::MainLevel, 4);
+    ASSERT_TRUE(WaitUnblocked());
+    const LevelSolver::Move first = Solution().front();
+    TapBolt(*panel, first.Source);
+    Frames(30);
+    TapBolt(*panel, first.Target);
+    Frames(90);
+    ASSERT_EQ(mgr.gameData->curLevelStep, 1);
+    // To the home page and back, as the settings panel's home button and the play button go.
+    auto reopen = [this, panel] {
+        UIManager::Instance()->Open(UIView::HomePage, UIView::GamePanel, {}, true);
+        EXPECT_TRUE(StepUntil([panel] { return panel->State() != UIState::Enabled; }));
+        EXPECT_TRUE(WaitUnblocked());
+        UIManager::Instance()->Open(UIView::GamePanel, UIView::HomePage, {}, true);
+        EXPECT_TRUE(StepUntil([panel] { return panel->State() == UIState::Enabled; }));
+        return WaitUnblocked();
+    };
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(mgr.CurLevelKind(), LevelKind::MainLevel);
+    EXPECT_EQ(mgr.CurLevelIndex(), 4);
+    EXPECT_EQ(mgr.gameData->curLevelStep, 1);
+    EXPECT_EQ(starts->starts, (std::vector<std::string>{"Cheat"}));
+
+    mgr.CheatStartLevel(LevelKind::SpecialLevel, 1);
+    ASSERT_TRUE(WaitUnblocked());
+    ASSERT_EQ(mgr.CurLevelKind(), LevelKind::SpecialLevel);
+    ASSERT_TRUE(reopen());
+    EXPECT_EQ(mgr.CurLevelKind(), LevelKind::MainLevel);
+    EXPECT_EQ(mgr.CurLevelIndex(), mgr.PlayedLevelCount() + 1);
+    EXPECT_EQ(mgr.gameData->curLevelStep, 0);
+    EXPECT_EQ(starts->starts, (std::vector<std::string>{"Cheat", "Cheat", "Other_Main"}));
+    LevelAnalyticsLink::Install(nullptr);
+}
+
+// The level screen and its settings panel as players see them, in English and Arabic.
+class LevelScreenPictureTest : public LevelScreenTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void ExpectPicture(const std::string& name) {
+        engine::PixelData actual;
+        ASSERT_TRUE(app_->renderBackend().ReadScreen(actual));
+        const std::string reference = std::string(HEXISLE_TESTDATA) + "/" + name + ".png";
+        const std::string beside = std::string(HEXISLE_TESTDATA) + "/" + name + ".actual.png";
+        if (std::getenv("HEXISLE_UPDATE_SCREENSHOTS") != nullptr) {
+            std::filesystem::create_directories(HEXISLE_TESTDATA);
+            ASSERT_TRUE(engine::ScreenCapture::SavePng(actual, reference));
+            return;
+        }
+        engine::PixelData expected;
+        std::string error;
+        if (!engine::ScreenCapture::LoadPng(reference, expected, &error)) {
+            engine::ScreenCapture::SavePng(actual, beside);
+            FAIL() << "no reference " << reference << " (" << error << "); the new picture is " << beside;
+        }
+        const engine::ImageDifference d = engine::ScreenCapture::Compare(actual, expected, 24);
+        const bool same = d.sameSize && d.mismatchedFraction <= 0.01;
+        if (!same) engine::ScreenCapture::SavePng(actual, beside);
+        EXPECT_TRUE(same) << name << ": " << d.mismatchedFraction * 100 << "% of pixels differ; the new picture is "
+                          << beside;
+        if (same) std::filesystem::remove(beside);
+    }
+};
+
+TEST_P(LevelScreenPictureTest, LevelOneAtRestAndTheSettingsPanelOfALaterLevel) {
+    const std::string lang = GetParam();
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
+    ASSERT_NE(panel, nullptr);
+    // The hand's fade has ended.
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    ExpectPicture("level_screen_level1_" + lang);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, 4);
+    ASSERT_TRUE(WaitUnblocked());
+    TapButton(panel->m_SettingBtn.Get());
+    Frames(8);
+    TapButton(panel->m_SettingPanel->m_SoundBtn.Get());
+    for (int i = 0; i < 30; ++i)
+        Frame();
+    ExpectPicture("level_screen_settings_" + lang);
+}
+
+TEST_P(LevelScreenPictureTest, APourInMidFlightAndACompletedBolt) {
+    const std::string lang = GetParam();
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    // Level 1's first pour, a fifth of a second after the tap on its target.
+    const LevelSolver::Move first = Solution().front();
+    TapBolt(*panel, first.Source);
+    Frames(30);
+    TapBolt(*panel, first.Target);
+    Frames(12);
+    ExpectPicture("level_screen_pour_midflight_" + lang);
+
+    // A later level played up to its first completed bolt; its last nut has landed and the
+    // finish effects are out.
+    mgr.CheatStartLevel(LevelKind::MainLevel, 5);
+    ASSERT_TRUE(WaitUnblocked());
+    auto anyComplete = [&mgr] {
+        for (const ContainerData* c : mgr.Containers())
+            if (c->IsComplete) return true;
+        return false;
+    };
+    for (const LevelSolver::Move& m : Solution()) {
+        TapBolt(*panel, m.Source);
+        Frames(30);
+        TapBolt(*panel, m.Target);
+        if (anyComplete()) break;
+        Frames(60);
+    }
+    ASSERT_TRUE(anyComplete());
+    ASSERT_FALSE(mgr.CheckWin());
+    Frames(63);
+    ExpectPicture("level_screen_completed_bolt_" + lang);
+}
+
+TEST_P(LevelScreenPictureTest, FifteenBoltsAndASpecialLayout) {
+    const std::string lang = GetParam();
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    mgr.CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
+    ASSERT_TRUE(WaitUnblocked());
+    ASSERT_EQ(mgr.Containers().Count(), 15);
+    Frames(30);
+    ExpectPicture("level_screen_fifteen_bolts_" + lang);
+
+    mgr.CheatStartLevel(LevelKind::SpecialLevel, 1);
+    ASSERT_TRUE(WaitUnblocked());
+    ASSERT_EQ(mgr.CurLevelKind(), LevelKind::SpecialLevel);
+    Frames(30);
+    ExpectPicture("level_screen_special_layout_" + lang);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenPictureTest, ::testing::Values("en", "ar"));
+
+} // namespace
+} // namespace game

@@ -1,0 +1,133 @@
+// The services end to end: the game started as hexisle starts it, with the real services and the
+// loopback backend as its backend host; the welcome screen's Play tapped, the first level played to
+// its win, the app sent to the background. The backend records what the game posted, in order.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/core/testing/GameTestFixture.h"
+#include "engine/core/Player.h"
+#include "engine/core/Seam.h"
+#include "engine/net/NetworkThread.h"
+#include "engine/system/NetworkReachability.h"
+#include "game/coreplay/level/CoreplayMgr.h"
+#include "game/framework/net/BackendEndpoints.h"
+#include "game/services/analytics/EventSender.h"
+#include "game/services/analytics/GameAnalytics.h"
+#include "game/services/startup/ServicesStartup.h"
+#include "game/services/testing/LoopbackBackend.h"
+#include "game/shell/launch/WelcomePop.h"
+#include "tools/levelgen/LevelSolver.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kBodyKey = "LoopbackBodyKey12345";
+
+json ParamOf(const json& record, const std::string& name) {
+    for (const json& p : record.value("parameters", json::array()))
+        if (p["name"] == name) return p["value"];
+    return "<missing>";
+}
+
+class ServicesFlowTest : public testsupport::GameTest {
+protected:
+    ServicesFlowTest() : backend_(kBodyKey) {
+        ForgetServices();
+        backend_.Start();
+        engine::Seam<BackendEndpoints::State>::Get().values =
+            std::make_unique<BackendEndpoints::Values>(BackendEndpoints::Values{backend_.BaseAddress(), kBodyKey});
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
+    }
+    ~ServicesFlowTest() override {
+        Quit();
+        backend_.Stop();
+        ForgetServices();
+        engine::Seam<BackendEndpoints::State>::Reset();
+        engine::Seam<engine::NetworkReachability::State>::Reset();
+    }
+    static void ForgetServices() {
+        engine::Seam<EventSender::State>::Reset();
+        engine::Seam<GameAnalytics::State>::Reset();
+    }
+    // The game with the services themselves in place of the recording ones.
+    void StartWithServices() {
+        Start();
+        ServicesStartup::InstallLinks();
+    }
+    // Frames until the backend has n requests at the path and no transfer is under way.
+    bool FramesUntilReceived(const std::string& path, size_t n) {
+        const bool arrived = FramesUntil([&] { return backend_.CountAt(path) >= n; });
+        const bool settled = FramesUntil([] { return engine::NetworkThread::Shared().ActiveCount() == 0; });
+        Frames(2);
+        return arrived && settled;
+    }
+    // The level's solution poured bolt by bolt, each pour recorded as the bolt's tap handler does
+    // (the level screen's bolts are not on it yet).
+    static void PlayToAWin() {
+        CoreplayMgr& mgr = CoreplayMgr::Instance();
+        const LevelSolver::Result solution = LevelSolver::Solve(mgr.PlayingLevelData(), LevelSolver::Mode::Minimal, 500000);
+        ASSERT_TRUE(solution.Solved);
+        for (const LevelSolver::Move& m : solution.Moves) {
+            ContainerData* source = mgr.Containers()[static_cast<size_t>(m.Source)];
+            ContainerData* target = mgr.Containers()[static_cast<size_t>(m.Target)];
+            const int32_t moved = target->PourIn(source);
+            ASSERT_GT(moved, 0);
+            mgr.AddUndoInfo(source, target, moved);
+        }
+        ASSERT_TRUE(mgr.CheckWin());
+        mgr.OnDataWin();
+        mgr.OnUIWin();
+    }
+
+    testsupport::LoopbackBackend backend_;
+};
+
+TEST_F(ServicesFlowTest, StartConsentAWonLevelAndAPauseReachTheBackendInOrder) {
+    StartWithServices();
+    ASSERT_TRUE(FramesUntil([] { return WelcomePop::Instance() != nullptr; }));
+    Frames(10);
+    // Nothing is posted before consent.
+    EXPECT_EQ(backend_.CountAt("/qel/dots"), 0u);
+    EXPECT_EQ(backend_.CountAt("/qel/signup"), 0u);
+    ASSERT_NE(WelcomePop::Instance()->m_PlayBtn, nullptr);
+    Tap(WelcomePop::Instance()->m_PlayBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
+    ASSERT_TRUE(FramesUntilReceived("/qel/signup", 1));
+    // A level screen without its board does not start the level: started here as its board would.
+    if (CoreplayMgr::Instance().Containers().Count() == 0) CoreplayMgr::Instance().StartNewMainGame("Other_Main");
+    ASSERT_TRUE(FramesUntilReceived("/qel/dots", 1));
+
+    PlayToAWin();
+    ASSERT_TRUE(FramesUntilReceived("/qel/dots", 2));
+
+    now_ = now_.AddSeconds(95);
+    app_->player().ReportPause(true);
+    Frame();
+    ASSERT_TRUE(FramesUntilReceived("/qel/dots", 3));
+
+    // The level events at once; the first island's unlock at the start-up, the cold start and the
+    // time away together on the pause.
+    EXPECT_EQ(backend_.EventNames(), std::vector<std::string>({"level_start", "level_end", "I_N", "C_S", "E_T_B"}));
+    EXPECT_EQ(backend_.BatchSizes(), std::vector<size_t>({1, 1, 3}));
+    const std::vector<json> events = backend_.Events();
+    ASSERT_EQ(events.size(), 5u);
+    EXPECT_EQ(ParamOf(events[0], "level_id"), "main_1");
+    EXPECT_EQ(ParamOf(events[0], "entry_type"), "Other_Main");
+    EXPECT_EQ(ParamOf(events[1], "level_id"), "main_1");
+    EXPECT_EQ(ParamOf(events[1], "result"), "win");
+    EXPECT_EQ(ParamOf(events[1], "end_reason"), "Win");
+    EXPECT_EQ(ParamOf(events[1], "attempt_id"), "1");
+    EXPECT_NE(ParamOf(events[1], "act"), ",Win"); // the pours are in it
+    EXPECT_TRUE(ParamOf(events[4], "GameTime").is_number_integer());
+    for (const auto& r : backend_.ReceivedAt("/qel/dots"))
+        EXPECT_TRUE(r.deviceInfo.is_object());
+}
+
+} // namespace
+} // namespace game
