@@ -24,6 +24,14 @@ void MainThread::Post(std::function<void()> work) {
     q.items.push_back(std::move(work));
 }
 
+void MainThread::PostAfterFrames(int32_t frames, std::function<void()> work) {
+    if (frames <= 0) {
+        Post(std::move(work));
+        return;
+    }
+    Post([frames, work = std::move(work)]() mutable { PostAfterFrames(frames - 1, std::move(work)); });
+}
+
 void MainThread::Drain() {
     Queue& q = TheQueue();
     std::vector<std::function<void()>> items;

@@ -308,6 +308,22 @@ TEST_F(PlayerTest, RoutineAwaitsOperationAndMainThreadPost) {
     EXPECT_TRUE(resumed);
 }
 
+// Work posted for later frames runs in the frame it names, each piece once, whatever the order of posting.
+TEST_F(PlayerTest, WorkPostedAfterFramesRunsInTheFrameItNames) {
+    std::vector<int> ran;
+    MainThread::PostAfterFrames(2, [&ran] { ran.push_back(2); });
+    MainThread::PostAfterFrames(0, [&ran] { ran.push_back(0); });
+    MainThread::PostAfterFrames(-3, [&ran] { ran.push_back(-3); });
+    player.Step(0.016);
+    EXPECT_EQ(ran, std::vector<int>({0, -3}));
+    player.Step(0.016);
+    EXPECT_EQ(ran.size(), 2u);
+    player.Step(0.016);
+    EXPECT_EQ(ran, std::vector<int>({0, -3, 2}));
+    player.Step(0.016);
+    EXPECT_EQ(ran.size(), 3u);
+}
+
 TEST_F(PlayerTest, FixedStepsCatchUpWithScaledTime) {
     auto* go = GameObject::Create("fixed");
     go->AddComponent<Probe>();

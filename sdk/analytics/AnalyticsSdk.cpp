@@ -36,15 +36,6 @@ void Record(std::string call) {
     s.calls.push_back(std::move(call));
 }
 
-// Runs the work on the main thread after the given number of frames.
-void AfterFrames(int32_t frames, std::function<void()> work) {
-    if (frames <= 0) {
-        engine::MainThread::Post(std::move(work));
-        return;
-    }
-    engine::MainThread::Post([frames, work = std::move(work)]() mutable { AfterFrames(frames - 1, std::move(work)); });
-}
-
 AnalyticsSdkConfig FromSettings() {
     AnalyticsSdkConfig config;
     const auto* settings = engine::Resources::Load<engine::ScriptableSettings>("Sdk/AnalyticsSdk");
@@ -106,7 +97,7 @@ void AnalyticsSdk::CheckAndFixDependenciesAsync(std::function<void(DependencySta
     const AnalyticsSdkConfig config = Config();
     const DependencyStatus status =
         config.dependenciesAvailable ? DependencyStatus::Available : DependencyStatus::UnavailableOther;
-    AfterFrames(config.answerFrames, [answer = std::move(answer), status] {
+    engine::MainThread::PostAfterFrames(config.answerFrames, [answer = std::move(answer), status] {
         if (answer) answer(status);
     });
 }

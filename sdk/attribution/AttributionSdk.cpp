@@ -37,14 +37,6 @@ void Record(std::string call) {
     s.calls.push_back(std::move(call));
 }
 
-void AfterFrames(int32_t frames, std::function<void()> work) {
-    if (frames <= 0) {
-        engine::MainThread::Post(std::move(work));
-        return;
-    }
-    engine::MainThread::Post([frames, work = std::move(work)]() mutable { AfterFrames(frames - 1, std::move(work)); });
-}
-
 AttributionSdkConfig FromSettings() {
     AttributionSdkConfig config;
     const auto* settings = engine::Resources::Load<engine::ScriptableSettings>("Sdk/AttributionSdk");
@@ -120,7 +112,7 @@ void AttributionSdk::startSDK() {
         std::lock_guard lock(s.mutex);
         listener = s.listener;
     }
-    AfterFrames(config.answerFrames, [listener, config] {
+    engine::MainThread::PostAfterFrames(config.answerFrames, [listener, config] {
         const auto l = listener.lock();
         if (!l) return;
         if (config.conversionSuccess)

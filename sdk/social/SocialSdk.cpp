@@ -38,14 +38,6 @@ void Record(std::string call) {
     s.calls.push_back(std::move(call));
 }
 
-void AfterFrames(int32_t frames, std::function<void()> work) {
-    if (frames <= 0) {
-        engine::MainThread::Post(std::move(work));
-        return;
-    }
-    engine::MainThread::Post([frames, work = std::move(work)]() mutable { AfterFrames(frames - 1, std::move(work)); });
-}
-
 SocialSdkConfig FromSettings() {
     SocialSdkConfig config;
     const auto* settings = engine::Resources::Load<engine::ScriptableSettings>("Sdk/SocialSdk");
@@ -101,7 +93,7 @@ void SocialSdk::Init(std::function<void()> onInitComplete, std::function<void(bo
         std::lock_guard lock(s.mutex);
         s.onHideUnity = std::move(onHideUnity);
     }
-    AfterFrames(config.answerFrames, [onInitComplete = std::move(onInitComplete), ok = config.initSucceeds] {
+    engine::MainThread::PostAfterFrames(config.answerFrames, [onInitComplete = std::move(onInitComplete), ok = config.initSucceeds] {
         if (ok) {
             State& s = Held();
             std::lock_guard lock(s.mutex);

@@ -76,18 +76,7 @@ class ThemeTestEnv {
 public:
     explicit ThemeTestEnv(const ThemeTestContent& content = {})
         : content_(WriteThemeContent(TempFolder(), server_.Base(), content)) {
-        RemoteTestEnv::ResetNet();
-        engine::Seam<game::BackendEndpoints::State>::Get().values =
-            std::make_unique<game::BackendEndpoints::Values>(
-                game::BackendEndpoints::Values{server_.Base(), RemoteTestServer::kBodyKey});
-        engine::Seam<game::NetWorkSettings::State>::Get().settings =
-            std::make_unique<game::NetWorkSettings>(game::NetWorkSettings{});
-        sdk::AndroidPluginUtil::SetConfig({.answersAdvertisingId = false});
-        engine::Seam<game::RequestSignUtil::State>::Reset();
-        engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(server_.Base());
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
-            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
-        engine::Seam<engine::Resources::State>::Reset();
+        RemoteTestEnv::UseLoopbackBackend(server_.Base());
         env_ = std::make_unique<BundleTestEnv>(content_);
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
@@ -98,12 +87,9 @@ public:
     ~ThemeTestEnv() {
         Reset();
         server_.Release();
-        game::ABDownloadMgr::StopAll();
-        engine::Seam<game::ABDownloadMgr::State>::Reset();
-        engine::Seam<game::ABDownloadTask::State>::Reset();
+        RemoteTestEnv::StopDownloads();
         env_.reset();
-        RemoteTestEnv::ResetNet();
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
+        RemoteTestEnv::LeaveLoopbackBackend();
         std::error_code ec;
         std::filesystem::remove_all(content_, ec);
     }
