@@ -131,6 +131,8 @@ TEST_F(GameStartupTest, DrawsTheLaunchHeadless) {
     // The bottom left corner shows the launch cover's blue (#2E6FA7) under the welcome screen's shade.
     EXPECT_LT(pixels.rgba[0], 0x40);
     EXPECT_GT(pixels.rgba[2], 0x60);
+    // The launcher warmed every built-in program up before the first screen: none is left to build.
+    EXPECT_EQ(app.player().System<engine::RenderSystem>().WarmUpShaders(), 0);
 }
 
 TEST_F(GameStartupTest, BadOptionsFailTheStartWithTheirReason) {

@@ -8,6 +8,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/system/DateTime.h"
 #include "engine/text/CultureInfo.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
@@ -35,6 +36,8 @@
 namespace game {
 
 void GameLauncher::Start() {
+    // The built-in programs compile now, under the launch cover, not on the first frame each is used.
+    if (engine::RenderSystem* render = engine::RenderSystem::Find()) render->WarmUpShaders();
     InitRender();
     engine::CultureInfo::SetCurrentCulture("en-US");
     SetLaunchState(LaunchState::GameManagerLaunch);
