@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,9 +87,12 @@ TEST_F(ServicesStartupTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStar
     services.LogCoolStart();
     services.TryResendCache();
     ASSERT_TRUE(StepUntilReceived("/qel/signup", 2));
-    // The first sign-up knows no conversion yet; the conversion's answer signs up again with it.
-    EXPECT_EQ(Data("/qel/signup"), std::vector<json>({json::object(),
-                                                      json{{"afcon", R"({"af_status":"Organic"})"}, {"apfuid", "af-1"}}}));
+    // The first sign-up knows no conversion yet; the conversion's answer signs up again with it. The
+    // two posts may be in flight at once, so they can reach the backend in either order.
+    std::vector<json> signups = Data("/qel/signup");
+    std::sort(signups.begin(), signups.end(), [](const json& a, const json& b) { return a.size() < b.size(); });
+    EXPECT_EQ(signups, std::vector<json>({json::object(),
+                                          json{{"afcon", R"({"af_status":"Organic"})"}, {"apfuid", "af-1"}}}));
     EXPECT_TRUE(MgrFirebase::FirebaseReady && MgrFacebook::FacebookReady && MgrAppsflyer::AppsflyerReady);
     EXPECT_EQ(sdk::AnalyticsSdk::Calls().front(), "SetAnalyticsCollectionEnabled(true)");
     EXPECT_EQ(sdk::AttributionSdk::Calls().at(2), "enableTCFDataCollection(true)");
