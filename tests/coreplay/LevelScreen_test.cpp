@@ -7,7 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/testing/RenderTest.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
@@ -213,25 +213,7 @@ protected:
     void ExpectPicture(const std::string& name) {
         engine::PixelData actual;
         ASSERT_TRUE(app_->renderBackend().ReadScreen(actual));
-        const std::string reference = std::string(HEXISLE_TESTDATA) + "/" + name + ".png";
-        const std::string beside = std::string(HEXISLE_TESTDATA) + "/" + name + ".actual.png";
-        if (std::getenv("HEXISLE_UPDATE_SCREENSHOTS") != nullptr) {
-            std::filesystem::create_directories(HEXISLE_TESTDATA);
-            ASSERT_TRUE(engine::ScreenCapture::SavePng(actual, reference));
-            return;
-        }
-        engine::PixelData expected;
-        std::string error;
-        if (!engine::ScreenCapture::LoadPng(reference, expected, &error)) {
-            engine::ScreenCapture::SavePng(actual, beside);
-            FAIL() << "no reference " << reference << " (" << error << "); the new picture is " << beside;
-        }
-        const engine::ImageDifference d = engine::ScreenCapture::Compare(actual, expected, 24);
-        const bool same = d.sameSize && d.mismatchedFraction <= 0.01;
-        if (!same) engine::ScreenCapture::SavePng(actual, beside);
-        EXPECT_TRUE(same) << name << ": " << d.mismatchedFraction * 100 << "% of pixels differ; the new picture is "
-                          << beside;
-        if (same) std::filesystem::remove(beside);
+        testsupport::ExpectPixels(name, actual);
     }
 };
 
