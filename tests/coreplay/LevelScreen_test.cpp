@@ -6,6 +6,7 @@
 #include "tests/coreplay/LevelScreenTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/testing/RenderTest.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
@@ -13,6 +14,8 @@
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
@@ -159,18 +162,10 @@ TEST_F(LevelScreenTest, BarsAndGuideFollowTheLevel) {
 }
 
 // The level starts the puzzle reports, with their entry.
-class StartRecorder : public LevelAnalyticsLink {
-public:
-    std::vector<std::string> starts;
-    void LogLevelStartEvent(const GameDataCtrl& /*InGameData*/, const std::string& InEntryType) override {
-        starts.push_back(InEntryType);
-    }
-};
-
 TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     GamePanel* panel = OpenLevelScreen();
     ASSERT_NE(panel, nullptr);
-    auto starts = std::make_shared<StartRecorder>();
+    auto starts = std::make_shared<LevelEventRecorder>();
     LevelAnalyticsLink::Install(starts);
     CoreplayMgr& mgr = CoreplayMgr::Instance();
     mgr.CheatStartLevel(LevelKind::MainLevel, 4);
@@ -205,6 +200,37 @@ TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     EXPECT_EQ(mgr.gameData->curLevelStep, 0);
     EXPECT_EQ(starts->starts, (std::vector<std::string>{"Cheat", "Cheat", "Other_Main"}));
     LevelAnalyticsLink::Install(nullptr);
+}
+
+TEST_F(LevelScreenTest, TheBackgroundIsTheThemeInUseAndOneThatCannotLoadLeavesItAsItWas) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    // The default theme's two layers, from its packed bundle, held while shown.
+    const std::string shown = "listthemebg/bg_30025";
+    EXPECT_EQ(panel->curThemeBgKey, shown);
+    const std::shared_ptr<engine::Sprite> back = panel->m_GameBg1->sprite();
+    const std::shared_ptr<engine::Sprite> front = panel->m_GameBg2->sprite();
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(back, front);
+    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count(shown), 1u);
+
+    // A theme in use whose background is not on the device: the pictures and their bundle stay,
+    // the one that failed is not held.
+    testsupport::LogCapture log;
+    ThemeMgr::Instance().themeDataCtrl->UseDefaultBg(30026);
+    GameEventHub::Instance().Trigger(GameEvent::ThemeSelected);
+    EXPECT_EQ(panel->curThemeBgKey, shown);
+    EXPECT_EQ(panel->m_GameBg1->sprite(), back);
+    EXPECT_EQ(panel->m_GameBg2->sprite(), front);
+    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count(shown), 1u);
+    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count("listthemebg/bg_30026"), 0u);
+    EXPECT_GE(log.CountContaining("game_bg_1.png"), 1);
+
+    // The default in use again: the same bundle, nothing loads anew.
+    ThemeMgr::Instance().themeDataCtrl->UseDefaultBg(30025);
+    GameEventHub::Instance().Trigger(GameEvent::ThemeSelected);
+    EXPECT_EQ(panel->m_GameBg1->sprite(), back);
 }
 
 // The level screen and its settings panel as players see them, in English and Arabic.
