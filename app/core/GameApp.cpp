@@ -41,8 +41,10 @@
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/reward/RewardUITypes.h"
 #include "game/meta/shop/ShopMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/backend/CrashReporter.h"
@@ -55,6 +57,7 @@
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
 #include "game/shell/render/ShellRenderTypes.h"
+#include "game/shell/settings/RateMgr.h"
 #include "game/shell/settings/SettingMgr.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/ui/RedPointMgr.h"
@@ -191,6 +194,9 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<SettingMgr>();
     ForgetOne<HomeGuideMgr>();
     ForgetOne<PlayerAssetMgr>();
+    ForgetOne<ThemeMgr>();
+    ForgetOne<GoldProgressMgr>();
+    ForgetOne<RateMgr>();
     ForgetOne<IslandMgr>();
     ForgetOne<IslandSceneResMgr>();
     ForgetOne<IslandConfigMgr>();

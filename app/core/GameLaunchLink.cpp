@@ -9,10 +9,13 @@
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/link/PlayerAssetCoreplayLink.h"
+#include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/shop/ShopMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
+#include "game/shell/settings/RateMgr.h"
 
 namespace game {
 
@@ -20,6 +23,9 @@ void GameLaunchLink::ShopInit() { ShopMgr::Instance().Init(); }
 void GameLaunchLink::CoreplayInitialize() { CoreplayMgr::Instance().Initialize(); }
 void GameLaunchLink::AdInit() { ADManager::Instance().Init(); }
 engine::Routine GameLaunchLink::IslandMgrInitialize() { co_await IslandMgr::Instance().Initialize(); }
+void GameLaunchLink::ThemeInitialize() { ThemeMgr::Instance().Initialize(); }
+void GameLaunchLink::RateInitialize() { RateMgr::Instance().Initialize(); }
+void GameLaunchLink::GoldProgressInitialize() { GoldProgressMgr::Instance().Initialize(); }
 void GameLaunchLink::HomeGuideInitialize() { HomeGuideMgr::Instance().Initialize(); }
 void GameLaunchLink::PlayerAssetInitialize() {
     PlayerAssetMgr::Instance().Initialize();

@@ -12,6 +12,9 @@ public:
     void CoreplayInitialize() override;
     void AdInit() override;
     engine::Routine IslandMgrInitialize() override;
+    void ThemeInitialize() override;
+    void RateInitialize() override;
+    void GoldProgressInitialize() override;
     void HomeGuideInitialize() override;
     void FrameRateInit() override;
     void PlayerAssetInitialize() override;
