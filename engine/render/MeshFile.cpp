@@ -104,7 +104,7 @@ bool ReadMesh(Reader& r, std::shared_ptr<Mesh>& out, std::string& error) {
         mesh->colors.resize(vertexCount);
         for (glm::vec4& c : mesh->colors) {
             uint8_t rgba[4];
-            r.Raw(rgba, 4);
+            if (!r.Raw(rgba, 4)) return Fail(error, "mesh " + name + " has a bad colour");
             c = glm::vec4(rgba[0], rgba[1], rgba[2], rgba[3]) / 255.0f;
         }
     } else {

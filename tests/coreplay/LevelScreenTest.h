@@ -23,6 +23,7 @@
 #include "engine/render/Camera.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 #include "game/coreplay/ui/GamePanel.h"
 #include "game/coreplay/view/ContainerHandler.h"
@@ -36,6 +37,24 @@ namespace game {
 inline constexpr double kFrame = 1.0 / 60.0;
 // The first of the shipped main levels with the most bolts (14 of six, and the extra bolt).
 inline constexpr int32_t kLargestLevel = 901;
+
+// The level starts and ends the puzzle reports, with their entry or reason, and the special-level
+// offer's answers.
+class LevelEventRecorder : public LevelAnalyticsLink {
+public:
+    std::vector<std::string> starts;
+    std::vector<std::string> ends;
+    std::vector<std::string> offers;
+    void LogLevelStartEvent(const GameDataCtrl& /*InGameData*/, const std::string& InEntryType) override {
+        starts.push_back(InEntryType);
+    }
+    void LogLevelEndEvent(const GameDataCtrl& /*InGameData*/, const std::string& InEndReason) override {
+        ends.push_back(InEndReason);
+    }
+    void LogSpecialRecommendPopShow(int32_t InLevel, const std::string& InOption) override {
+        offers.push_back(std::to_string(InLevel) + " " + InOption);
+    }
+};
 
 class LevelScreenTest : public testsupport::GameTest {
 protected:

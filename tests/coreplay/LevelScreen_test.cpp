@@ -6,13 +6,16 @@
 #include "tests/coreplay/LevelScreenTest.h"
 
 #include "engine/core/Time.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/ScreenCapture.h"
+#include "engine/render/testing/RenderTest.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
@@ -159,18 +162,10 @@ TEST_F(LevelScreenTest, BarsAndGuideFollowTheLevel) {
 }
 
 // The level starts the puzzle reports, with their entry.
-class StartRecorder : public LevelAnalyticsLink {
-public:
-    std::vector<std::string> starts;
-    void LogLevelStartEvent(const GameDataCtrl& /*InGameData*/, const std::string& InEntryType) override {
-        starts.push_back(InEntryType);
-    }
-};
-
 TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     GamePanel* panel = OpenLevelScreen();
     ASSERT_NE(panel, nullptr);
-    auto starts = std::make_shared<StartRecorder>();
+    auto starts = std::make_shared<LevelEventRecorder>();
     LevelAnalyticsLink::Install(starts);
     CoreplayMgr& mgr = CoreplayMgr::Instance();
     mgr.CheatStartLevel(LevelKind::MainLevel, 4);
@@ -207,31 +202,44 @@ TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     LevelAnalyticsLink::Install(nullptr);
 }
 
+TEST_F(LevelScreenTest, TheBackgroundIsTheThemeInUseAndOneThatCannotLoadLeavesItAsItWas) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    // The default theme's two layers, from its packed bundle, held while shown.
+    const std::string shown = "listthemebg/bg_30025";
+    EXPECT_EQ(panel->curThemeBgKey, shown);
+    const std::shared_ptr<engine::Sprite> back = panel->m_GameBg1->sprite();
+    const std::shared_ptr<engine::Sprite> front = panel->m_GameBg2->sprite();
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(front, nullptr);
+    EXPECT_NE(back, front);
+    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count(shown), 1u);
+
+    // A theme in use whose background is not on the device: the pictures and their bundle stay,
+    // the one that failed is not held.
+    testsupport::LogCapture log;
+    ThemeMgr::Instance().themeDataCtrl->UseDefaultBg(30026);
+    GameEventHub::Instance().Trigger(GameEvent::ThemeSelected);
+    EXPECT_EQ(panel->curThemeBgKey, shown);
+    EXPECT_EQ(panel->m_GameBg1->sprite(), back);
+    EXPECT_EQ(panel->m_GameBg2->sprite(), front);
+    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count(shown), 1u);
+    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count("listthemebg/bg_30026"), 0u);
+    EXPECT_GE(log.CountContaining("game_bg_1.png"), 1);
+
+    // The default in use again: the same bundle, nothing loads anew.
+    ThemeMgr::Instance().themeDataCtrl->UseDefaultBg(30025);
+    GameEventHub::Instance().Trigger(GameEvent::ThemeSelected);
+    EXPECT_EQ(panel->m_GameBg1->sprite(), back);
+}
+
 // The level screen and its settings panel as players see them, in English and Arabic.
 class LevelScreenPictureTest : public LevelScreenTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void ExpectPicture(const std::string& name) {
         engine::PixelData actual;
         ASSERT_TRUE(app_->renderBackend().ReadScreen(actual));
-        const std::string reference = std::string(HEXISLE_TESTDATA) + "/" + name + ".png";
-        const std::string beside = std::string(HEXISLE_TESTDATA) + "/" + name + ".actual.png";
-        if (std::getenv("HEXISLE_UPDATE_SCREENSHOTS") != nullptr) {
-            std::filesystem::create_directories(HEXISLE_TESTDATA);
-            ASSERT_TRUE(engine::ScreenCapture::SavePng(actual, reference));
-            return;
-        }
-        engine::PixelData expected;
-        std::string error;
-        if (!engine::ScreenCapture::LoadPng(reference, expected, &error)) {
-            engine::ScreenCapture::SavePng(actual, beside);
-            FAIL() << "no reference " << reference << " (" << error << "); the new picture is " << beside;
-        }
-        const engine::ImageDifference d = engine::ScreenCapture::Compare(actual, expected, 24);
-        const bool same = d.sameSize && d.mismatchedFraction <= 0.01;
-        if (!same) engine::ScreenCapture::SavePng(actual, beside);
-        EXPECT_TRUE(same) << name << ": " << d.mismatchedFraction * 100 << "% of pixels differ; the new picture is "
-                          << beside;
-        if (same) std::filesystem::remove(beside);
+        testsupport::ExpectPixels(name, actual);
     }
 };
 

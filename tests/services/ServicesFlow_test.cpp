@@ -1,6 +1,7 @@
 // The services end to end: the game started as hexisle starts it, with the real services and the
 // loopback backend as its backend host; the welcome screen's Play tapped, the first level played to
-// its win, the app sent to the background. The backend records what the game posted, in order.
+// its win through taps on its bolts, the app sent to the background. The backend records what the
+// game posted, in order.
 #include <string>
 #include <vector>
 
@@ -8,17 +9,23 @@
 #include <nlohmann/json.hpp>
 
 #include "app/core/testing/GameTestFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/Seam.h"
 #include "engine/net/NetworkThread.h"
+#include "engine/render/Camera.h"
 #include "engine/system/NetworkReachability.h"
 #include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/ui/GamePanel.h"
+#include "game/coreplay/view/ContainerHandler.h"
+#include "game/coreplay/view/GameView.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/startup/ServicesStartup.h"
 #include "game/services/testing/LoopbackBackend.h"
 #include "game/shell/launch/WelcomePop.h"
+#include "game/shell/ui/UIManager.h"
 #include "tools/levelgen/LevelSolver.h"
 
 namespace game {
@@ -67,22 +74,29 @@ protected:
         Frames(2);
         return arrived && settled;
     }
-    // The level's solution poured bolt by bolt, each pour recorded as the bolt's tap handler does
-    // (the level screen's bolts are not on it yet).
-    static void PlayToAWin() {
-        CoreplayMgr& mgr = CoreplayMgr::Instance();
-        const LevelSolver::Result solution = LevelSolver::Solve(mgr.PlayingLevelData(), LevelSolver::Mode::Minimal, 500000);
+    // The bolt's place on the screen, through the camera the board is drawn with.
+    static glm::vec2 ScreenOfBolt(const GamePanel& panel, int32_t index) {
+        const engine::Transform& bolt = *panel.m_GameView->containerHandlers.at(static_cast<size_t>(index))->transform();
+        const engine::GameObject* camera = engine::GameObject::FindWithTag("MainCamera");
+        const glm::vec3 p = camera->GetComponent<engine::Camera>()->WorldToScreenPoint(bolt.position());
+        return {p.x, p.y};
+    }
+    // The level's shortest solution tapped on the level screen's bolts, source then target, as a
+    // player would; the game itself records the pours and the win.
+    void PlayToAWinByTaps() {
+        auto* panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(FramesUntil([] { return !UIManager::Instance()->IsBlock(); }));
+        Frame();
+        const LevelSolver::Result solution =
+            LevelSolver::Solve(CoreplayMgr::Instance().PlayingLevelData(), LevelSolver::Mode::Minimal, 500000);
         ASSERT_TRUE(solution.Solved);
+        ASSERT_FALSE(solution.Moves.empty());
         for (const LevelSolver::Move& m : solution.Moves) {
-            ContainerData* source = mgr.Containers()[static_cast<size_t>(m.Source)];
-            ContainerData* target = mgr.Containers()[static_cast<size_t>(m.Target)];
-            const int32_t moved = target->PourIn(source);
-            ASSERT_GT(moved, 0);
-            mgr.AddUndoInfo(source, target, moved);
+            TapAt(ScreenOfBolt(*panel, m.Source));
+            TapAt(ScreenOfBolt(*panel, m.Target));
         }
-        ASSERT_TRUE(mgr.CheckWin());
-        mgr.OnDataWin();
-        mgr.OnUIWin();
+        ASSERT_TRUE(CoreplayMgr::Instance().CheckWin());
     }
 
     testsupport::LoopbackBackend backend_;
@@ -99,11 +113,11 @@ TEST_F(ServicesFlowTest, StartConsentAWonLevelAndAPauseReachTheBackendInOrder) {
     Tap(WelcomePop::Instance()->m_PlayBtn->gameObject());
     ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
     ASSERT_TRUE(FramesUntilReceived("/qel/signup", 1));
-    // A level screen without its board does not start the level: started here as its board would.
-    if (CoreplayMgr::Instance().Containers().Count() == 0) CoreplayMgr::Instance().StartNewMainGame("Other_Main");
+    // The level screen's board starts the first level.
+    ASSERT_GT(CoreplayMgr::Instance().Containers().Count(), 0);
     ASSERT_TRUE(FramesUntilReceived("/qel/dots", 1));
 
-    PlayToAWin();
+    PlayToAWinByTaps();
     ASSERT_TRUE(FramesUntilReceived("/qel/dots", 2));
 
     now_ = now_.AddSeconds(95);

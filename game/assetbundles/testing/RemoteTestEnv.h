@@ -236,6 +236,14 @@ private:
     nlohmann::json lastData_;
 };
 
+// A folder name of its own under the temporary folder for each test environment of this process.
+inline std::string UniqueTempFolder(const std::string& prefix) {
+    static int serial = 0;
+    return (std::filesystem::temp_directory_path() /
+            (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
+        .string();
+}
+
 // A content folder for the bundler: one remote module of not-packed bundles (keys "<module>/bN"
 // with one text asset each of the given size, letters or any bytes) and settings that point at
 // the server's test environment.
@@ -276,11 +284,8 @@ inline std::string MakeRemoteContent(const std::string& folder, const std::strin
 class RemoteTestEnv {
 public:
     explicit RemoteTestEnv(int bundles = 4, size_t assetBytes = 64, bool anyBytes = false)
-        : content_(MakeRemoteContent(
-              (std::filesystem::temp_directory_path() /
-               ("hexisle-remote-" + std::to_string(::getpid()) + "-" + std::to_string(Serial()++)))
-                  .string(),
-              server_.Base(), bundles, assetBytes, anyBytes)) {
+        : content_(MakeRemoteContent(UniqueTempFolder("hexisle-remote"), server_.Base(), bundles, assetBytes,
+                                     anyBytes)) {
         UseLoopbackBackend(server_.Base());
         env_ = std::make_unique<BundleTestEnv>(content_);
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
@@ -350,10 +355,6 @@ public:
     static std::string Key(int i) { return "remotemod/b" + std::to_string(i); }
 
 private:
-    static int& Serial() {
-        static int serial = 0;
-        return serial;
-    }
     RemoteTestServer server_{TestSignValues()};
     std::string content_;
     std::unique_ptr<BundleTestEnv> env_;

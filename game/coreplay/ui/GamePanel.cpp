@@ -5,8 +5,11 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/tween/Tweens.h"
+#include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMetaLink.h"
 #include "game/coreplay/level/CoreplayMgr.h"
@@ -23,6 +26,7 @@
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/CameraRenderMgr.h"
+#include "game/shell/settings/RateMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -64,6 +68,7 @@ void GamePanel::UIWillShow(const UIParam& InParam) {
     if (!mgr.CheckSaveData() || mgr.CheckWin() || mgr.CurLevelKind() == LevelKind::SpecialLevel)
         mgr.StartNewMainGame("Other_Main");
     OnGamePanelResume();
+    UpdateGameBg();
     currentNutNum = GetCompleteNum();
     UpdateUI();
     CheckShowNewcomer();
@@ -80,6 +85,7 @@ void GamePanel::RegisterHandlers() {
     RegisterOn(CoreplayEvent::GameWinPure, engine::Action<>::Bind<&GamePanel::OnGameWin>(this));
     RegisterOn(CoreplayEvent::ContainerPour, engine::Action<>::Bind<&GamePanel::CheckShowDeadTip>(this));
     GameEventHub& game = GameEventHub::Instance();
+    game.Register(GameEvent::ThemeSelected, engine::Action<>::Bind<&GamePanel::UpdateGameBg>(this), 0);
     game.Register(GameEvent::ThemeFlyEnd, engine::Action<>::Bind<&GamePanel::ThemeHitPlay>(this), 0);
     game.Register(GameEvent::CoreplayNutFlyEnd, engine::Action<>::Bind<&GamePanel::FlyNutEndLogic>(this), 0);
     if (m_UndoBtnCtrl)
@@ -97,6 +103,7 @@ void GamePanel::UnRegisterHandlers() {
     UnRegisterOn(CoreplayEvent::GameWinPure, engine::Action<>::Bind<&GamePanel::OnGameWin>(this));
     UnRegisterOn(CoreplayEvent::ContainerPour, engine::Action<>::Bind<&GamePanel::CheckShowDeadTip>(this));
     GameEventHub& game = GameEventHub::Instance();
+    game.UnRegister(GameEvent::ThemeSelected, engine::Action<>::Bind<&GamePanel::UpdateGameBg>(this));
     game.UnRegister(GameEvent::ThemeFlyEnd, engine::Action<>::Bind<&GamePanel::ThemeHitPlay>(this));
     game.UnRegister(GameEvent::CoreplayNutFlyEnd, engine::Action<>::Bind<&GamePanel::FlyNutEndLogic>(this));
     if (m_UndoBtnCtrl)
@@ -486,11 +493,61 @@ void GamePanel::ThemeHitPlay() {
     if (m_ThemeHitAni) m_ThemeHitAni->Play("ThemeHit");
 }
 
+void GamePanel::UpdateGameBg() {
+    const std::string address = CoreplayMetaLink::Current().GetUsingThemeBgAddress();
+    if (address.empty() || address == curThemeBgKey) return;
+    const auto load = [&address](const char* InName) -> std::shared_ptr<engine::Sprite> {
+        const std::shared_ptr<engine::Texture2D> texture =
+            RemoteAssetBundleMgr::LoadAssetSync<engine::Texture2D>(address, InName);
+        return texture ? engine::Sprite::Create(texture) : nullptr;
+    };
+    const std::shared_ptr<engine::Sprite> back = load(GAME_BG_1_S);
+    const std::shared_ptr<engine::Sprite> front = load(GAME_BG_2_S);
+    if (!back || !front) {
+        // The background shown stays, with the bundle it came from; the next change tries again.
+        RemoteAssetBundleMgr::ReleaseAsset(address, true);
+        return;
+    }
+    for (const auto& [image, sprite] : {std::pair{m_GameBg1.Get(), back}, std::pair{m_GameBg2.Get(), front}}) {
+        if (image == nullptr) continue;
+        image->SetSprite(sprite);
+        image->SetColor(engine::Color::white());
+    }
+    if (!curThemeBgKey.empty()) RemoteAssetBundleMgr::ReleaseAsset(curThemeBgKey, true);
+    curThemeBgKey = address;
+}
+
 void GamePanel::OnGameWin() {
     StopDeadTip();
     EndGuideAction();
-    // Until the rate and notification prompts exist every win goes straight to the win popup.
-    ShowWinPop();
+    CoreplayMgr& mgr = Mgr();
+    if (mgr.CurLevelKind() == LevelKind::SpecialLevel) {
+        ShowWinPop();
+        return;
+    }
+    RateMgr& rate = RateMgr::Instance();
+    RateShowType type = RateShowType::None;
+    RateStep step = RateStep::One;
+    rate.GetRatePopType(type, step);
+    if (type == RateShowType::None) {
+        // The notification prompt would be offered here; without it the win goes straight on.
+        ShowWinPop();
+        return;
+    }
+    if (step == RateStep::Three)
+        rate.AddStepThreePopNum();
+    else if (step == RateStep::Two)
+        rate.AddStepTwoPopNum();
+    if (type == RateShowType::OnlyInApp) {
+        // Either answer ends on the win popup.
+        const engine::Action<> winPop([self = engine::Ref<GamePanel>(this)] {
+            if (GamePanel* panel = self.Get()) panel->ShowWinPop();
+        });
+        rate.TryInAppReview(type, winPop, winPop);
+        return;
+    }
+    // The rate popups open the win popup themselves when they are done.
+    UIManager::Instance()->Open(UIView::RateEvaluatePop, UIView::None, RateUIData{type, step}, true);
 }
 
 void GamePanel::ShowWinPop() {

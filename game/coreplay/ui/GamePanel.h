@@ -1,7 +1,8 @@
-// The level screen: the board on its background, the nut counter, the restart, undo, add-container,
-// settings and theme buttons, the banner strip and the newcomer guide of the first two levels. It
-// watches the board after every pour for a dead lock, runs the level clock while it is shown, and
-// hands a won level on to the win popup. It keeps no game state: that is the level controller's.
+// The level screen: the board on the background of the theme in use, the nut counter, the restart,
+// undo, add-container, settings and theme buttons, the banner strip and the newcomer guide of the
+// first two levels. It watches the board after every pour for a dead lock, runs the level clock
+// while it is shown, and hands a won level on to the rate prompt and the win popup. It keeps no
+// game state: that is the level controller's.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +42,9 @@ public:
     static constexpr float COUNT_DELAY_F = 0.1f;
     static constexpr float COUNT_TIME_F = 0.1f;
     static constexpr float HAND_FADE_TIME_F = 0.5f;
+    // The two layers of a theme's background bundle, back to front.
+    static constexpr const char* GAME_BG_1_S = "game_bg_1.png";
+    static constexpr const char* GAME_BG_2_S = "game_bg_2.png";
 
     engine::Ref<GameView> m_GameView;
     engine::Ref<ButtonCustomized> m_RestartBtn;
@@ -79,6 +83,7 @@ public:
     void RefreshBuildingCoinText();
     void UpdateCurrentNutNum();
     int32_t GetCompleteNum() const;
+    void UpdateGameBg();
     void CheckShowNewcomer();
     void StartGuideAction();
     void EndGuideAction();

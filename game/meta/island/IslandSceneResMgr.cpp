@@ -1,6 +1,7 @@
 #include "game/meta/island/IslandSceneResMgr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/TextAsset.h"
@@ -14,6 +15,8 @@
 #include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneSO.h"
+#include "game/shell/ui/DownloadUIData.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -159,6 +162,11 @@ void IslandSceneResMgr::TryUpdateSpecialIsland() {
     if (cache == nullptr || cache->ver != 1 || cache->sver > 1) return;
     if (ABDownloadMgr::CheckIsDownloading(GetSOResKey(sceneId))) return;
     ABDownloadMgr::DownloadRemoteAssetAsync(GetDownloadResKeys(sceneId));
+}
+
+void IslandSceneResMgr::ShowDownloadPop(int32_t sceneId, std::function<void()> afterDownload) {
+    UIManager::Instance()->Open(UIView::DownloadPop, UIView::None,
+                                DownloadUIData(GetDownloadResKeys(sceneId), std::move(afterDownload), true), true);
 }
 
 void IslandSceneResMgr::TryReleasePreRes(int32_t sceneId) {

@@ -1,8 +1,8 @@
 // The bundles of every island scene: their addresses (preview, step list asset, scene model,
 // music), whether they are on the device, the loads of the step list asset and the two models, and
 // the downloads ahead of need (previews after enough levels, the next scene near the end of the
-// current one). A download always brings the preview along, since a scene counts as present only
-// with it.
+// current one) or through the download popup. A download always brings the preview along, since a
+// scene counts as present only with it.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +62,9 @@ public:
     // The next scene's bundles once the current step is one of the last four, or the scene is done.
     void TryDownloadNextScene();
     void TryUpdateSpecialIsland();
+    // The download popup for the scene's bundles (its preview too when missing); it closes by itself
+    // on success and then runs the action.
+    void ShowDownloadPop(int32_t sceneId, std::function<void()> afterDownload);
 
     void TryReleasePreRes(int32_t sceneId);
     void TryReleaseSceneRes(int32_t sceneId);

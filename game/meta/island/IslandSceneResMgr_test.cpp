@@ -216,7 +216,9 @@ TEST(IslandSceneResMgr, PreviewsDownloadFromTenPlayedLevelsInAWindowSetByTheUnlo
         int32_t played;
         int32_t window; // chain positions whose previews are asked for; 0 for none
     };
-    for (const Case& c : std::vector<Case>{{0, 0, 10, 5}, {1, 1, 9, 0}, {1, 1, 10, 10}, {2, 2, 12, 15}}) {
+    // Six unlocked scenes bring the window back to 10 positions.
+    const std::vector<Case> cases = {{0, 0, 10, 5}, {1, 1, 9, 0}, {1, 1, 10, 10}, {2, 2, 12, 15}, {6, 6, 10, 10}};
+    for (const Case& c : cases) {
         IslandTestEnv env(chain(c.packed));
         ASSERT_TRUE(env.StartIslands());
         for (int32_t u = 1; u < c.unlocked; ++u) {

@@ -126,11 +126,14 @@ public:
     struct Shipped {};
 
     explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}")
-        : content_(WriteIslandContent(TempFolder(), server_.Base(), scenes, aniConfig)) {
+        : content_(WriteIslandContent(UniqueTempFolder("hexisle-islands"), server_.Base(), scenes, aniConfig)) {
         Start();
     }
     // The shipped islands, the scenes that are not packed served by the loopback server.
-    explicit IslandTestEnv(Shipped) : content_(CopyShippedContent(TempFolder(), server_.Base())) { Start(); }
+    explicit IslandTestEnv(Shipped)
+        : content_(CopyShippedContent(UniqueTempFolder("hexisle-islands"), server_.Base())) {
+        Start();
+    }
     ~IslandTestEnv() {
         ResetIslands();
         server_.Release();
@@ -193,13 +196,6 @@ private:
         co_await game::IslandMgr::Instance().Initialize();
         *done = true;
     }
-    static std::string TempFolder() {
-        static int serial = 0;
-        return (std::filesystem::temp_directory_path() /
-                ("hexisle-islands-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
-            .string();
-    }
-
     RemoteTestServer server_{TestSignValues()};
     std::string content_;
     std::unique_ptr<BundleTestEnv> env_;

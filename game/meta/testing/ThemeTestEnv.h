@@ -75,7 +75,7 @@ inline std::string WriteThemeContent(const std::string& folder, const std::strin
 class ThemeTestEnv {
 public:
     explicit ThemeTestEnv(const ThemeTestContent& content = {})
-        : content_(WriteThemeContent(TempFolder(), server_.Base(), content)) {
+        : content_(WriteThemeContent(UniqueTempFolder("hexisle-themes"), server_.Base(), content)) {
         RemoteTestEnv::UseLoopbackBackend(server_.Base());
         env_ = std::make_unique<BundleTestEnv>(content_);
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
@@ -128,13 +128,6 @@ public:
     RemoteTestServer& server() { return server_; }
 
 private:
-    static std::string TempFolder() {
-        static int serial = 0;
-        return (std::filesystem::temp_directory_path() /
-                ("hexisle-themes-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)))
-            .string();
-    }
-
     RemoteTestServer server_{TestSignValues()};
     std::string content_;
     std::unique_ptr<BundleTestEnv> env_;

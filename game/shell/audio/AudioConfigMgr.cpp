@@ -42,6 +42,8 @@ std::shared_ptr<const ClipInfo> ReadEntry(const nlohmann::json& j, std::string& 
 } // namespace
 
 void AudioConfigMgr::Initialize() {
+    // A start replaces the clips of any earlier start in the same process.
+    audioPaths().clear();
     const AssetAddress& address = LocalAssetKeys::AudioConfig;
     const std::shared_ptr<engine::TextAsset> text = LocalAssetBundleMgr::LoadAssetSync<engine::TextAsset>(address);
     if (text) {

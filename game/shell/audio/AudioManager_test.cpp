@@ -315,6 +315,16 @@ TEST_F(AudioManagerTest, SettingsMadeBeforeInitializeAreAppliedWhenItInitializes
     EXPECT_EQ(PrefsUtil::GetInt(AudioMusicManager::MUSIC_VOLUME_PREFS_KEY_S, -1), 40);
 }
 
+TEST_F(AudioManagerTest, ASecondStartInTheSameProcessReadsThePackedConfigurationAfresh) {
+    AudioConfigMgr::Initialize();
+    const size_t clips = AudioConfigMgr::audioPaths().size();
+    ASSERT_GT(clips, 0u);
+    testsupport::LogCapture log;
+    AudioConfigMgr::Initialize();
+    EXPECT_EQ(log.Errors(), 0) << "no clip is named twice by the same file";
+    EXPECT_EQ(AudioConfigMgr::audioPaths().size(), clips);
+}
+
 TEST(AudioConfigMgrTest, EntriesThatNameNoSoundIdOrRepeatOneAreSkippedWithAnErrorLine) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include "game/shell/launch/LoadingMasks.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,37 @@ TEST_F(LoadingMasksTest, ASecondHideOfTheLaunchCoverWaitsForTheFirstFadeAndGives
     bool again = false;
     LaunchLoadingMask::HideLaunchLoading([&] { again = true; });
     EXPECT_TRUE(again);
+}
+
+TEST_F(LoadingMasksTest, TheLaunchCoversBottomPictureShrinksOnlyOnCanvasesBelowItsDesignHeight) {
+    // Canvas heights: 1920 (the design's own shape), 2340 (the picture's height) and 2400.
+    struct Case {
+        float screenWidth;
+        float screenHeight;
+        float expectedScale;
+    };
+    const Case cases[] = {
+        {1080.0f, 1920.0f, 1920.0f / 2340.0f},
+        {1080.0f, 2340.0f, 1.0f},
+        {720.0f, 1600.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenHeight);
+        engine::Seam<ScreenAdapter::State>::Get().adapter = std::make_unique<ScreenAdapter>(
+            ScreenAdapter::ScreenMetrics{c.screenWidth, c.screenHeight, 440.0f, {0, 0, c.screenWidth, c.screenHeight}});
+        engine::GameObject* launchCanvas = engine::UIObjects::Create("LaunchCanvas");
+        LaunchLoadingMask::CreateInstance(launchCanvas->transform());
+        LaunchLoadingMask* cover = LaunchLoadingMask::Instance();
+        ASSERT_NE(cover, nullptr);
+        ASSERT_TRUE(cover->m_BottomBgTrans);
+        const glm::vec3 scale = cover->m_BottomBgTrans->localScale();
+        EXPECT_FLOAT_EQ(scale.x, c.expectedScale);
+        EXPECT_FLOAT_EQ(scale.y, c.expectedScale);
+        EXPECT_FLOAT_EQ(scale.z, c.expectedScale);
+        engine::DestroyImmediate(launchCanvas);
+        LocalAssetBundleMgr::ReleaseAsset(LocalAssetKeys::LaunchLoadingMask.key, false);
+        EXPECT_EQ(LaunchLoadingMask::Instance(), nullptr);
+    }
 }
 
 TEST_F(LoadingMasksTest, CoversWithoutAnInstanceCallBackAtOnceAndTheSplashDoesNothing) {

@@ -127,6 +127,56 @@ TEST_F(CommonWidgetsTest, TheTabSnapsToWholeValuesAndAnEmptyRangePutsTheTabAtThe
     EXPECT_TRUE(reported.empty());
 }
 
+TEST_F(CommonWidgetsTest, ADraggedTabKeepsItsWholeValueWithinOneAndSnapsOnRelease) {
+    // The slider spans the whole width for 0 to 4, so x = 50 per unit; every drag starts at 2.
+    struct Case {
+        float dragTo;
+        int32_t whileDragging;
+        int32_t afterRelease;
+        std::vector<int32_t> reported;
+    };
+    const Case cases[] = {
+        {2.9f, 2, 3, {3}},
+        {2.5f, 2, 2, {}}, // a half goes to the even neighbour
+        {3.5f, 4, 4, {4}}, // more than one away: the whole value follows during the drag
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dragTo);
+        engine::GameObject* go = engine::UIObjects::Create("Tabs", canvas_->transform());
+        Rt(go)->SetSizeDelta({200, 40});
+        go->AddComponent<engine::Image>();
+        engine::GameObject* area = engine::UIObjects::Create("Area", go->transform());
+        engine::GameObject* tab = engine::UIObjects::Create("Tab", area->transform());
+        Rt(area)->SetSizeDelta({200, 40});
+        auto* slider = go->AddComponent<TabSlider>();
+        slider->m_TabArea = Rt(area);
+        slider->m_TabHandler = Rt(tab);
+        slider->SetMinValue(0);
+        slider->SetMaxValue(4);
+        slider->SetValue(2);
+        std::vector<int32_t> reported;
+        slider->OnValueRealChanged = [&](int32_t n) { reported.push_back(n); };
+        // The tab's own move ends before the finger comes.
+        for (int i = 0; i < 20; ++i) Frame();
+        engine::Input::ReportMousePosition({100, 200});
+        engine::Input::ReportMouseButton(0, true);
+        Frame();
+        engine::Input::ReportMousePosition({50.0f * c.dragTo, 200});
+        Frame();
+        Frame();
+        EXPECT_FLOAT_EQ(slider->value(), c.dragTo);
+        EXPECT_EQ(slider->RealValue(), c.whileDragging);
+        engine::Input::ReportMouseButton(0, false);
+        Frame();
+        EXPECT_EQ(slider->RealValue(), c.afterRelease);
+        EXPECT_EQ(reported, c.reported);
+        EXPECT_FLOAT_EQ(slider->value(), static_cast<float>(c.afterRelease));
+        for (int i = 0; i < 20; ++i) Frame();
+        EXPECT_FLOAT_EQ(Rt(tab)->anchoredPosition().x, -200.0f + 50.0f * static_cast<float>(c.afterRelease));
+        engine::DestroyImmediate(go);
+    }
+}
+
 TEST_F(CommonWidgetsTest, TheEventSystemServesHeldButtonsAndTheWheelAndOneFrameAfterInputStops) {
     using engine::Input;
     EXPECT_FALSE(CustomEventSystem::HasInput());

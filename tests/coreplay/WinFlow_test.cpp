@@ -1,0 +1,295 @@
+// The game after a win, end to end: started through the same start-up library as hexisle, the
+// levels played through taps on the bolts with the solver's moves, each win handed by the level
+// screen to the win popup with its labels and bars, Next and Home tapped; and from a store at 7
+// played levels the special level offered on Next, played, and left through its exit popup.
+#include "tests/coreplay/LevelScreenTest.h"
+
+#include "game/coreplay/ui/CoreplaySetting.h"
+#include "game/coreplay/ui/SpecialExitPop.h"
+#include "game/coreplay/ui/SpecialRecommondPop.h"
+#include "game/framework/save/SaveKeys.h"
+#include "game/framework/save/SaveLoadMgr.h"
+#include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/reward/WinPop.h"
+#include "game/meta/theme/ThemeBgDownloader.h"
+#include "game/shell/launch/WelcomePop.h"
+#include "game/shell/settings/RateEvaluatePop.h"
+#include "game/shell/settings/RateMgr.h"
+#include "sdk/review/ReviewService.h"
+#include "engine/core/Player.h"
+#include "engine/system/NetworkReachability.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kDefaultThemeBg = "listthemebg/bg_30025";
+
+class WinFlowTest : public LevelScreenTest {
+protected:
+    ~WinFlowTest() override {
+        LevelAnalyticsLink::Install(nullptr);
+        // A clock that read the player goes before the player does.
+        engine::DateTime::SetClockSource([this] { return now_; });
+        engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
+        engine::Seam<sdk::ReviewManager::State>::Reset();
+    }
+
+    // Starts the game with the level events recorded from the first frame on.
+    void StartRecorded() {
+        Start();
+        events_ = std::make_shared<LevelEventRecorder>();
+        LevelAnalyticsLink::Install(events_);
+    }
+    // Once the level screen is up and free for taps, listening for its wins.
+    GamePanel* LevelScreenSettled() {
+        if (!StepUntil([] { return Settled(UIView::GamePanel); }) || !WaitUnblocked()) return nullptr;
+        auto* panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
+        if (panel == nullptr) return nullptr;
+        CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure, onWin_);
+        CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure, onWin_);
+        return panel;
+    }
+    // Plays the level on the board to its win and returns the win popup once it has settled.
+    WinPop* WinThroughTaps(GamePanel& panel) {
+        wins_ = 0;
+        const int32_t played = CoreplayMgr::Instance().PlayedLevelCount();
+        PlayToAWin(panel, played);
+        if (!StepUntil([] { return Shown(UIView::WinPop); })) return nullptr;
+        return dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
+    }
+    static int32_t Held(AssetType InType) { return PlayerAssetMgr::Instance().GetAssetCount(InType); }
+    static std::string Label(const AssetLabCtr* InLab) { return InLab->m_CountText->text(); }
+    static std::string Text(const CustomProgress* InBar) { return InBar->contentText->text(); }
+    static float Fill(const CustomProgress* InBar) { return InBar->progressBar->fillAmount(); }
+
+    std::shared_ptr<LevelEventRecorder> events_;
+};
+
+TEST_F(WinFlowTest, LevelsOneToThreeWonThroughTapsLeadOnThroughTheWinPopupAndHome) {
+    StartRecorded();
+    // The start-up fetches the next theme's background while the game comes up.
+    bool nextThemeFetched = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        nextThemeFetched = nextThemeFetched || ThemeBgDownloader::IsDownloadingThemeBg(30026);
+        return WelcomePop::Instance() != nullptr && app_->ready();
+    }));
+    Frames(10);
+    ASSERT_TRUE(Tap("Launch/LaunchCanvas/WelcomePop/Panel/Window/PlayButton"));
+    ASSERT_TRUE(FramesUntil([&] {
+        nextThemeFetched = nextThemeFetched || ThemeBgDownloader::IsDownloadingThemeBg(30026);
+        return FirstScreenSettled(UIView::GamePanel);
+    }));
+    EXPECT_TRUE(nextThemeFetched);
+    GamePanel* panel = LevelScreenSettled();
+    ASSERT_NE(panel, nullptr);
+    // The level stands on the default theme's two layers.
+    EXPECT_EQ(panel->curThemeBgKey, kDefaultThemeBg);
+    EXPECT_NE(panel->m_GameBg1->sprite(), nullptr);
+    EXPECT_NE(panel->m_GameBg2->sprite(), nullptr);
+
+    // Level by level: the first gold box of 6 wins and the theme bar towards the theme of level 5;
+    // Next on levels 1 and 2, Home from level 3.
+    struct Case {
+        int32_t played;  // after the win
+        const char* gold;
+        const char* theme;
+        bool home;
+    };
+    const Case cases[] = {
+        {1, "1/6", "2/6", false},
+        {2, "2/6", "3/6", false},
+        {3, "3/6", "4/6", true},
+    };
+    int32_t coins = Held(AssetType::BuildingCoin);
+    const int32_t gold = Held(AssetType::GoldCoin);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        CoreplayMgr& mgr = CoreplayMgr::Instance();
+        ASSERT_EQ(mgr.CurLevelIndex(), c.played);
+        EXPECT_EQ(panel->m_BottomObj->activeSelf(), c.played > 2);
+        EXPECT_FALSE(panel->m_TopBtnsObj->activeSelf());
+        EXPECT_EQ(panel->m_BuildingCoinText->text(), "0");
+        const int32_t nuts = mgr.GetCurrentLevelNuts();
+        WinPop* pop = WinThroughTaps(*panel);
+        ASSERT_NE(pop, nullptr);
+        EXPECT_EQ(mgr.PlayedLevelCount(), c.played);
+        EXPECT_EQ(Held(AssetType::BuildingCoin), coins + nuts);
+        // The popup shows the counts from before the win and the bars from one step back.
+        EXPECT_EQ(Label(pop->m_BuildingCoinLab.Get()), std::to_string(coins));
+        EXPECT_EQ(Label(pop->m_GoldCoinLab.Get()), std::to_string(gold));
+        EXPECT_EQ(Text(pop->m_GoldProgress.Get()), c.gold);
+        EXPECT_EQ(Text(pop->m_ThemeProgress.Get()), c.theme);
+        EXPECT_TRUE(pop->m_ThemeProgress->gameObject()->activeSelf());
+        EXPECT_EQ(pop->m_HomeBtn->gameObject()->activeSelf(), c.home);
+        EXPECT_EQ(pop->m_NextBtnRect->anchoredPosition().x, c.home ? 127.0f : -3.0f);
+        Frames(90);
+        // The level screen's counter below has counted every sorted nut.
+        EXPECT_EQ(panel->m_BuildingCoinText->text(), std::to_string(nuts));
+        EXPECT_NEAR(Fill(pop->m_GoldProgress.Get()), c.played / 6.0f, 1e-4f);
+        EXPECT_NEAR(Fill(pop->m_ThemeProgress.Get()), c.played / 5.0f, 1e-4f);
+        EXPECT_EQ(pop->HeldThumbKey(), "listthemebgthumb/pre_30026");
+        coins += nuts;
+        if (c.home) break;
+
+        // Next: the nut flies into the label, which counts up to the coins held, and the next
+        // level drops in on the level screen below.
+        Tap(pop->m_NextBtn->gameObject());
+        EXPECT_TRUE(StepUntil([&] { return Label(pop->m_BuildingCoinLab.Get()) == std::to_string(coins); }));
+        EXPECT_TRUE(pop->Showing());
+        ASSERT_TRUE(StepUntil([pop] { return !pop->Showing(); }));
+        ASSERT_NE(LevelScreenSettled(), nullptr);
+    }
+
+    // After the third win the home-button guide comes; its button leads to the home page.
+    WinPop* pop = dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
+    ASSERT_NE(pop, nullptr);
+    ASSERT_TRUE(StepUntil([pop] { return pop->m_GuidePanel->activeSelf(); }));
+    Tap(pop->m_GuideHomeBtn->gameObject());
+    ASSERT_TRUE(StepUntil([] { return Settled(UIView::HomePage); }));
+    EXPECT_FALSE(pop->Showing());
+
+    EXPECT_EQ(events_->starts, (std::vector<std::string>{"Other_Main", "Win_Next_Main", "Win_Next_Main"}));
+    EXPECT_EQ(events_->ends, (std::vector<std::string>{"Win", "Win", "Win"}));
+    SaveLoadMgr::Instance()->HighPrioritySave();
+    EXPECT_EQ(Stored(SaveKeys::GOLD_MODEL_DATA_KEY), nlohmann::json::parse(R"({"GoldProgress":3,"ObtainedTimes":0})"));
+    EXPECT_EQ(Stored(SaveKeys::THEME_MODEL_DATA_KEY), nlohmann::json::parse(R"({"obtainedBgId":[30025],"usingBgId":30025})"));
+    const nlohmann::json game = Stored(SaveKeys::GAME_MODEL_DATA_KEY_S);
+    EXPECT_EQ(game["PlayedLevelCount"], 3);
+    EXPECT_EQ(game["CurLevelSaveData"]["LevelInfo"], "");
+    EXPECT_EQ(Stored(SaveKeys::RATE_MODEL_DATA_KEY)["stepClass"], 0);
+    EXPECT_NE(Stored(SaveKeys::PLAYER_ASSET_DATA_KEY).dump().find(std::to_string(coins)), std::string::npos);
+}
+
+TEST_F(WinFlowTest, FromSevenPlayedLevelsNextOffersTheSpecialLevelWhichIsPlayedAndLeftThroughItsExitPopup) {
+    // A store at 7 played levels with no level in progress, as a player left it.
+    ASSERT_TRUE(StartPastWelcome());
+    GameDataCtrl& before = *CoreplayMgr::Instance().gameData;
+    before.playedLevelCount = 7;
+    before.playingLevelInfo.clear();
+    before.IsNeedSave = true;
+    Quit();
+
+    StartRecorded();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::HomePage); }));
+    ASSERT_TRUE(Tap("UIRoot/Bottom/HomePage/Panel/PlayButton"));
+    GamePanel* panel = LevelScreenSettled();
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    ASSERT_EQ(mgr.CurLevelIndex(), 8);
+    EXPECT_TRUE(panel->m_TopBtnsObj->activeSelf());
+
+    // The eighth win: the theme of level 12 is still ahead, so Next offers special level 1.
+    WinPop* pop = WinThroughTaps(*panel);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(Text(pop->m_ThemeProgress.Get()), "9/13");
+    EXPECT_FALSE(pop->obtainedTheme);
+    ASSERT_TRUE(mgr.CheckShowSpecialLevel());
+    Frames(90);
+    Tap(pop->m_NextBtn->gameObject());
+    ASSERT_TRUE(StepUntil([] { return Shown(UIView::SpecialRecommondPop); }));
+    // The offer sent the win popup away as it opened.
+    EXPECT_FALSE(pop->Showing());
+    auto* offer = dynamic_cast<SpecialRecommondPop*>(UIManager::Instance()->GetCached(UIView::SpecialRecommondPop));
+    ASSERT_NE(offer, nullptr);
+    Tap(offer->m_PlayBtn->gameObject());
+    ASSERT_NE(LevelScreenSettled(), nullptr);
+    ASSERT_EQ(mgr.CurLevelKind(), LevelKind::SpecialLevel);
+    EXPECT_EQ(mgr.CurSpecialLevelIndex(), 1);
+    EXPECT_EQ(events_->offers, (std::vector<std::string>{"9 play"}));
+
+    // Two pours of the special level, then its way out: settings, home, and yes on the exit popup.
+    const std::vector<LevelSolver::Move> moves = Solution();
+    ASSERT_GE(moves.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        TapBolt(*panel, moves[i].Source);
+        Frames(30);
+        TapBolt(*panel, moves[i].Target);
+        Frames(60);
+    }
+    EXPECT_EQ(mgr.gameData->curLevelStep, 2);
+    TapButton(panel->m_SettingBtn.Get());
+    Frames(8);
+    TapButton(panel->m_SettingPanel->m_HomeBtn.Get());
+    ASSERT_TRUE(StepUntil([] { return Shown(UIView::SpecialExitPop); }));
+    auto* exit = dynamic_cast<SpecialExitPop*>(UIManager::Instance()->GetCached(UIView::SpecialExitPop));
+    ASSERT_NE(exit, nullptr);
+    Tap(exit->m_YesBtn->gameObject());
+    ASSERT_TRUE(StepUntil([] { return Settled(UIView::HomePage); }));
+
+    EXPECT_EQ(events_->starts, (std::vector<std::string>{"Other_Main", "Win_Special"}));
+    EXPECT_EQ(events_->ends, (std::vector<std::string>{"Win", "Leave"}));
+    SaveLoadMgr::Instance()->HighPrioritySave();
+    const nlohmann::json game = Stored(SaveKeys::GAME_MODEL_DATA_KEY_S);
+    EXPECT_EQ(game["PlayedLevelCount"], 8);
+    EXPECT_EQ(game["SpecialQuitTime"], "");
+    EXPECT_EQ(Stored(SaveKeys::GOLD_MODEL_DATA_KEY), nlohmann::json::parse(R"({"GoldProgress":1,"ObtainedTimes":0})"));
+    // The theme of level 5 came with the store's played levels at start-up; the default stays in use.
+    EXPECT_EQ(Stored(SaveKeys::THEME_MODEL_DATA_KEY), nlohmann::json::parse(R"({"obtainedBgId":[30025,30026],"usingBgId":30025})"));
+}
+
+TEST_F(WinFlowTest, TheRatePromptComesAtItsLevelsBeforeTheWinPopupAndEveryWayEndsOnIt) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    // The review sheet is up for half a second of the game's own time, with the network there.
+    engine::Seam<engine::NetworkReachability::State>::Get().fixed =
+        engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
+    sdk::ReviewServiceConfig review;
+    review.pauseSeconds = 0.5;
+    sdk::ReviewManager::SetConfig(review);
+    engine::Player* player = &app_->player();
+    engine::DateTime::SetClockSource([this, player] {
+        return now_ + engine::TimeSpan(static_cast<int64_t>(player->time().unscaledTime * engine::TimeSpan::TicksPerSecond));
+    });
+    struct Case {
+        const char* name;
+        LevelKind kind;
+        int32_t level;
+        int32_t playedSet;  // played count put in place after the start, or -1
+        UIView first;       // what the win opens first
+        int32_t stepThreePops;
+    };
+    const Case cases[] = {
+        {"the fifth win: the five-star popup", LevelKind::MainLevel, 5, -1, UIView::RateEvaluatePop, 0},
+        {"the sixth: no prompt", LevelKind::MainLevel, 6, -1, UIView::WinPop, 0},
+        {"a special level at a prompt's count: none", LevelKind::SpecialLevel, 1, 12, UIView::WinPop, 0},
+        // Past the last fixed level the player moves to the second schedule, whose first prompt
+        // is the review alone.
+        {"the 55th win: the in-app review", LevelKind::MainLevel, 55, -1, UIView::None, 1},
+    };
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    UIManager* ui = UIManager::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mgr.CheatStartLevel(c.kind, c.level);
+        if (c.playedSet >= 0) mgr.gameData->playedLevelCount = c.playedSet;
+        ASSERT_TRUE(WaitUnblocked());
+        const size_t reviewCalls = sdk::ReviewManager::Calls().size();
+        wins_ = 0;
+        // A special win leaves the played count as it was.
+        PlayToAWin(*panel, mgr.PlayedLevelCount() - (c.kind == LevelKind::MainLevel ? 0 : 1));
+        if (c.first == UIView::RateEvaluatePop) {
+            ASSERT_TRUE(StepUntil([] { return Shown(UIView::RateEvaluatePop); }));
+            EXPECT_FALSE(Shown(UIView::WinPop));
+            auto* rate = dynamic_cast<RateEvaluatePop*>(ui->GetCached(UIView::RateEvaluatePop));
+            ASSERT_NE(rate, nullptr);
+            EXPECT_EQ(rate->rateUIData.showRateType, RateShowType::InAppAndJump);
+            EXPECT_EQ(rate->rateUIData.rateStep, RateStep::One);
+            Tap(rate->m_CloseBtn->gameObject());
+        } else if (c.first == UIView::None) {
+            // The review runs under the touch mask, then hands on to the win popup.
+            EXPECT_TRUE(Blocked());
+        }
+        ASSERT_TRUE(StepUntil([] { return Shown(UIView::WinPop); }));
+        EXPECT_EQ(sdk::ReviewManager::Calls().size() > reviewCalls, c.first == UIView::None);
+        EXPECT_EQ(RateMgr::Instance().rateDataCtrl->StepThreePopNum(), c.stepThreePops);
+        auto* pop = dynamic_cast<WinPop*>(ui->GetCached(UIView::WinPop));
+        ASSERT_NE(pop, nullptr);
+        ui->Close(pop);
+        ASSERT_TRUE(StepUntil([pop] { return !pop->Showing(); }));
+        ASSERT_TRUE(WaitUnblocked());
+    }
+    EXPECT_EQ(RateMgr::Instance().rateDataCtrl->StepClass(), 2);
+}
+
+} // namespace
+} // namespace game
