@@ -208,15 +208,20 @@ TEST_F(GamePanelTest, ExtraBoltVideoRewardIsUsedOnlyOnItsLevelStillInProgress) {
         const char* name;
         int32_t levelOffset;
         bool win;
+        int32_t grownBefore; // slots the extra bolt had before the video
         int32_t capacity;
         int32_t count;
+        size_t recorded; // tools recorded by the reward
     };
-    for (const Case& c : std::vector<Case>{{"same level", 0, false, 1, 0},
-                                           {"another level", 1, false, 0, 1},
-                                           {"same level already won", 0, true, 0, 1}}) {
+    // The extra bolt of this board grows to two places at most.
+    for (const Case& c : std::vector<Case>{{"same level", 0, false, 0, 1, 0, 1},
+                                           {"another level", 1, false, 0, 0, 1, 0},
+                                           {"same level already won", 0, true, 0, 0, 1, 0},
+                                           {"same level, extra bolt at its largest", 0, false, 2, 2, 1, 0}}) {
         if (!panel_->m_AddConstainerBtnCtrl)
             panel_->m_AddConstainerBtnCtrl = engine::GameObject::Create("Add")->AddComponent<AddContainerBtnCtrl>();
         Play("2-2-2|false|1_2,2_1,|false", 4);
+        for (int32_t i = 0; i < c.grownBefore; ++i) ASSERT_TRUE(CoreplayMgr::Instance().AddContainer()) << c.name;
         if (c.win) {
             ASSERT_EQ(Pour(0, 2), 1);
             ASSERT_EQ(Pour(1, 0), 1);
@@ -229,8 +234,44 @@ TEST_F(GamePanelTest, ExtraBoltVideoRewardIsUsedOnlyOnItsLevelStillInProgress) {
         panel_->OnExtraContainerADRewarded(CoreplayMgr::Instance().CurLevelIndex() + c.levelOffset);
         EXPECT_EQ(CoreplayMgr::Instance().Containers().LastItem()->Capacity, c.capacity) << c.name;
         EXPECT_EQ(link_->counts[AssetType::ExtraContainer], c.count) << c.name;
-        EXPECT_EQ(CoreplayMgr::Instance().gameData->toolUsedRecord.size(), c.capacity > 0 ? 1u : 0u) << c.name;
+        EXPECT_EQ(CoreplayMgr::Instance().gameData->toolUsedRecord.size(), c.recorded) << c.name;
     }
+}
+
+// Without an extra bolt that can still grow (levels 1 and 2 have none; this one is at its largest)
+// the add-bolt button does nothing at all: no video, nothing spent, not even the dead-lock refresh.
+TEST_F(GamePanelTest, AddBoltDoesNothingWhileTheExtraBoltCannotGrow) {
+    ReadyAds ads;
+    AdPolicyLink::Install(&ads);
+    auto* add = engine::GameObject::Create("Add")->AddComponent<AddContainerBtnCtrl>();
+    add->m_Effect = engine::GameObject::Create("Effect");
+    panel_->m_AddConstainerBtnCtrl = add;
+    struct Case {
+        const char* name;
+        int32_t played;
+        int32_t grownBefore;
+    };
+    for (const Case& c : std::vector<Case>{{"level 2", 1, 0}, {"extra bolt at its largest", 4, 2}}) {
+        for (const int32_t held : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + ", holding " + std::to_string(held));
+            Play("2-2-2|false|1_2,2_1,|false", c.played);
+            for (int32_t i = 0; i < c.grownBefore; ++i) ASSERT_TRUE(CoreplayMgr::Instance().AddContainer());
+            ASSERT_FALSE(CoreplayMgr::Instance().CanAddContainer());
+            const int32_t bolts = CoreplayMgr::Instance().Containers().Count();
+            const int32_t lastCapacity = CoreplayMgr::Instance().Containers().LastItem()->Capacity;
+            link_->counts[AssetType::ExtraContainer] = held;
+            // Lit by hand: this board is not dead-locked, so a refresh would put it out.
+            add->m_Effect->SetActive(true);
+            ads.asked.clear();
+            panel_->OnClickAddContainer();
+            EXPECT_TRUE(ads.asked.empty());
+            EXPECT_EQ(link_->counts[AssetType::ExtraContainer], held);
+            EXPECT_EQ(CoreplayMgr::Instance().Containers().Count(), bolts);
+            EXPECT_EQ(CoreplayMgr::Instance().Containers().LastItem()->Capacity, lastCapacity);
+            EXPECT_TRUE(add->m_Effect->activeSelf());
+        }
+    }
+    AdPolicyLink::Install(nullptr);
 }
 
 TEST_F(GamePanelTest, UndoWithoutARecordSpendsNothing) {
