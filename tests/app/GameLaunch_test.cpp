@@ -18,9 +18,12 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
+#include "game/meta/reward/GoldProgressMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/WelcomePop.h"
+#include "game/shell/settings/RateMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace {
@@ -48,6 +51,11 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
     EXPECT_TRUE(app_->ready());
     EXPECT_EQ(atAppStart, LaunchState::GameStart);
     EXPECT_EQ(services_->Count("InitRemoteConfig"), 1);
+    // The data step brought up the theme catalogue, the rate schedule and the first gold box from
+    // the shipped configuration.
+    EXPECT_FALSE(game::ThemeMgr::Instance().GetSortedBgId().empty());
+    EXPECT_EQ(game::RateMgr::Instance().rateConfigMgr.FixedLevelList(), (std::vector<int32_t>{5, 12, 25}));
+    EXPECT_EQ(game::GoldProgressMgr::Instance().UILevelsToObtainGold, 6);
     // The first start's time, plain, in seconds from 2023-01-01.
     EXPECT_EQ(engine::PlayerPrefs::GetInt("LLLSTIPPK", -1), game::DateTimeUtil::ToData_Seconds(now_));
     // Nothing waited on consent has run, and no screen is open under the welcome screen.

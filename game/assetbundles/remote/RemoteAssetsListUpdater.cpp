@@ -38,11 +38,13 @@ float Now() {
 }
 
 // One element of the answer as a record; nothing when it is not an object of the record's fields.
-std::optional<RemoteAssetsListResponseData> ReadRecord(const nlohmann::json& element) {
+// The element is read where it stands: writing it out as text first would recurse as deep as the
+// answer nests, and a hostile answer nests deep enough to exhaust the stack.
+std::optional<RemoteAssetsListResponseData> ReadRecord(const nlohmann::ordered_json& element) {
     if (!element.is_object()) return std::nullopt;
     try {
         RemoteAssetsListResponseData record{};
-        from_json(nlohmann::ordered_json::parse(element.dump()), record);
+        from_json(element, record);
         return record;
     } catch (const std::exception&) {
         return std::nullopt;
@@ -164,7 +166,7 @@ void RemoteAssetsListUpdater::ParseResponse(const std::string& text) {
         OnUpdateEnd(false, false);
         return;
     }
-    nlohmann::json answer = nlohmann::json::parse(text, nullptr, false);
+    const nlohmann::ordered_json answer = nlohmann::ordered_json::parse(text, nullptr, false);
     if (answer.is_discarded() || !answer.is_array()) {
         LogError("Parse response data failed: " + text);
         OnUpdateEnd(false, false);

@@ -1,6 +1,8 @@
 #include "game/assetbundles/remote/RemoteAssetsListUpdater.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +149,20 @@ TEST_P(RemoteAssetsListUpdaterBadAnswer, EndsTheCycleWithItsLine) {
     EXPECT_EQ(listEvents_, GetParam().lastSuccess ? 1 : 0);
 }
 
+// An answer whose file path nests half a million objects deep: under three megabytes, well inside
+// what an answer may hold, and far deeper than any recursive walk of it can go.
+const char* DeeplyNestedAnswer() {
+    static const std::string text = [] {
+        constexpr int32_t kDepth = 500000;
+        std::string t = R"([{"version":2,"cVersion":9,"filePath":)";
+        for (int32_t i = 0; i < kDepth; ++i) t += R"({"a":)";
+        t += "1";
+        t.append(kDepth, '}');
+        return t + "}]";
+    }();
+    return text.c_str();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, RemoteAssetsListUpdaterBadAnswer,
     ::testing::Values(BadAnswer{"Empty", "", true, "Response data is empty: "},
@@ -155,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadAnswer{"Missing", "[null]", false, "Response data model empty, key: remotemod"},
                       BadAnswer{"NotARecord", "[5]", true, "Parse response data failed: [5]"},
                       BadAnswer{"WrongFieldType", R"([{"version":"two"}])", true,
-                                R"(Parse response data failed: [{"version":"two"}])"}),
+                                R"(Parse response data failed: [{"version":"two"}])"},
+                      BadAnswer{"DeeplyNested", DeeplyNestedAnswer(), true,
+                                "Parse response data failed: "
+                                R"([{"version":2,"cVersion":9,"filePath":{"a":)"}),
     [](const ::testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteAssetsListUpdaterTest, ListManagerChecksOnceTheApplicationHasStarted) {

@@ -19,6 +19,7 @@
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -244,7 +245,9 @@ engine::Routine WinPop::ContinueLogic() {
     ui->RemoveTouchMask();
     flowCor_.reset();
     CoreplayMgr& coreplay = CoreplayMgr::Instance();
-    if (obtainedTheme) {
+    // A build without the theme popup goes on as after any other win, so Next never leads nowhere;
+    // the theme is unlocked either way.
+    if (obtainedTheme && UIConfigMgr::uiPaths().contains(UIView::ThemePop)) {
         ui->Open(UIView::ThemePop, UIView::None, obtainedThemeId, true);
     } else if (coreplay.CheckShowSpecialLevel()) {
         ui->Open(UIView::SpecialRecommondPop, UIView::None, {}, true);

@@ -6,6 +6,8 @@
 #include <future>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Time.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/ui/Text.h"
@@ -14,6 +16,8 @@
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/meta/reward/WinPop.h"
+#include "game/meta/theme/ThemeMgr.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/meta/testing/WinScreenScene.h"
 
 namespace game {
@@ -95,6 +99,13 @@ TEST_F(WinPopTest, TheThemeBarMovesTowardsTheNextThemeAndTheLayoutMakesRoomForIt
 }
 
 TEST_F(WinPopTest, TheWinThatReachesAThemeLeadsNextToTheThemePopup) {
+    // The shipped screens and the theme popup's entry.
+    nlohmann::json config = nlohmann::json::array();
+    for (const auto& [view, info] : UIConfigMgr::uiPaths())
+        config.push_back({{"name", info.name}, {"path", info.path}, {"isLocal", info.isLocal}});
+    const std::string shipped = config.dump();
+    config.push_back({{"name", "ThemePop"}, {"path", "theme/prefabs"}, {"isLocal", true}});
+    UIConfigMgr::Read(config.dump());
     testsupport::LogCapture log;
     WinPop* pop = WinAndOpen(11);
     ASSERT_NE(pop, nullptr);
@@ -105,9 +116,26 @@ TEST_F(WinPopTest, TheWinThatReachesAThemeLeadsNextToTheThemePopup) {
     EXPECT_NEAR(Fill(pop->m_ThemeProgress.Get()), 1.0f, 1e-4f);
     pop->OnClickContinue();
     Seconds(0.6 + 0.7 + 0.2);
-    // The theme popup is asked for (its template comes with the theme screens); no level starts.
+    // The theme popup is asked for (its template is not in this build's bundles); no level starts.
     EXPECT_EQ(log.CountContaining("OpenUI ThemePop is null."), 1);
     EXPECT_EQ(CoreplayMgr::Instance().PlayedLevelCount(), 12);
+    EXPECT_TRUE(ui_->CheckUIExist(UIView::WinPop));
+    UIConfigMgr::Read(shipped);
+}
+
+TEST_F(WinPopTest, WithoutTheThemePopupTheWinThatReachesAThemeLeadsNextOnAsAnyOther) {
+    testsupport::LogCapture log;
+    WinPop* pop = WinAndOpen(11);
+    ASSERT_NE(pop, nullptr);
+    EXPECT_TRUE(pop->obtainedTheme);
+    Seconds(1.2);
+    pop->OnClickContinue();
+    Seconds(0.6 + 0.7 + 0.5);
+    EXPECT_EQ(log.CountContaining("ThemePop"), 0);
+    EXPECT_FALSE(ui_->CheckUIExist(UIView::WinPop));
+    EXPECT_EQ(CoreplayMgr::Instance().CurLevelKind(), LevelKind::MainLevel);
+    EXPECT_TRUE(CoreplayMgr::Instance().CheckSaveData()) << "the next level is in progress";
+    EXPECT_TRUE(ThemeMgr::Instance().CheckThemeItemObtained(30027)) << "the theme is unlocked all the same";
 }
 
 TEST_F(WinPopTest, ASpecialLevelShowsNoThemeBarAndNextStartsTheNextMainLevel) {
