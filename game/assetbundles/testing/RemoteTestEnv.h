@@ -16,6 +16,7 @@
 #include <span>
 
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -244,6 +245,27 @@ inline std::string UniqueTempFolder(const std::string& prefix) {
         .string();
 }
 
+// A test content folder's bundle settings: its remote modules at one version, not the formal server.
+inline void WriteModuleSettings(const std::string& folder, const std::vector<std::string>& modules,
+                                int version = 1, int subVersion = 1) {
+    nlohmann::json info = nlohmann::json::array();
+    for (const std::string& name : modules)
+        info.push_back({{"ModuleName", name}, {"Version", version}, {"SubVersion", subVersion}});
+    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings.asset",
+                             nlohmann::json{{"formalServer", false}, {"simulator", 3}, {"moduleInfo", info}}.dump());
+}
+
+// Points a content folder's downloads at the loopback server, with the store's keys so the version
+// cache can write its records.
+inline void WriteServerSettings(const std::string& folder, const std::string& base) {
+    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings_Android.json",
+                             nlohmann::json{{"AddressResUpdateLink", base + RemoteTestServer::kUpdatePath},
+                                            {"RootServerUrl", base}}
+                                 .dump());
+    BundleTestEnv::WriteFile(folder + "/_resources/SecuritySettings.json",
+                             BundleTestEnv::ReadFile(HEXISLE_BINARY_DIR "/resources/SecuritySettings.json"));
+}
+
 // A content folder for the bundler: one remote module of not-packed bundles (keys "<module>/bN"
 // with one text asset each of the given size, letters or any bytes) and settings that point at
 // the server's test environment.
@@ -268,16 +290,8 @@ inline std::string MakeRemoteContent(const std::string& folder, const std::strin
         options["bundles"][key] = {{"packed", false}};
     }
     BundleTestEnv::WriteFile(folder + "/bundles.json", options.dump());
-    nlohmann::json settings = {{"formalServer", false},
-                               {"simulator", 3},
-                               {"moduleInfo", {{{"ModuleName", module}, {"Version", 2}, {"SubVersion", 5}}}}};
-    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings.asset", settings.dump());
-    nlohmann::json info = {{"AddressResUpdateLink", base + RemoteTestServer::kUpdatePath},
-                           {"RootServerUrl", base}};
-    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings_Android.json", info.dump());
-    // The store's keys, so the version cache can write its records.
-    BundleTestEnv::WriteFile(folder + "/_resources/SecuritySettings.json",
-                             BundleTestEnv::ReadFile(HEXISLE_BINARY_DIR "/resources/SecuritySettings.json"));
+    WriteModuleSettings(folder, {module}, 2, 5);
+    WriteServerSettings(folder, base);
     return folder;
 }
 

@@ -85,17 +85,8 @@ inline std::string WriteIslandContent(const std::string& folder, const std::stri
                              nlohmann::json{{"orders", orders}}.dump());
     BundleTestEnv::WriteFile(folder + "/island/1config/IslandAniConfig.asset", aniConfig);
     BundleTestEnv::WriteFile(folder + "/bundles.json", options.dump());
-    nlohmann::json modules = nlohmann::json::array();
-    for (const char* name : {"listislandconfig", "listisland", "listislandpre"})
-        modules.push_back({{"ModuleName", name}, {"Version", 1}, {"SubVersion", 1}});
-    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings.asset",
-                             nlohmann::json{{"formalServer", false}, {"simulator", 3}, {"moduleInfo", modules}}.dump());
-    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings_Android.json",
-                             nlohmann::json{{"AddressResUpdateLink", base + RemoteTestServer::kUpdatePath},
-                                            {"RootServerUrl", base}}
-                                 .dump());
-    BundleTestEnv::WriteFile(folder + "/_resources/SecuritySettings.json",
-                             BundleTestEnv::ReadFile(HEXISLE_BINARY_DIR "/resources/SecuritySettings.json"));
+    WriteModuleSettings(folder, {"listislandconfig", "listisland", "listislandpre"});
+    WriteServerSettings(folder, base);
     return folder;
 }
 
@@ -112,12 +103,7 @@ inline std::string CopyShippedContent(const std::string& folder, const std::stri
         nlohmann::json::parse(BundleTestEnv::ReadFile(folder + "/_resources/AssetBundleSettings.asset"));
     settings["formalServer"] = false;
     BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings.asset", settings.dump());
-    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings_Android.json",
-                             nlohmann::json{{"AddressResUpdateLink", base + RemoteTestServer::kUpdatePath},
-                                            {"RootServerUrl", base}}
-                                 .dump());
-    BundleTestEnv::WriteFile(folder + "/_resources/SecuritySettings.json",
-                             BundleTestEnv::ReadFile(HEXISLE_BINARY_DIR "/resources/SecuritySettings.json"));
+    WriteServerSettings(folder, base);
     return folder;
 }
 

@@ -58,17 +58,8 @@ inline std::string WriteThemeContent(const std::string& folder, const std::strin
         if (!packed) options["bundles"]["listthemebg/" + name] = {{"packed", false}};
     }
     BundleTestEnv::WriteFile(folder + "/bundles.json", options.dump());
-    nlohmann::json modules = nlohmann::json::array();
-    for (const char* name : {"listthemeconfig", "listthemebg", "listthemebgthumb"})
-        modules.push_back({{"ModuleName", name}, {"Version", 1}, {"SubVersion", 1}});
-    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings.asset",
-                             nlohmann::json{{"formalServer", false}, {"simulator", 3}, {"moduleInfo", modules}}.dump());
-    BundleTestEnv::WriteFile(folder + "/_resources/AssetBundleSettings_Android.json",
-                             nlohmann::json{{"AddressResUpdateLink", base + RemoteTestServer::kUpdatePath},
-                                            {"RootServerUrl", base}}
-                                 .dump());
-    BundleTestEnv::WriteFile(folder + "/_resources/SecuritySettings.json",
-                             BundleTestEnv::ReadFile(HEXISLE_BINARY_DIR "/resources/SecuritySettings.json"));
+    WriteModuleSettings(folder, {"listthemeconfig", "listthemebg", "listthemebgthumb"});
+    WriteServerSettings(folder, base);
     return folder;
 }
 
