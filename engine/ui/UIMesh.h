@@ -31,6 +31,8 @@ public:
     size_t vertexCount() const { return vertices_.size(); }
     const std::vector<Vertex>& vertices() const { return vertices_; }
     std::vector<Vertex>& vertices() { return vertices_; }
+    const std::vector<uint32_t>& indices() const { return indices_; }
+    std::vector<uint32_t>& indices() { return indices_; }
     // Copies into the mesh (replacing its content).
     void FillMesh(Mesh& mesh) const;
 

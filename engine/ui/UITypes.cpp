@@ -28,6 +28,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SoftMask.h"
 #include "engine/ui/Text.h"
@@ -292,6 +293,9 @@ void UITypes::Register() {
                 EnumSetter<Text>(&Text::SetFontStyle, {"Normal", "Bold", "Italic", "BoldAndItalic"}))
         .Custom("horizontalOverflow", EnumSetter<Text>(&Text::SetHorizontalOverflow, {"Wrap", "Overflow"}))
         .Custom("verticalOverflow", EnumSetter<Text>(&Text::SetVerticalOverflow, {"Truncate", "Overflow"}));
+    TypeRegistry::Register<Shadow>("Shadow")
+        .Custom("effectColor", ColorSetter<Shadow>(&Shadow::SetEffectColor))
+        .Field("effectDistance", &Shadow::SetEffectDistance);
     auto button = TypeRegistry::Register<Button>("Button");
     SelectableFields(button);
     TypeRegistry::Register<Mask>("Mask").Field("showMaskGraphic", &Mask::SetShowMaskGraphic);
