@@ -36,7 +36,8 @@ void RegistHelper::CheckSaveRegistSuccessData(const std::string& server_data) {
     const nlohmann::json reply = nlohmann::json::parse(server_data, nullptr, false);
     if (!reply.is_object()) return;
     const auto it = reply.find("userId");
-    if (it == reply.end() || it->is_null()) return;
+    // An object or a list names no player, and writing one out as text recurses once per level.
+    if (it == reply.end() || it->is_null() || it->is_structured()) return;
     const std::string id = it->is_string() ? it->get<std::string>() : it->dump();
     // An empty id would stop every later sign-up while the backend never named the player.
     if (id.empty()) return;

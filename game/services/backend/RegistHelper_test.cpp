@@ -115,13 +115,15 @@ TEST_F(RegistHelperTest, EmptyConversionIsStoredAsEmptyAndSignsUpOnce) {
 
 TEST_F(RegistHelperTest, RepliesWithoutAUsableIdStoreNothingSoTheNextStartSignsUpAgain) {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
-    const char* replies[] = {R"({"userId": ""})", R"({"userId": null})", R"({"other": 1})", "[1]", "not json", ""};
+    const std::string deep = R"({"userId": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string replies[] = {R"({"userId": ""})", R"({"userId": null})", R"({"other": 1})", "[1]", "not json", "",
+                                   R"({"userId": {"id": "u-9"}})", R"({"userId": ["u-9"]})", deep};
     size_t posts = 0;
-    for (const char* reply : replies) {
+    for (const std::string& reply : replies) {
         backend_.Answer("/qel/signup", reply);
         RegistHelper::CheckToRegister(RegisterReason::Reboot);
-        ASSERT_TRUE(StepUntilSignUps(++posts)) << reply;
-        EXPECT_FALSE(engine::PlayerPrefs::HasKey(RegistHelper::KEY_USER_ID)) << reply;
+        ASSERT_TRUE(StepUntilSignUps(++posts)) << reply.substr(0, 40);
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey(RegistHelper::KEY_USER_ID)) << reply.substr(0, 40);
     }
     // A failing backend stores nothing either.
     backend_.Fail("/qel/signup", 500);
