@@ -75,6 +75,26 @@ std::vector<UiShape> Button(float w, float h, engine::Color face, engine::Color 
                     UiPalette::Hex(0xFFFFFF, 0.18f))};
 }
 
+// A white hand with a deep outline: every part drawn larger in the outline colour first, then
+// every part in white, so the outline runs round the whole silhouette.
+std::vector<UiShape> Hand() {
+    struct Part {
+        float cx, cy, w, h, r;
+    };
+    const Part parts[] = {
+        {40, 84, 26, 64, 13}, // index finger
+        {62, 62, 24, 34, 12}, // curled fingers
+        {82, 58, 22, 30, 11},
+        {100, 52, 20, 26, 10},
+        {68, 34, 76, 52, 22}, // palm
+        {30, 40, 24, 36, 12}, // thumb
+    };
+    std::vector<UiShape> shapes;
+    for (const Part& p : parts) shapes.push_back(Rounded(p.cx, p.cy, p.w + 8, p.h + 8, p.r + 4, UiPalette::Deep()));
+    for (const Part& p : parts) shapes.push_back(Rounded(p.cx, p.cy, p.w, p.h, p.r, UiPalette::White()));
+    return shapes;
+}
+
 } // namespace
 
 engine::Color UiPalette::Hex(uint32_t rgb, float alpha) {
@@ -127,6 +147,9 @@ const std::vector<UiSprite>& UiArt::Sprites() {
           Circle(128, 132, 22, P::Sun())},
          {"demo/prefabs", "loading/prefabs", "home/prefabs"}},
         {"dot", 48, 48, {Circle(24, 24, 20, P::White())}, {"loading/prefabs"}},
+        // The guide's pointing hand: the index fingertip at 30 % across and 90 % up, where the
+        // template's pivot puts the tap.
+        {"hand", 128, 128, Hand(), {"coreplay/ui"}},
     };
     return sprites;
 }
