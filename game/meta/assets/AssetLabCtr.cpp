@@ -1,5 +1,7 @@
 #include "game/meta/assets/AssetLabCtr.h"
 
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/TypeRegistry.h"
@@ -47,7 +49,7 @@ void AssetLabCtr::RegisterType() {
         .Reference("m_ClickBtn", &AssetLabCtr::m_ClickBtn)
         .Custom("m_AssetType", [](AssetLabCtr& lab, const nlohmann::json& j, const engine::PrefabContext&) {
             static constexpr const char* kNames[] = {"GoldCoin", "BuildingCoin", "Undo", "ExtraContainer"};
-            for (int32_t i = 0; i < 4; ++i) {
+            for (int32_t i = 0; i < static_cast<int32_t>(std::size(kNames)); ++i) {
                 if (j == kNames[i] || j == i) {
                     lab.m_AssetType = static_cast<AssetType>(i);
                     return true;
