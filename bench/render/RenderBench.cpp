@@ -39,7 +39,11 @@ using namespace engine;
 
 constexpr double kFrame = 1.0 / 60.0;
 
-void BuildUiScreen() {
+// Builds a frame's scene and returns the bundle it was made from, which must outlive it (none for
+// the scenes made in code); skips the benchmark when the scene cannot be built.
+using Build = std::shared_ptr<AssetBundle> (*)(benchmark::State&);
+
+std::shared_ptr<AssetBundle> BuildUiScreen(benchmark::State&) {
     GameObject* root = UIObjects::Create("Canvas");
     root->AddComponent<Canvas>();
     auto* scaler = root->AddComponent<CanvasScaler>();
@@ -61,9 +65,10 @@ void BuildUiScreen() {
             go->AddComponent<Image>()->SetColor({0.2f + 0.002f * static_cast<float>(i), 0.6f, 0.8f, 1.0f});
         }
     }
+    return nullptr;
 }
 
-void BuildMeshScene() {
+std::shared_ptr<AssetBundle> BuildMeshScene(benchmark::State&) {
     GameObject* camGo = GameObject::Create("Camera");
     camGo->transform()->SetPosition({0, 8, -22});
     camGo->transform()->SetEulerAngles({20, 0, 0});
@@ -82,6 +87,7 @@ void BuildMeshScene() {
         go->AddComponent<MeshFilter>()->SetSharedMesh(i % 2 == 0 ? box : nut);
         go->AddComponent<MeshRenderer>()->SetSharedMaterial(mat);
     }
+    return nullptr;
 }
 
 std::shared_ptr<AssetBundle> IslandBundle(int32_t sceneId) {
@@ -100,27 +106,31 @@ size_t TriangleCount(AssetBundle& bundle, int32_t sceneId) {
     return n;
 }
 
-std::shared_ptr<AssetBundle> g_island;
-size_t g_islandTriangles = 0;
-
 // The shipped island of the most triangles, every step shown in its full colours, under the
-// island view's camera and light.
-void BuildIsland() {
+// island view's camera and light. Returns its bundle, which the scene draws from.
+std::shared_ptr<AssetBundle> BuildIsland(benchmark::State& state) {
     UITypes::Register();
     AnimationTypes::Register();
-    int32_t largest = 0;
+    std::shared_ptr<AssetBundle> largest;
+    size_t largestTriangles = 0;
     for (int32_t id = 1; id <= 5; ++id) {
         auto bundle = IslandBundle(id);
         if (!bundle) continue;
         const size_t n = TriangleCount(*bundle, id);
-        if (n > g_islandTriangles) {
-            g_islandTriangles = n;
-            largest = id;
+        if (n <= largestTriangles) {
+            bundle->Unload(true);
+            continue;
         }
-        bundle->Unload(true);
+        if (largest) largest->Unload(true);
+        largest = std::move(bundle);
+        largestTriangles = n;
     }
-    g_island = largest == 0 ? nullptr : IslandBundle(largest);
-    const auto prefab = g_island ? g_island->LoadAsset<Prefab>("IslandScene.prefab") : nullptr;
+    if (!largest) {
+        state.SkipWithError("no island bundles: build hexisle_content first");
+        return nullptr;
+    }
+    state.counters["triangles"] = static_cast<double>(largestTriangles);
+    const auto prefab = largest->LoadAsset<Prefab>("IslandScene.prefab");
     if (prefab) Instantiate(prefab.get());
     GameObject* camGo = GameObject::Create("IslandCamera");
     camGo->transform()->SetPosition({0, 9.0f, 10.7f});
@@ -133,10 +143,11 @@ void BuildIsland() {
     sun->transform()->SetEulerAngles({50, 150, 0});
     sun->AddComponent<Light>()->SetIntensity(0.5f);
     RenderSettings::SetAmbientLight({0.62f, 0.62f, 0.66f, 1.0f});
+    return largest;
 }
 
 // One frame per iteration; with GL, waits for the rasteriser to finish it.
-void RunFrames(benchmark::State& state, void (*build)(), bool gl) {
+void RunFrames(benchmark::State& state, Build build, bool gl) {
     Log::SetConsoleLevel(LogLevel::Error);
     engine::Seam<Screen::State>::Reset();
     Screen::SetSize(540, 960);
@@ -149,26 +160,19 @@ void RunFrames(benchmark::State& state, void (*build)(), bool gl) {
             return;
         }
     }
+    std::shared_ptr<AssetBundle> source;
     {
         Player player;
         if (gl) player.System<RenderSystem>().SetBackend(std::make_unique<GLBackend>());
-        build();
+        source = build(state);
         player.StepFrames(3, kFrame);
         for (auto _ : state) {
             player.Step(kFrame);
             if (gl) glFinish();
         }
         state.counters["draw_calls"] = static_cast<double>(player.System<RenderSystem>().lastDrawCallCount());
-        if (build == &BuildIsland) {
-            if (!g_island) state.SkipWithError("no island bundles: build hexisle_content first");
-            state.counters["triangles"] = static_cast<double>(g_islandTriangles);
-        }
     }
-    if (g_island) {
-        g_island->Unload(true);
-        g_island.reset();
-        g_islandTriangles = 0;
-    }
+    if (source) source->Unload(true);
     context.reset();
     engine::Seam<Screen::State>::Reset();
 }

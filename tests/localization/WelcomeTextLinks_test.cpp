@@ -20,12 +20,24 @@
 namespace game {
 namespace {
 
-TEST(WelcomeTextLinks, EveryLanguageHasTheTermsAndThePrivacyLinkAndNoOtherMarkup) {
-    testsupport::Forget<LocalizationManager>();
-    engine::Seam<AppEventHub::State>::Reset();
+// A fresh manager on the built bundles, forgotten after the test even when an assertion ends it
+// early.
+class WelcomeTextLinks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
+    }
+    void TearDown() override {
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<AppEventHub::State>::Reset();
+    }
     engine::PrefsTestFolder store;
     engine::Player player;
     testsupport::LocalizationTestBundles bundles;
+};
+
+TEST_F(WelcomeTextLinks, EveryLanguageHasTheTermsAndThePrivacyLinkAndNoOtherMarkup) {
     LocalizationManager& mgr = LocalizationManager::Instance();
     mgr.Initialize();
     const std::regex link(R"re(<link="([^"]*)"><color=#2E9C7E>([^<]*)</color></link>)re");
@@ -54,8 +66,6 @@ TEST(WelcomeTextLinks, EveryLanguageHasTheTermsAndThePrivacyLinkAndNoOtherMarkup
             << name;
         EXPECT_EQ(engine::TextLayout::StripTags(filled), plain) << name;
     }
-    testsupport::Forget<LocalizationManager>();
-    engine::Seam<AppEventHub::State>::Reset();
 }
 
 } // namespace

@@ -140,6 +140,29 @@ ThemeBand Band(float baseY, float amplitude, float waves, float phase, uint32_t 
     return {baseY, amplitude, waves, phase, color, alpha, peaks};
 }
 
+constexpr const char* kCataloguePath = "listthemeconfig/themeconfig/ThemeConfig.json";
+
+// One picture of a theme: where it goes and how it is drawn. The paths and the writing share this
+// list, so the test's list of files is always the list written.
+struct ThemePicture {
+    std::string path;
+    engine::PixelData (*render)(const ThemeSpec&, int32_t, int32_t);
+    int32_t width;
+    int32_t height;
+};
+
+std::vector<ThemePicture> PicturesOf(const ThemeSpec& t) {
+    const std::string id = std::to_string(t.id);
+    return {{"listthemebg/bg_" + id + "/game_bg_1.png", &ThemeArt::RenderSky, ThemeArt::kLayerWidth,
+             ThemeArt::kLayerHeight},
+            {"listthemebg/bg_" + id + "/game_bg_2.png", &ThemeArt::RenderForeground, ThemeArt::kLayerWidth,
+             ThemeArt::kLayerHeight},
+            {"listthemebgthumb/pre_" + id + "/game_bg_thumb.png", &ThemeArt::RenderThumb, ThemeArt::kThumbWidth,
+             ThemeArt::kThumbHeight},
+            {"listthemebgthumb/pre_" + id + "/game_bg_thumb_small.png", &ThemeArt::RenderThumb,
+             ThemeArt::kSmallThumbWidth, ThemeArt::kSmallThumbHeight}};
+}
+
 } // namespace
 
 const std::vector<ThemeSpec>& ThemeArt::Themes() {
@@ -208,28 +231,16 @@ std::string ThemeArt::CatalogueText() {
 }
 
 std::vector<std::string> ThemeArt::FilePaths() {
-    std::vector<std::string> paths = {"listthemeconfig/themeconfig/ThemeConfig.json"};
-    for (const ThemeSpec& t : Themes()) {
-        const std::string id = std::to_string(t.id);
-        paths.push_back("listthemebg/bg_" + id + "/game_bg_1.png");
-        paths.push_back("listthemebg/bg_" + id + "/game_bg_2.png");
-        paths.push_back("listthemebgthumb/pre_" + id + "/game_bg_thumb.png");
-        paths.push_back("listthemebgthumb/pre_" + id + "/game_bg_thumb_small.png");
-    }
+    std::vector<std::string> paths = {kCataloguePath};
+    for (const ThemeSpec& t : Themes())
+        for (const ThemePicture& picture : PicturesOf(t)) paths.push_back(picture.path);
     return paths;
 }
 
 bool ThemeArt::WriteAll(const std::string& contentRoot, std::string& error) {
     namespace fs = std::filesystem;
-    const auto save = [&](const engine::PixelData& pixels, const std::string& relative) {
-        const fs::path path = fs::path(contentRoot) / relative;
-        fs::create_directories(path.parent_path());
-        if (engine::ScreenCapture::SavePng(pixels, path.string(), &error)) return true;
-        error = path.string() + ": " + error;
-        return false;
-    };
     {
-        const fs::path path = fs::path(contentRoot) / "listthemeconfig/themeconfig/ThemeConfig.json";
+        const fs::path path = fs::path(contentRoot) / kCataloguePath;
         fs::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << CatalogueText();
@@ -239,13 +250,15 @@ bool ThemeArt::WriteAll(const std::string& contentRoot, std::string& error) {
         }
     }
     for (const ThemeSpec& t : Themes()) {
-        const std::string id = std::to_string(t.id);
-        if (!save(RenderSky(t, kLayerWidth, kLayerHeight), "listthemebg/bg_" + id + "/game_bg_1.png") ||
-            !save(RenderForeground(t, kLayerWidth, kLayerHeight), "listthemebg/bg_" + id + "/game_bg_2.png") ||
-            !save(RenderThumb(t, kThumbWidth, kThumbHeight), "listthemebgthumb/pre_" + id + "/game_bg_thumb.png") ||
-            !save(RenderThumb(t, kSmallThumbWidth, kSmallThumbHeight),
-                  "listthemebgthumb/pre_" + id + "/game_bg_thumb_small.png"))
-            return false;
+        for (const ThemePicture& picture : PicturesOf(t)) {
+            const fs::path path = fs::path(contentRoot) / picture.path;
+            fs::create_directories(path.parent_path());
+            if (!engine::ScreenCapture::SavePng(picture.render(t, picture.width, picture.height), path.string(),
+                                                &error)) {
+                error = path.string() + ": " + error;
+                return false;
+            }
+        }
     }
     return true;
 }

@@ -24,7 +24,6 @@ struct UiPalette {
     static engine::Color Coral() { return Hex(0xFF7A66); }
     static engine::Color CoralDark() { return Hex(0xD9584A); }
     static engine::Color Sun() { return Hex(0xFFC857); }
-    static engine::Color Ink() { return Hex(0x3A2A1A); }
     static engine::Color White() { return Hex(0xFFFFFF); }
     static engine::Color Hex(uint32_t rgb, float alpha = 1.0f);
 };

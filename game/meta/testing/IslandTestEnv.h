@@ -22,6 +22,7 @@
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/testing/LoopbackContentEnv.h"
 
 namespace testsupport {
 
@@ -112,23 +113,19 @@ public:
     struct Shipped {};
 
     explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}")
-        : content_(WriteIslandContent(UniqueTempFolder("hexisle-islands"), server_.Base(), scenes, aniConfig)) {
-        Start();
+        : loopback_([&scenes, &aniConfig](const std::string& base) {
+              return WriteIslandContent(UniqueTempFolder("hexisle-islands"), base, scenes, aniConfig);
+          }) {
+        ResetIslands();
     }
     // The shipped islands, the scenes that are not packed served by the loopback server.
     explicit IslandTestEnv(Shipped)
-        : content_(CopyShippedContent(UniqueTempFolder("hexisle-islands"), server_.Base())) {
-        Start();
-    }
-    ~IslandTestEnv() {
+        : loopback_([](const std::string& base) {
+              return CopyShippedContent(UniqueTempFolder("hexisle-islands"), base);
+          }) {
         ResetIslands();
-        server_.Release();
-        RemoteTestEnv::StopDownloads();
-        env_.reset();
-        RemoteTestEnv::LeaveLoopbackBackend();
-        std::error_code ec;
-        std::filesystem::remove_all(content_, ec);
     }
+    ~IslandTestEnv() { ResetIslands(); }
     IslandTestEnv(const IslandTestEnv&) = delete;
     IslandTestEnv& operator=(const IslandTestEnv&) = delete;
 
@@ -142,7 +139,7 @@ public:
     bool StartIslands() {
         auto done = std::make_shared<bool>(false);
         game::CoroutineManager::Instance()->StartCor(RunInitialize(done));
-        return env_->FramesUntil([done] { return *done; });
+        return env().FramesUntil([done] { return *done; });
     }
     // Ends the run as a pause would (everything written), then starts the islands again.
     bool RestartAfterPause() {
@@ -159,33 +156,21 @@ public:
     }
 
     bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        return engine::TestFrames::StepUntil(env_->player(), done, limit);
+        return loopback_.StepUntil(done, limit);
     }
 
-    bool inited() const { return inited_; }
-    BundleTestEnv& env() { return *env_; }
-    RemoteTestServer& server() { return server_; }
+    bool inited() const { return loopback_.inited(); }
+    BundleTestEnv& env() { return loopback_.env(); }
+    RemoteTestServer& server() { return loopback_.server(); }
     static game::IslandMgr& Mgr() { return game::IslandMgr::Instance(); }
     static game::IslandSaveModel& Save() { return game::IslandMgr::Instance().IslandSaveModel(); }
 
 private:
-    void Start() {
-        RemoteTestEnv::UseLoopbackBackend(server_.Base());
-        env_ = std::make_unique<BundleTestEnv>(content_);
-        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
-        server_.SetFolder(env_->ServerFolder());
-        inited_ = env_->InitLists();
-        game::SaveLoadMgr::Instance()->Initialize();
-        ResetIslands();
-    }
     static engine::Routine RunInitialize(std::shared_ptr<bool> done) {
         co_await game::IslandMgr::Instance().Initialize();
         *done = true;
     }
-    RemoteTestServer server_{TestSignValues()};
-    std::string content_;
-    std::unique_ptr<BundleTestEnv> env_;
-    bool inited_ = false;
+    LoopbackContentEnv loopback_;
 };
 
 } // namespace testsupport

@@ -19,6 +19,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/testing/Forget.h"
+#include "game/meta/testing/LoopbackContentEnv.h"
 #include "game/meta/theme/ThemeMgr.h"
 
 namespace testsupport {
@@ -66,24 +67,12 @@ inline std::string WriteThemeContent(const std::string& folder, const std::strin
 class ThemeTestEnv {
 public:
     explicit ThemeTestEnv(const ThemeTestContent& content = {})
-        : content_(WriteThemeContent(UniqueTempFolder("hexisle-themes"), server_.Base(), content)) {
-        RemoteTestEnv::UseLoopbackBackend(server_.Base());
-        env_ = std::make_unique<BundleTestEnv>(content_);
-        engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
-        server_.SetFolder(env_->ServerFolder());
-        inited_ = env_->InitLists();
-        game::SaveLoadMgr::Instance()->Initialize();
+        : loopback_([&content](const std::string& base) {
+              return WriteThemeContent(UniqueTempFolder("hexisle-themes"), base, content);
+          }) {
         Reset();
     }
-    ~ThemeTestEnv() {
-        Reset();
-        server_.Release();
-        RemoteTestEnv::StopDownloads();
-        env_.reset();
-        RemoteTestEnv::LeaveLoopbackBackend();
-        std::error_code ec;
-        std::filesystem::remove_all(content_, ec);
-    }
+    ~ThemeTestEnv() { Reset(); }
     ThemeTestEnv(const ThemeTestEnv&) = delete;
     ThemeTestEnv& operator=(const ThemeTestEnv&) = delete;
 
@@ -112,17 +101,14 @@ public:
     }
 
     bool StepUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        return engine::TestFrames::StepUntil(env_->player(), done, limit);
+        return loopback_.StepUntil(done, limit);
     }
-    bool inited() const { return inited_; }
-    BundleTestEnv& env() { return *env_; }
-    RemoteTestServer& server() { return server_; }
+    bool inited() const { return loopback_.inited(); }
+    BundleTestEnv& env() { return loopback_.env(); }
+    RemoteTestServer& server() { return loopback_.server(); }
 
 private:
-    RemoteTestServer server_{TestSignValues()};
-    std::string content_;
-    std::unique_ptr<BundleTestEnv> env_;
-    bool inited_ = false;
+    LoopbackContentEnv loopback_;
 };
 
 } // namespace testsupport

@@ -15,6 +15,7 @@
 #include "game/services/analytics/EventSender.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/AssetType.h"
+#include "game/shell/settings/SettingMgr.h"
 
 HEXISLE_SEAM(game::GameAnalytics::State);
 
@@ -53,8 +54,8 @@ const char* Bit(bool on) {
 
 std::string SettingsText() {
     const bool sound = !AudioManager::HasInstance() || AudioManager::Instance()->SoundSwitch();
-    // The game has no vibration switch: vibration is always on.
-    const bool vibrate = true;
+    // Before the settings are loaded the player has the default ones: vibration on.
+    const bool vibrate = !SettingMgr::HasInstance() || SettingMgr::Instance().GetVibrateSwitch();
     return std::string("sound_") + Bit(sound) + ",vibrate_" + Bit(vibrate) + ",notif_" +
            Bit(AndroidBridge::CheckHasNotificationPermission());
 }

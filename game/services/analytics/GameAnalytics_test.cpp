@@ -20,6 +20,7 @@
 #include "game/meta/island/IslandAnalyticsLink.h"
 #include "game/services/startup/ServicesStartup.h"
 #include "game/services/testing/ServicesTestFixture.h"
+#include "game/shell/settings/SettingMgr.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,7 @@ protected:
         data_.reset();
         ServicesStartup::RemoveLinks();
         testsupport::Forget<PlayerAssetMgr>();
+        testsupport::Forget<SettingMgr>();
     }
     // The records that reached the backend, once n have.
     std::vector<json> Posted(size_t n) {
@@ -185,6 +187,18 @@ TEST_F(GameAnalyticsTest, WonFailedAndQuitLevelsReachTheBackendWithAllTheirParam
     EXPECT_EQ(ValueOf(quit, "level_id"), "special_1");
     EXPECT_EQ(ValueOf(quit, "timestamp"), "2026-12-30-06-59-59"); // the stored moment, not now
     EXPECT_EQ(ValueOf(find("level_start", "entry_type", "Win_Next_Special"), "level_id"), "main_7");
+}
+
+TEST_F(GameAnalyticsTest, LevelEndCarriesThePlayersSwitches) {
+    SettingMgr::Instance().SetSoundSwitch(false);
+    SettingMgr::Instance().SetVibrateSwitch(false);
+    data_->StartNewGame(LevelKind::MainLevel, "Other_Main");
+    Move(0, 1);
+    data_->RestartGame();
+    std::string settings = "<no level_end>";
+    for (const json& e : Posted(3))
+        if (e["eventName"] == "level_end") settings = ValueOf(ParamsOf(e), "settings");
+    EXPECT_EQ(settings, "sound_0,vibrate_0,notif_1");
 }
 
 TEST_F(GameAnalyticsTest, DeclinedCollectionLeavesOnlyTheUserIdEmpty) {
