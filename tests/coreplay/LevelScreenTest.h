@@ -62,18 +62,10 @@ protected:
         if (app_) CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure, onWin_);
     }
 
-    // Frames until the condition holds; false after `maxFrames`.
-    template <class F> bool StepUntil(F done, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            Frame();
-        }
-        return done();
-    }
     static bool Blocked() { return UIManager::Instance()->IsBlock(); }
     // Until the touch mask is down; its blocker lets go in the frame after its last hold has gone.
     bool WaitUnblocked() {
-        const bool lifted = StepUntil([] { return !Blocked(); });
+        const bool lifted = FramesUntil([] { return !Blocked(); });
         Frame();
         return lifted;
     }
@@ -126,7 +118,7 @@ protected:
         EXPECT_EQ(CoreplayMgr::Instance().PlayedLevelCount(), playedBefore + 1);
         EXPECT_TRUE(Blocked());
         EXPECT_EQ(wins_, 0);
-        EXPECT_TRUE(StepUntil([this] { return wins_ > 0; }));
+        EXPECT_TRUE(FramesUntil([this] { return wins_ > 0; }));
         EXPECT_EQ(wins_, 1);
     }
     static nlohmann::json Stored(const char* key) {

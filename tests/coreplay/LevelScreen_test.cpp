@@ -179,10 +179,10 @@ TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     // To the home page and back, as the settings panel's home button and the play button go.
     auto reopen = [this, panel] {
         UIManager::Instance()->Open(UIView::HomePage, UIView::GamePanel, {}, true);
-        EXPECT_TRUE(StepUntil([panel] { return panel->State() != UIState::Enabled; }));
+        EXPECT_TRUE(FramesUntil([panel] { return panel->State() != UIState::Enabled; }));
         EXPECT_TRUE(WaitUnblocked());
         UIManager::Instance()->Open(UIView::GamePanel, UIView::HomePage, {}, true);
-        EXPECT_TRUE(StepUntil([panel] { return panel->State() == UIState::Enabled; }));
+        EXPECT_TRUE(FramesUntil([panel] { return panel->State() == UIState::Enabled; }));
         return WaitUnblocked();
     };
     ASSERT_TRUE(reopen());

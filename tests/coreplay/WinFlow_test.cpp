@@ -42,7 +42,7 @@ protected:
     }
     // Once the level screen is up and free for taps, listening for its wins.
     GamePanel* LevelScreenSettled() {
-        if (!StepUntil([] { return Settled(UIView::GamePanel); }) || !WaitUnblocked()) return nullptr;
+        if (!FramesUntil([] { return Settled(UIView::GamePanel); }) || !WaitUnblocked()) return nullptr;
         auto* panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
         if (panel == nullptr) return nullptr;
         CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure, onWin_);
@@ -54,7 +54,7 @@ protected:
         wins_ = 0;
         const int32_t played = CoreplayMgr::Instance().PlayedLevelCount();
         PlayToAWin(panel, played);
-        if (!StepUntil([] { return Shown(UIView::WinPop); })) return nullptr;
+        if (!FramesUntil([] { return Shown(UIView::WinPop); })) return nullptr;
         return dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
     }
     static int32_t Held(AssetType InType) { return PlayerAssetMgr::Instance().GetAssetCount(InType); }
@@ -134,18 +134,18 @@ TEST_F(WinFlowTest, LevelsOneToThreeWonThroughTapsLeadOnThroughTheWinPopupAndHom
         // Next: the nut flies into the label, which counts up to the coins held, and the next
         // level drops in on the level screen below.
         Tap(pop->m_NextBtn->gameObject());
-        EXPECT_TRUE(StepUntil([&] { return Label(pop->m_BuildingCoinLab.Get()) == std::to_string(coins); }));
+        EXPECT_TRUE(FramesUntil([&] { return Label(pop->m_BuildingCoinLab.Get()) == std::to_string(coins); }));
         EXPECT_TRUE(pop->Showing());
-        ASSERT_TRUE(StepUntil([pop] { return !pop->Showing(); }));
+        ASSERT_TRUE(FramesUntil([pop] { return !pop->Showing(); }));
         ASSERT_NE(LevelScreenSettled(), nullptr);
     }
 
     // After the third win the home-button guide comes; its button leads to the home page.
     WinPop* pop = dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
     ASSERT_NE(pop, nullptr);
-    ASSERT_TRUE(StepUntil([pop] { return pop->m_GuidePanel->activeSelf(); }));
+    ASSERT_TRUE(FramesUntil([pop] { return pop->m_GuidePanel->activeSelf(); }));
     Tap(pop->m_GuideHomeBtn->gameObject());
-    ASSERT_TRUE(StepUntil([] { return Settled(UIView::HomePage); }));
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::HomePage); }));
     EXPECT_FALSE(pop->Showing());
 
     EXPECT_EQ(events_->starts, (std::vector<std::string>{"Other_Main", "Win_Next_Main", "Win_Next_Main"}));
@@ -186,7 +186,7 @@ TEST_F(WinFlowTest, FromSevenPlayedLevelsNextOffersTheSpecialLevelWhichIsPlayedA
     ASSERT_TRUE(mgr.CheckShowSpecialLevel());
     Frames(90);
     Tap(pop->m_NextBtn->gameObject());
-    ASSERT_TRUE(StepUntil([] { return Shown(UIView::SpecialRecommondPop); }));
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::SpecialRecommondPop); }));
     // The offer sent the win popup away as it opened.
     EXPECT_FALSE(pop->Showing());
     auto* offer = dynamic_cast<SpecialRecommondPop*>(UIManager::Instance()->GetCached(UIView::SpecialRecommondPop));
@@ -210,11 +210,11 @@ TEST_F(WinFlowTest, FromSevenPlayedLevelsNextOffersTheSpecialLevelWhichIsPlayedA
     TapButton(panel->m_SettingBtn.Get());
     Frames(8);
     TapButton(panel->m_SettingPanel->m_HomeBtn.Get());
-    ASSERT_TRUE(StepUntil([] { return Shown(UIView::SpecialExitPop); }));
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::SpecialExitPop); }));
     auto* exit = dynamic_cast<SpecialExitPop*>(UIManager::Instance()->GetCached(UIView::SpecialExitPop));
     ASSERT_NE(exit, nullptr);
     Tap(exit->m_YesBtn->gameObject());
-    ASSERT_TRUE(StepUntil([] { return Settled(UIView::HomePage); }));
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::HomePage); }));
 
     EXPECT_EQ(events_->starts, (std::vector<std::string>{"Other_Main", "Win_Special"}));
     EXPECT_EQ(events_->ends, (std::vector<std::string>{"Win", "Leave"}));
@@ -268,7 +268,7 @@ TEST_F(WinFlowTest, TheRatePromptComesAtItsLevelsBeforeTheWinPopupAndEveryWayEnd
         // A special win leaves the played count as it was.
         PlayToAWin(*panel, mgr.PlayedLevelCount() - (c.kind == LevelKind::MainLevel ? 0 : 1));
         if (c.first == UIView::RateEvaluatePop) {
-            ASSERT_TRUE(StepUntil([] { return Shown(UIView::RateEvaluatePop); }));
+            ASSERT_TRUE(FramesUntil([] { return Shown(UIView::RateEvaluatePop); }));
             EXPECT_FALSE(Shown(UIView::WinPop));
             auto* rate = dynamic_cast<RateEvaluatePop*>(ui->GetCached(UIView::RateEvaluatePop));
             ASSERT_NE(rate, nullptr);
@@ -279,13 +279,13 @@ TEST_F(WinFlowTest, TheRatePromptComesAtItsLevelsBeforeTheWinPopupAndEveryWayEnd
             // The review runs under the touch mask, then hands on to the win popup.
             EXPECT_TRUE(Blocked());
         }
-        ASSERT_TRUE(StepUntil([] { return Shown(UIView::WinPop); }));
+        ASSERT_TRUE(FramesUntil([] { return Shown(UIView::WinPop); }));
         EXPECT_EQ(sdk::ReviewManager::Calls().size() > reviewCalls, c.first == UIView::None);
         EXPECT_EQ(RateMgr::Instance().rateDataCtrl->StepThreePopNum(), c.stepThreePops);
         auto* pop = dynamic_cast<WinPop*>(ui->GetCached(UIView::WinPop));
         ASSERT_NE(pop, nullptr);
         ui->Close(pop);
-        ASSERT_TRUE(StepUntil([pop] { return !pop->Showing(); }));
+        ASSERT_TRUE(FramesUntil([pop] { return !pop->Showing(); }));
         ASSERT_TRUE(WaitUnblocked());
     }
     EXPECT_EQ(RateMgr::Instance().rateDataCtrl->StepClass(), 2);

@@ -50,8 +50,7 @@ void GameLauncher::Start() {
     if (!PrivacyPolicyMgr::IsAgreePrivacyPolicy())
         StartCoroutine(ServicesLink::Current().RequestNotificationPermission());
 
-    engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
-    LaunchLoadingMask::CreateInstance(launchCanvas);
+    LaunchLoadingMask::CreateInstance(LaunchCanvas());
     // Without a cover the callback still comes, so the game starts whatever the template did.
     engine::Ref<GameLauncher> self(this);
     LaunchLoadingMask::ShowLaunchLoading([self] {
@@ -60,6 +59,10 @@ void GameLauncher::Start() {
         if (launcher->m_SplashImg) launcher->m_SplashImg->SetActive(false);
         launcher->StartCoroutine(launcher->Initialize());
     });
+}
+
+engine::Transform* GameLauncher::LaunchCanvas() const {
+    return m_SplashImg ? m_SplashImg->transform()->parent() : transform();
 }
 
 glm::ivec2 GameLauncher::TextureSize() {
@@ -123,14 +126,13 @@ engine::Routine GameLauncher::GameStartAsync() {
     // Written directly, unscrambled: the time of the first start without consent.
     engine::PlayerPrefs::SetInt(LAUNCH_TIME_KEY_S,
                                 static_cast<int32_t>(DateTimeUtil::ToData_Seconds(engine::DateTime::Now())));
-    engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
-    WelcomePop::CreateInstance(launchCanvas);
+    WelcomePop::CreateInstance(LaunchCanvas());
     WelcomePop::Show(&GameLauncher::GameUIStart);
 }
 
 void GameLauncher::ShowLaunchTexts() {
     // The cover came before the texts were loaded: its labels show the player's language now.
-    engine::Transform* launchCanvas = m_SplashImg ? m_SplashImg->transform()->parent() : transform();
+    engine::Transform* launchCanvas = LaunchCanvas();
     if (launchCanvas == nullptr) return;
     LocalizationManager& texts = LocalizationManager::Instance();
     for (LocalizationBind* bind : launchCanvas->gameObject()->GetComponentsInChildren<LocalizationBind>(true)) {

@@ -55,6 +55,9 @@ public:
 
 private:
     void ShowLaunchTexts();
+    // The splash image's parent, under which the launch cover and the welcome screen go; the
+    // launcher's own object without a splash image.
+    engine::Transform* LaunchCanvas() const;
     // The render texture's size for the screen now: at least 1 x 1, for a minimised window too.
     static glm::ivec2 TextureSize();
 

@@ -3,7 +3,6 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/time/TimerManager.h"
-#include "game/shell/ui/UIManager.h"
 
 namespace game {
 
@@ -34,7 +33,7 @@ void FormPop::UpdatePlaceHolder(LocalizationType /*type*/) {
 
 void FormPop::CloseWindow() {
     CancelPendingClose();
-    if (UIManager* mgr = UIMgr()) mgr->Close(this);
+    Close();
 }
 
 void FormPop::OnOkClick() {
@@ -52,7 +51,7 @@ void FormPop::OnOkClick() {
         FormPop* form = self.Get();
         if (form == nullptr) return;
         form->closeTimerId_ = -1;
-        if (UIManager* mgr = form->UIMgr()) mgr->Close(form);
+        form->Close();
     }));
 }
 

@@ -9,7 +9,6 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/shell/ui/UIConfigMgr.h"
-#include "game/shell/ui/UIManager.h"
 
 namespace game {
 
@@ -96,7 +95,7 @@ void LanguagePop::ChangeLocalization() {
 }
 
 void LanguagePop::ClosePopWindow() {
-    if (UIManager* mgr = UIMgr()) mgr->Close(this);
+    Close();
 }
 
 void LanguagePop::RegisterType() {

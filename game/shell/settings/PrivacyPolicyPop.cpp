@@ -20,7 +20,7 @@ void PrivacyPolicyPop::UIWillShow(const UIParam& /*InParam*/) {
 }
 
 void PrivacyPolicyPop::CloseWindow() {
-    if (UIManager* mgr = UIMgr()) mgr->Close(this);
+    Close();
 }
 
 void PrivacyPolicyPop::OpenPrivacyPolicy() {

@@ -56,7 +56,7 @@ void SettingPop::FitPrivacyText() {
 }
 
 void SettingPop::CloseSetting() {
-    if (UIManager* mgr = UIMgr()) mgr->Close(this);
+    Close();
 }
 
 void SettingPop::SwitchSound() {

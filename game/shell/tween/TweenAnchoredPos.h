@@ -5,29 +5,23 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/RectTransform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenAnchoredPos : public TweenBase {
+class TweenAnchoredPos : public TweenToEnd<engine::RectTransform, glm::vec2> {
 public:
     TweenAnchoredPos(const glm::vec2& endValue, engine::RectTransform* rectTrans, float interval,
                      engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
-    const glm::vec2& endValue() const { return endValue_; }
-    void SetEndValue(const glm::vec2& v) { endValue_ = v; }
-    engine::RectTransform* rectTrans() const { return rectTrans_.Get(); }
-    void SetRectTrans(engine::RectTransform* r) { rectTrans_ = r; }
+    using TweenToEnd::SetEndValue;
+    engine::RectTransform* rectTrans() const { return target_.Get(); }
+    void SetRectTrans(engine::RectTransform* r) { target_ = r; }
 
 private:
-    engine::Ref<engine::RectTransform> rectTrans_;
-    glm::vec2 endValue_;
-    glm::vec2 originValue_;
-    glm::vec2 startValue_;
+    glm::vec2 Read() const override { return target_->anchoredPosition(); }
+    void Write(const glm::vec2& v) override { target_->SetAnchoredPosition(v); }
+    glm::vec2 Between(float t) const override;
 };
 
 } // namespace game

@@ -2,33 +2,19 @@
 // way; x stays and z becomes 0. The motion always runs from the start given at construction.
 #pragma once
 
-#include "engine/core/RectTransform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenCurveY.h"
 
 namespace game {
 
-class TweenBounceY : public TweenBase {
+class TweenBounceY : public TweenCurveY {
 public:
     TweenBounceY(engine::RectTransform* t, float startValue, float endValue, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override { isFromCurValueStart_ = isOn; }
-
     // The y for a progress: origin + sin(2 pi p) amplitude / p^(p^0.3) + clamp01(p) distance.
-    float ValueAt(float progress) const;
-    float curValue() const { return curValue_; }
+    float ValueAt(float progress) const override;
 
 private:
-    void WriteY(float y);
-
-    engine::Ref<engine::RectTransform> t_;
-    float originValue_;
-    float startValue_;
-    float endValue_;
-    float curValue_;
-    float amplitude_;
-    float distance_;
+    const float amplitude_;
 };
 
 } // namespace game

@@ -3,25 +3,22 @@
 #pragma once
 
 #include "engine/ui/CanvasGroup.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenFade : public TweenBase {
+class TweenFade : public TweenToEnd<engine::CanvasGroup, float> {
 public:
     TweenFade(engine::CanvasGroup* canvasGroup, float endValue, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
-    float endValue() const { return endValue_; }
+    void SetFromCurValueStart(bool isOn) override {
+        isFromCurValueStart_ = isOn;
+        ChooseStart(isOn);
+    }
 
 private:
-    engine::Ref<engine::CanvasGroup> canvasGroup_;
-    float originValue_;
-    float startValue_;
-    float endValue_;
+    float Read() const override { return target_->alpha(); }
+    void Write(const float& v) override { target_->SetAlpha(v); }
 };
 
 } // namespace game

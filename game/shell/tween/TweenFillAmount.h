@@ -2,23 +2,17 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenFillAmount : public TweenBase {
+class TweenFillAmount : public TweenToEnd<engine::Image, float> {
 public:
     TweenFillAmount(float endValue, engine::Image* image, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
 private:
-    float originValue_;
-    float startValue_;
-    float endValue_;
-    engine::Ref<engine::Image> image_;
+    float Read() const override { return target_->fillAmount(); }
+    void Write(const float& v) override { target_->SetFillAmount(v); }
 };
 
 } // namespace game

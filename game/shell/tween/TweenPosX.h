@@ -2,30 +2,21 @@
 #pragma once
 
 #include "engine/core/RectTransform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenPosX : public TweenBase {
+class TweenPosX : public TweenToEnd<engine::RectTransform, float> {
 public:
     TweenPosX(float endValue, engine::RectTransform* rectTrans, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
-    float endValue() const { return endValue_; }
-    void SetEndValue(float v) { endValue_ = v; }
-    engine::RectTransform* rectTrans() const { return rectTrans_.Get(); }
-    void SetRectTrans(engine::RectTransform* r) { rectTrans_ = r; }
+    using TweenToEnd::SetEndValue;
+    engine::RectTransform* rectTrans() const { return target_.Get(); }
+    void SetRectTrans(engine::RectTransform* r) { target_ = r; }
 
 private:
-    void WriteX(float x);
-
-    engine::Ref<engine::RectTransform> rectTrans_;
-    float endValue_;
-    float originValue_;
-    float startValue_;
+    float Read() const override { return target_->position().x; }
+    void Write(const float& x) override { target_->SetPosition({x, target_->position().y, 0.0f}); }
 };
 
 } // namespace game

@@ -6,29 +6,23 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Transform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenRotate : public TweenBase {
+class TweenRotate : public TweenToEnd<engine::Transform, glm::quat> {
 public:
     TweenRotate(const glm::vec3& endEulerAngles, engine::Transform* trans, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
-    const glm::quat& endValue() const { return endValue_; }
-    void SetEndValue(const glm::quat& v) { endValue_ = v; }
+    using TweenToEnd::SetEndValue;
 
     // Degrees turned into a rotation in the engine's order: z first, then x, then y.
     static glm::quat EulerRotation(const glm::vec3& degrees);
 
 private:
-    engine::Ref<engine::Transform> trans_;
-    glm::quat endValue_;
-    glm::quat originValue_;
-    glm::quat startValue_;
+    glm::quat Read() const override { return target_->rotation(); }
+    void Write(const glm::quat& v) override { target_->SetRotation(v); }
+    glm::quat Between(float t) const override;
 };
 
 } // namespace game

@@ -3,28 +3,19 @@
 #pragma once
 
 #include "engine/core/Transform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenRotateZ : public TweenBase {
+class TweenRotateZ : public TweenToEnd<engine::Transform, float> {
 public:
     TweenRotateZ(float endValue, engine::Transform* trans, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
-    float endValue() const { return endValue_; }
-    void SetEndValue(float v) { endValue_ = v; }
+    using TweenToEnd::SetEndValue;
 
 private:
-    void WriteZ(float z);
-
-    engine::Ref<engine::Transform> trans_;
-    float endValue_;
-    float originValue_;
-    float startValue_;
+    float Read() const override { return target_->eulerAngles().z; }
+    void Write(const float& z) override;
 };
 
 } // namespace game

@@ -4,26 +4,19 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Transform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenScale : public TweenBase {
+class TweenScale : public TweenToEnd<engine::Transform, glm::vec3> {
 public:
     TweenScale(const glm::vec3& endValue, engine::Transform* trans, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
-    const glm::vec3& endValue() const { return endValue_; }
-    void SetEndValue(const glm::vec3& v) { endValue_ = v; }
+    using TweenToEnd::SetEndValue;
 
 private:
-    engine::Ref<engine::Transform> trans_;
-    glm::vec3 endValue_;
-    glm::vec3 originValue_;
-    glm::vec3 startValue_;
+    glm::vec3 Read() const override { return target_->localScale(); }
+    void Write(const glm::vec3& v) override { target_->SetLocalScale(v); }
 };
 
 } // namespace game

@@ -2,28 +2,19 @@
 #pragma once
 
 #include "engine/core/Transform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenToEnd.h"
 
 namespace game {
 
-class TweenScaleX : public TweenBase {
+class TweenScaleX : public TweenToEnd<engine::Transform, float> {
 public:
     TweenScaleX(float endValue, engine::Transform* trans, float interval, engine::Object* owner);
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override;
-
-    float endValue() const { return endValue_; }
-    void SetEndValue(float v) { endValue_ = v; }
+    using TweenToEnd::SetEndValue;
 
 private:
-    void WriteX(float x);
-
-    engine::Ref<engine::Transform> trans_;
-    float endValue_;
-    float originValue_;
-    float startValue_;
+    float Read() const override { return target_->localScale().x; }
+    void Write(const float& x) override;
 };
 
 } // namespace game

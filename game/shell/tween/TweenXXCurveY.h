@@ -2,30 +2,15 @@
 // distance p^2 with the progress not limited; x stays and z becomes 0.
 #pragma once
 
-#include "engine/core/RectTransform.h"
-#include "game/shell/tween/TweenBase.h"
+#include "game/shell/tween/TweenCurveY.h"
 
 namespace game {
 
-class TweenXXCurveY : public TweenBase {
+class TweenXXCurveY : public TweenCurveY {
 public:
-    TweenXXCurveY(engine::RectTransform* t, float startValue, float endValue, float interval, engine::Object* owner);
+    using TweenCurveY::TweenCurveY;
 
-    void DoUpdate(float progress) override;
-    void Complete() override;
-    void SetFromCurValueStart(bool isOn) override { isFromCurValueStart_ = isOn; }
-
-    float curValue() const { return curValue_; }
-
-private:
-    void WriteY(float y);
-
-    engine::Ref<engine::RectTransform> t_;
-    float originValue_;
-    float startValue_;
-    float endValue_;
-    float curValue_;
-    float distance_;
+    float ValueAt(float progress) const override { return originValue_ + distance_ * progress * progress; }
 };
 
 } // namespace game

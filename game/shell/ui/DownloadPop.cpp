@@ -4,7 +4,6 @@
 #include "engine/core/GameObject.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/framework/log/LogUtil.h"
-#include "game/shell/ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -109,7 +108,7 @@ void DownloadPop::OnDownloadFailed() {
 }
 
 void DownloadPop::CloseWindow() {
-    if (UIManager* mgr = UIMgr()) mgr->Close(this);
+    Close();
     if (downloadState != DownloadState::DownloadSuccessed || followUpDone_) return;
     followUpDone_ = true;
     if (downloadUIData && downloadUIData->onCloseIfSuccessed) downloadUIData->onCloseIfSuccessed();
