@@ -48,9 +48,10 @@ struct OpenBundles {
     std::mutex mutex;
     std::vector<std::weak_ptr<AssetBundle>> bundles;
 };
+// Never destroyed: a worker can still be opening a bundle while the process's statics go away.
 OpenBundles& OpenRegistry() {
-    static OpenBundles open;
-    return open;
+    static OpenBundles* const open = new OpenBundles();
+    return *open;
 }
 
 } // namespace
