@@ -44,6 +44,8 @@
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/reward/RewardUITypes.h"
 #include "game/meta/shop/ShopMgr.h"
+#include "game/meta/shop/ShopUITypes.h"
+#include "game/meta/theme/ThemeBagCtrl.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
@@ -149,6 +151,7 @@ void GameApp::RegisterComponentTypes() {
     CoreplayViewTypes::Register();
     CoreplayUITypes::Register();
     RewardUITypes::Register();
+    ShopUITypes::Register();
 }
 
 bool GameApp::BuildLaunchScene() {
@@ -194,6 +197,7 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<SettingMgr>();
     ForgetOne<HomeGuideMgr>();
     ForgetOne<PlayerAssetMgr>();
+    ForgetOne<ThemeBagCtrl>();
     ForgetOne<ThemeMgr>();
     ForgetOne<GoldProgressMgr>();
     ForgetOne<RateMgr>();

@@ -291,8 +291,8 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(const glm::vec2& screenPoint) co
         if (canvas == nullptr || !canvas->isActiveAndEnabled()) continue;
         const Camera* cam = canvas->eventCamera();
         for (auto c = it->candidates.rbegin(); c != it->candidates.rend(); ++c) {
-            Graphic* g = c->graphic;
-            if (g->IsDestroyed() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+            Graphic* g = c->graphic.Get();
+            if (g == nullptr || g->IsDestroyed() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
             if (!g->Raycast(screenPoint, cam)) continue;
             if (!GraphicRaycaster::Admits(*g)) continue;
             bool inside = true;

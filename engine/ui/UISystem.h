@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/core/Player.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -72,7 +73,8 @@ private:
         int32_t stencil = 0;
     };
     struct Candidate {
-        Graphic* graphic;
+        // Held weakly: a graphic destroyed after the frame that drew it is passed over, not read.
+        Ref<Graphic> graphic;
         std::vector<Clip> clips;
         int32_t stencilMasks;
         std::vector<const RectTransform*> masks;
