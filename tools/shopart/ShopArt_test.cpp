@@ -1,10 +1,7 @@
 #include "tools/shopart/ShopArt.h"
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,28 +11,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(ShopArtTest, TheShippedTemplatesAndPicturesAreWhatTheToolWritesByteForByte) {
-    const fs::path out = fs::temp_directory_path() / ("hexisle-shopart-" + std::to_string(::getpid()));
-    fs::remove_all(out);
-    std::string error;
-    ASSERT_TRUE(ShopArt::WriteAll(out.string(), error)) << error;
-    std::vector<std::string> paths;
-    for (const ShopArtText& t : ShopArt::Templates()) paths.push_back(t.path);
-    for (const ShopArtPicture& p : ShopArt::Pictures()) paths.push_back(p.path);
-    for (const std::string& relative : paths) {
-        const std::string shipped = ReadBytes(fs::path(HEXISLE_SOURCE_DIR) / "content" / relative);
-        EXPECT_FALSE(shipped.empty()) << relative;
-        EXPECT_TRUE(shipped == ReadBytes(out / relative))
-            << relative << " differs from the tool's output; remake it as tools/shopart/README.md says";
-    }
-    fs::remove_all(out);
+    const std::vector<std::string> differing =
+        UiFilesDifferingFrom(std::string(HEXISLE_SOURCE_DIR) + "/content", ShopArt::Templates(), ShopArt::Pictures());
+    EXPECT_TRUE(differing.empty()) << differing.size() << " files differ from the tool's output, the first "
+                                   << differing.front() << "; remake them as tools/shopart/README.md says";
 }
 
 // Every picture a template names ships in the template's own bundle.

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 #include "engine/render/ScreenCapture.h"
 
@@ -260,6 +262,39 @@ bool WriteUiFiles(const std::string& contentRoot, const std::vector<UiTemplateFi
         }
     }
     return true;
+}
+
+} // namespace tools
+
+namespace tools {
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+} // namespace
+
+std::vector<std::string> UiFilesDifferingFrom(const std::string& contentRoot, const std::vector<UiTemplateFile>& templates,
+                                              const std::vector<UiPictureFile>& pictures) {
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / ("hexisle-uifiles-" + std::to_string(::getpid()));
+    fs::remove_all(scratch);
+    std::vector<std::string> differing;
+    std::string error;
+    if (!WriteUiFiles(scratch.string(), templates, pictures, error)) differing.push_back(error);
+    std::vector<std::string> paths;
+    for (const UiTemplateFile& t : templates) paths.push_back(t.path);
+    for (const UiPictureFile& p : pictures) paths.push_back(p.path);
+    for (const std::string& relative : paths) {
+        const std::string shipped = ReadBytes(fs::path(contentRoot) / relative);
+        if (shipped.empty() || shipped != ReadBytes(scratch / relative)) differing.push_back(relative);
+    }
+    fs::remove_all(scratch);
+    return differing;
 }
 
 } // namespace tools

@@ -85,6 +85,10 @@ struct UiPictureFile {
     std::string path;
     engine::PixelData pixels;
 };
+// The files under the content folder that are not what the tool writes (missing ones included),
+// written to a scratch folder and compared byte for byte.
+std::vector<std::string> UiFilesDifferingFrom(const std::string& contentRoot, const std::vector<UiTemplateFile>& templates,
+                                              const std::vector<UiPictureFile>& pictures);
 // Writes the templates and pictures under the content folder; false with the reason on failure.
 bool WriteUiFiles(const std::string& contentRoot, const std::vector<UiTemplateFile>& templates,
                   const std::vector<UiPictureFile>& pictures, std::string& error);
