@@ -123,8 +123,11 @@ TEST_F(HomeIslandTest, TheHalfPaidIslandShowsItsBuiltStepsPagesAwayAndBackOntoTh
     EXPECT_EQ(scene->SceneObj(), sceneObj.Get());
     EXPECT_TRUE(sceneObj->activeInHierarchy());
     EXPECT_EQ(scene->GetCurBuildStepObj(), third);
-    for (const IslandMapNode& node : map.Nodes())
-        if (&node != &*std::next(map.Nodes().begin())) EXPECT_EQ(node.SceneItemManager, nullptr);
+    for (const IslandMapNode& node : map.Nodes()) {
+        if (&node != &*std::next(map.Nodes().begin())) {
+            EXPECT_EQ(node.SceneItemManager, nullptr);
+        }
+    }
 
     // A tap on the island zooms from the play-mode size to the build-mode size.
     const float before = CameraSize();
@@ -142,7 +145,9 @@ TEST_F(HomeIslandTest, TheHalfPaidIslandShowsItsBuiltStepsPagesAwayAndBackOntoTh
 
     // Out of build mode, Play leaves for the level with the carousel emptied.
     Tap(Page()->islandHomeView->closeIslandEnterStateBtn->gameObject());
-    ASSERT_TRUE(FramesUntil([] { return Page()->m_PlayBtn->gameObject()->activeSelf(); }));
+    ASSERT_TRUE(FramesUntil([] { return !Page()->islandHomeView->closeIslandEnterStateBtn->gameObject()->activeSelf(); }));
+    EXPECT_TRUE(Page()->m_PlayBtn->gameObject()->activeSelf());
+    EXPECT_FALSE(Page()->islandHomeView->buildBtn->activeSelf());
     ASSERT_TRUE(WaitUnblocked());
     Tap(Page()->m_PlayBtn->gameObject());
     GamePanel* panel = nullptr;

@@ -30,7 +30,7 @@ void HomePage::UIAwake(const UIParam& /*InParam*/) {
 
 void HomePage::UIWillShow(const UIParam& /*InParam*/) {
     entering_ = false;
-    engine::RenderSettings::SetAmbientLight(engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
+    engine::RenderSettings::SetAmbientLight(engine::Color(ISLAND_AMBIENT_F, ISLAND_AMBIENT_F, ISLAND_AMBIENT_F, 1.0f));
     CameraRenderMgr::Instance().ActiveIslandCamera();
     LoadSceneAndHideLoading();
     UpdateUI();

@@ -17,6 +17,9 @@ namespace game {
 
 class HomePage : public UIBase {
 public:
+    // The island is lit by this and the scene's sun; a white ambient would wash its colours out.
+    static constexpr float ISLAND_AMBIENT_F = 0.55f;
+
     engine::Ref<AssetLabCtr> m_GoldCoinLab;
     engine::Ref<AssetLabCtr> m_BuildingCoinLab;
     engine::Ref<ButtonCustomized> m_SettingBtn;

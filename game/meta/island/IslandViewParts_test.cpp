@@ -20,6 +20,16 @@
 #include "game/meta/home/IslandHomeManager.h"
 #include "game/meta/island/IslandAniModelHelper.h"
 #include "game/meta/island/IslandBgAdapt.h"
+#include "game/meta/island/IslandConfigMgr.h"
+#include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandItemsGroupGreyCtr.h"
+#include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandSceneItemManager.h"
+#include "game/framework/time/TimerManager.h"
+#include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/meta/island/IslandInputBlocker.h"
 #include "game/meta/island/IslandMapManager.h"
 #include "game/meta/island/IslandStepAniUtil.h"
@@ -243,6 +253,127 @@ TEST_F(AniModelTest, TheSequenceEndsWhenItsAnimatorGoesAndDisposeStopsIt) {
     EXPECT_FALSE(other->Running());
     player.StepFrames(70);
     EXPECT_EQ(animator_->GetCurrentAnimatorStateInfo(0).name, "Ani0");
+}
+
+// A scene model as the islands are authored: steps under "Ani", each with its animator and a
+// box to colour, and the grey base; its step list built by hand, no bundle involved.
+class SceneItemTest : public IslandPartsTest {
+protected:
+    ~SceneItemTest() override {
+        testsupport::Forget<IslandCtrl>();
+        testsupport::Forget<IslandMgr>();
+        testsupport::Forget<IslandConfigMgr>();
+        testsupport::Forget<IslandInputBlocker>();
+        testsupport::Forget<TimerManager>();
+        testsupport::Forget<CoroutineManager>();
+    }
+    static GameObject* Child(GameObject* parent, const std::string& name) {
+        GameObject* go = GameObject::Create(name);
+        go->transform()->SetParent(parent->transform(), false);
+        return go;
+    }
+    static GameObject* Scene(int32_t steps) {
+        GameObject* root = GameObject::Create("Scene");
+        GameObject* ani = Child(root, "Ani");
+        for (int32_t id = 1; id <= steps; ++id) {
+            GameObject* step = Child(ani, "Step" + std::to_string(id));
+            GameObject* model = Child(Child(step, "Ani"), "Hit");
+            model->transform()->SetLocalPosition({0.0f, 1.0f, 0.0f});
+            model->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Box({1.0f, 2.0f, 1.0f}));
+            model->AddComponent<engine::MeshRenderer>();
+            auto* animator = model->transform()->parent()->gameObject()->AddComponent<engine::Animator>();
+            for (const char* state : {"Appear", "BuildIdle", "Complete", "CompleteIdle"}) {
+                auto clip = std::make_shared<engine::AnimationClip>(state);
+                clip->SetLength(0.2f);
+                animator->AddState(state, clip);
+            }
+        }
+        Child(Child(root, "Static"), "Gray");
+        return root;
+    }
+    // Steps authored with the ids given, in that order, the small hit only on the first.
+    static std::shared_ptr<IslandSceneSO> StepList(std::initializer_list<int32_t> ids) {
+        auto so = std::make_shared<IslandSceneSO>();
+        so->sceneID = 7;
+        so->canBuild = true;
+        int32_t order = 0;
+        for (const int32_t id : ids) {
+            IslandStepConfig step;
+            step.stepId = id;
+            step.path = "Step" + std::to_string(id);
+            step.order = order += 10;
+            step.isSmallHit = order == 10;
+            so->sceneStepList.push_back(step);
+        }
+        return so;
+    }
+};
+
+TEST_F(SceneItemTest, ASceneWithoutItsStepListKeepsItsAuthoredLookAndIgnoresBuilding) {
+    GameObject* scene = Scene(2);
+    IslandSceneItemManager manager;
+    manager.Init(7, scene, nullptr, IslandSceneShowState::Locked);
+    EXPECT_FALSE(manager.IsNormal());
+    EXPECT_FALSE(manager.CanBuild());
+    EXPECT_TRUE(scene->activeSelf());
+    // Left as authored: no step hidden, none set up for building.
+    EXPECT_TRUE(manager.StepObj(1) == nullptr && scene->transform()->Find("Ani/Step1")->gameObject()->activeSelf());
+    manager.ChangeBuildItem(2);
+    EXPECT_FALSE(IslandInputBlocker::Instance().Locked());
+}
+
+TEST_F(SceneItemTest, TheHitSizeIsLookedUpByTheStepsIdNotItsPlaceInTheList) {
+    IslandSceneItemManager manager;
+    manager.Init(7, Scene(3), StepList({3, 1, 2}), IslandSceneShowState::Locked);
+    testsupport::LogCapture log;
+    EXPECT_TRUE(manager.GetStepIsSmallHit(3));
+    EXPECT_FALSE(manager.GetStepIsSmallHit(1));
+    EXPECT_FALSE(manager.GetStepIsSmallHit(2));
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_FALSE(manager.GetStepIsSmallHit(0));
+    EXPECT_FALSE(manager.GetStepIsSmallHit(4));
+    EXPECT_EQ(log.CountContaining("GetStepIsSmallHit error sceneID:7"), 2);
+}
+
+TEST_F(SceneItemTest, TheNextStepsTimerAlwaysGivesTheLockBackButShowsNothingOfAnotherScene) {
+    IslandSceneItemManager manager;
+    GameObject* first = Scene(2);
+    manager.Init(7, first, StepList({1, 2}), IslandSceneShowState::Locked);
+    ASSERT_FALSE(manager.StepObj(2)->activeSelf());
+    manager.ChangeBuildItem(2);
+    EXPECT_TRUE(IslandInputBlocker::Instance().Locked());
+    // The scene goes and the pooled manager takes another one before the delay ends.
+    manager.TryRealseObj();
+    GameObject* second = Scene(2);
+    manager.Init(7, second, StepList({1, 2}), IslandSceneShowState::Locked);
+    player.StepFrames(static_cast<int32_t>(IslandConst::CompleteSwichToNextDelay() * 60.0f) + 5);
+    EXPECT_FALSE(IslandInputBlocker::Instance().Locked());
+    EXPECT_FALSE(manager.StepObj(2)->activeSelf());
+
+    // On the same scene the step appears once the delay has passed.
+    manager.ChangeBuildItem(2);
+    player.StepFrames(static_cast<int32_t>(IslandConst::CompleteSwichToNextDelay() * 60.0f) + 5);
+    EXPECT_FALSE(IslandInputBlocker::Instance().Locked());
+    EXPECT_TRUE(manager.StepObj(2)->activeSelf());
+    EXPECT_EQ(manager.GetCurBuildStepObj(), manager.StepObj(2));
+}
+
+TEST_F(SceneItemTest, AStepWithoutACostDrawsNoProgressInsteadOfDividingByNothing) {
+    IslandItemConfig item;
+    item.sceneId = 7;
+    item.consumeList = {0};
+    IslandConfigMgr::Instance().TotalReliableSceneDic[7] = item;
+    GameObject* scene = Scene(1);
+    IslandItemsGroupGreyCtr colour;
+    IslandStepConfig step;
+    step.stepId = 1;
+    colour.Init(scene->transform()->Find("Ani/Step1")->gameObject(), step, 7);
+    EXPECT_EQ(colour.CurProgressView(), 0.0f);
+    engine::MaterialPropertyBlock block;
+    scene->GetComponentsInChildren<engine::MeshRenderer>(false).front()->GetPropertyBlock(block);
+    EXPECT_FLOAT_EQ(block.GetFloat("_InstanceValue"), colour.WorldZMin());
+    EXPECT_FLOAT_EQ(colour.WorldZMin(), 0.0f);
+    EXPECT_FLOAT_EQ(colour.WorldZMax(), 2.0f);
 }
 
 } // namespace
