@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,7 @@
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandInputBlocker.h"
 #include "game/meta/island/IslandSceneItemManager.h"
+#include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/island/IslandTypes.h"
 #include "game/meta/island/IslandViews.h"
 #include "game/meta/testing/IslandTestEnv.h"
@@ -234,6 +236,27 @@ TEST_F(PlaceholderHalfTest, ATapOnThePlaceholderNeverOpensBuildMode) {
     half.Init(HalfView(), {});
     half.OnClickOpenIslandState();
     EXPECT_EQ(half.IslandOpenState(), IslandEnterState::Closed);
+}
+
+TEST_F(PlaceholderHalfTest, AnUnlockThatDidNotHappenShowsNoUnlockedIsland) {
+    ASSERT_TRUE(InitializeView());
+    IslandSceneResMgr& res = IslandSceneResMgr::Instance();
+    res.DownLoadAllSceneRes(1);
+    ASSERT_TRUE(islands_->StepUntil([&res] { return res.CheckAllSceneResExist(1); }));
+    // The first island's bundles are here, but its unlock is refused (it left the configuration).
+    IslandConfigMgr::Instance().TotalReliableSceneDic.erase(1);
+    int32_t modeChanges = 0;
+    Map().RegisterIslandOpenState([&modeChanges](IslandEnterState, bool, bool) { ++modeChanges; });
+    bool ended = false;
+    Map().LoadScene([&ended] { ended = true; });
+    EXPECT_TRUE(ended);
+    islands_->env().FramesUntil([] { return false; }, 30);
+    EXPECT_FALSE(IslandTestEnv::Mgr().CheckUnlockedScene(1));
+    EXPECT_EQ(Map().MiddleNode().SceneItemManager, nullptr);
+    EXPECT_EQ(Map().CurShowingIsland, nullptr);
+    EXPECT_EQ(modeChanges, 0);
+    EXPECT_FALSE(IslandCtrl::Instance().MapView()->islandUnlockFx->activeSelf());
+    Map().RegisterIslandOpenState({});
 }
 
 class NoSceneParentTest : public IslandViewTest {
