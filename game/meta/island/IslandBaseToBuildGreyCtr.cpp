@@ -4,6 +4,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "game/framework/core/CoroutineManager.h"
 #include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandPropertyBlocks.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -35,16 +36,12 @@ void IslandBaseToBuildGreyCtr::SetOriginalColorState(bool gray) {
 }
 
 void IslandBaseToBuildGreyCtr::WriteCentre(const float* distance) {
-    engine::MaterialPropertyBlock& block = SharedBlock();
-    for (const auto& r : meshRendererList) {
-        if (!r) continue;
-        r->GetPropertyBlock(block);
+    WritePropertyBlocks(meshRendererList, SharedBlock(), [distance](engine::MaterialPropertyBlock& block) {
         block.SetFloat("_InstanceValue", CENTER_INSTANCE_VALUE);
         block.SetFloat("_InstanceEnable", 1.0f);
         block.SetFloat("_Center", 1.0f);
         if (distance != nullptr) block.SetFloat("_normalizedDistance", *distance);
-        r->SetPropertyBlock(block);
-    }
+    });
 }
 
 void IslandBaseToBuildGreyCtr::SetPropertyBlockGrey() {
@@ -52,13 +49,8 @@ void IslandBaseToBuildGreyCtr::SetPropertyBlockGrey() {
 }
 
 void IslandBaseToBuildGreyCtr::SetPropertyBlockColor() {
-    engine::MaterialPropertyBlock& block = SharedBlock();
-    for (const auto& r : meshRendererList) {
-        if (!r) continue;
-        r->GetPropertyBlock(block);
-        block.SetFloat("_InstanceEnable", 0.0f);
-        r->SetPropertyBlock(block);
-    }
+    WritePropertyBlocks(meshRendererList, SharedBlock(),
+                        [](engine::MaterialPropertyBlock& block) { block.SetFloat("_InstanceEnable", 0.0f); });
 }
 
 void IslandBaseToBuildGreyCtr::PrepareForUnlock() {

@@ -22,24 +22,18 @@ engine::Bloom* IslandBgMgr::GetBloom() const {
     return volume != nullptr ? volume->profile().TryGetBloom() : nullptr;
 }
 
-void IslandBgMgr::SetCurBgColor(int32_t sceneId) {
+void IslandBgMgr::ShowColors(int32_t sceneId, bool InFade) {
     SpriteGradient* gradient = m_Gradient.Get();
     if (gradient == nullptr) return;
     engine::Color top;
     engine::Color bottom;
     IslandConfigMgr::Instance().GetSceneColor(sceneId, top, bottom);
     gradient->gameObject()->SetActive(true);
-    gradient->SetColor(top, bottom);
-}
-
-void IslandBgMgr::ChangeColorAni(int32_t sceneId) {
-    SpriteGradient* gradient = m_Gradient.Get();
-    if (gradient == nullptr) return;
-    engine::Color top;
-    engine::Color bottom;
-    IslandConfigMgr::Instance().GetSceneColor(sceneId, top, bottom);
-    gradient->gameObject()->SetActive(true);
-    gradient->ChangeColorAni(top, bottom);
+    if (InFade) {
+        gradient->ChangeColorAni(top, bottom);
+    } else {
+        gradient->SetColor(top, bottom);
+    }
 }
 
 void IslandBgMgr::DeactivateVolume() {

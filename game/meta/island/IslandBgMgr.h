@@ -23,8 +23,8 @@ public:
     ~IslandBgMgr() { StopFade(); }
 
     void Init(SpriteGradient* gradient, engine::Volume* volume);
-    void SetCurBgColor(int32_t sceneId);
-    void ChangeColorAni(int32_t sceneId);
+    void SetCurBgColor(int32_t sceneId) { ShowColors(sceneId, false); }
+    void ChangeColorAni(int32_t sceneId) { ShowColors(sceneId, true); }
     // No bloom at once (a preview in view).
     void SetNoVolum();
     void SetCurVolume(const IslandSceneSO* scene);
@@ -37,6 +37,7 @@ public:
     bool Fading() const { return fade_ != 0; }
 
 private:
+    void ShowColors(int32_t sceneId, bool InFade);
     engine::Routine Fade(float target, engine::Action<> endAction);
     void StopFade();
     void DeactivateVolume();

@@ -8,6 +8,7 @@
 #include "game/framework/core/CoroutineManager.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandPropertyBlocks.h"
 #include "game/meta/island/IslandStepAniUtil.h"
 
 namespace game {
@@ -71,24 +72,15 @@ void IslandItemsGroupGreyCtr::SetOriginalColorState() {
 void IslandItemsGroupGreyCtr::SetPropertyBlock(float rateShow, float InHitScale) {
     const float span = worldZMax - worldZMin;
     const float h = worldZMin + span * animationCurve.Evaluate(rateShow) + (InHitScale - 1.0f) * span;
-    engine::MaterialPropertyBlock& block = SharedBlock();
-    for (const auto& r : meshRendererList) {
-        if (!r) continue;
-        r->GetPropertyBlock(block);
+    WritePropertyBlocks(meshRendererList, SharedBlock(), [h](engine::MaterialPropertyBlock& block) {
         block.SetFloat("_InstanceValue", h);
         block.SetFloat("_InstanceEnable", 1.0f);
-        r->SetPropertyBlock(block);
-    }
+    });
 }
 
 void IslandItemsGroupGreyCtr::ClosePropertyBlock() {
-    engine::MaterialPropertyBlock& block = SharedBlock();
-    for (const auto& r : meshRendererList) {
-        if (!r) continue;
-        r->GetPropertyBlock(block);
-        block.SetFloat("_InstanceEnable", 0.0f);
-        r->SetPropertyBlock(block);
-    }
+    WritePropertyBlocks(meshRendererList, SharedBlock(),
+                        [](engine::MaterialPropertyBlock& block) { block.SetFloat("_InstanceEnable", 0.0f); });
 }
 
 void IslandItemsGroupGreyCtr::TryStopCurCoroutine() {

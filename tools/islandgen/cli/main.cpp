@@ -12,6 +12,19 @@
 #include "tools/islandgen/IslandFiles.h"
 #include "tools/islandgen/IslandView.h"
 
+namespace {
+
+bool Write(const std::string& out, const tools::IslandFile& f) {
+    const std::filesystem::path path = std::filesystem::path(out) / f.path;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream stream(path, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+    if (!stream) std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+    return static_cast<bool>(stream);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     std::string out;
     int32_t only = 0;
@@ -40,14 +53,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const tools::IslandFile& f : files) {
-            const std::filesystem::path path = std::filesystem::path(out) / f.path;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream stream(path, std::ios::binary);
-            stream.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
-            if (!stream) {
-                std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
-                return 1;
-            }
+            if (!Write(out, f)) return 1;
             ++written;
         }
         std::printf("island %d (%s): %zu files\n", design.sceneId, design.sceneName.c_str(), files.size());
@@ -63,14 +69,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const tools::IslandFile& f : {tools::MakeIslandSceneParent(), tools::IslandFile{tools::kLaunchScenePath, patched}}) {
-            const std::filesystem::path path = std::filesystem::path(out) / f.path;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream stream(path, std::ios::binary);
-            stream.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
-            if (!stream) {
-                std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
-                return 1;
-            }
+            if (!Write(out, f)) return 1;
             ++written;
         }
         std::printf("island view: the scene parent and the launch scene's total view\n");
