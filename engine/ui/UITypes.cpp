@@ -146,6 +146,13 @@ void RegisterControls() {
             if (t == nullptr) return false;
             f.SetTextComponent(t);
             return true;
+        })
+        .Custom("placeholder", [](InputField& f, const json& j, const PrefabContext& ctx) {
+            GameObject* go = j.is_string() ? ctx.ResolveObject(j.get<std::string>()) : nullptr;
+            Graphic* g = go != nullptr ? go->GetComponent<Graphic>() : nullptr;
+            if (g == nullptr) return false;
+            f.SetPlaceholder(g);
+            return true;
         });
     TypeRegistry::Register<ScrollRect>("ScrollRect")
         .Field("horizontal", &ScrollRect::SetHorizontal)

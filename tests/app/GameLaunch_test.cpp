@@ -12,6 +12,7 @@
 #include "app/core/testing/GameTestFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/system/DateTime.h"
 #include "game/coreplay/level/CoreplayMgr.h"
@@ -112,6 +113,10 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
     // With consent, the launch itself ran the sign-up check, the SDK start and the cold start.
     EXPECT_EQ(services_->Count("CheckToRegisterOnStart"), 1);
     EXPECT_EQ(services_->Count("LogCoolStart"), 1);
+    // Quitting a start that was not the first removes only the handlers it added.
+    const testsupport::LogCapture log;
+    Quit();
+    EXPECT_EQ(log.CountContaining("does not contain registered events"), 0);
 }
 
 TEST_F(GameLaunchTest, FromThreePlayedLevelsTheHomePageOpensAndItsPlayButtonLeadsToTheLevelUnderTheSceneCover) {

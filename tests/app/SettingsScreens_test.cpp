@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Seam.h"
+#include "engine/input/Input.h"
 #include "engine/net/testing/TestFrames.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "engine/system/Base64.h"
@@ -271,6 +272,49 @@ TEST_F(SettingsScreensTest, TheUserRightsRequestReachesTheBackendWithdrawsConsen
     ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
     EXPECT_TRUE(PrivacyPolicyMgr::IsAgreePrivacyPolicy());
     EXPECT_FALSE(PrivacyPolicyMgr::IsAgreeCollectData());
+}
+
+TEST_F(SettingsScreensTest, TheFormsPlaceholderGoesWhileTextIsTypedAndComesBackWhenItIsErased) {
+    StartGame();
+    Open(UIView::SettingPop);
+    ASSERT_TRUE(TapIn(UIView::SettingPop, "Panel/Window/Feedback"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::FeedbackPop); }));
+    FeedbackPop* form = Screen<FeedbackPop>(UIView::FeedbackPop);
+    ASSERT_NE(form, nullptr);
+    const engine::Text* placeholder = form->m_PlaceHolder.Get();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->enabled());
+    // Typed as a player types: a tap in the field, then the keys.
+    ASSERT_TRUE(TapIn(UIView::FeedbackPop, "Panel/Window/Input"));
+    engine::Input::ReportText("hi");
+    Frame();
+    EXPECT_EQ(form->m_InputFiled->text(), "hi");
+    EXPECT_FALSE(placeholder->enabled());
+    for (int i = 0; i < 2; ++i) {
+        engine::Input::ReportKey(engine::KeyCode::Backspace, true);
+        Frame();
+        engine::Input::ReportKey(engine::KeyCode::Backspace, false);
+        Frame();
+    }
+    EXPECT_TRUE(form->m_InputFiled->text().empty());
+    EXPECT_TRUE(placeholder->enabled());
+}
+
+TEST_F(SettingsScreensTest, APrivacyPageTheBrowserRefusesRecordsNoLeaveReason) {
+    StartGame();
+    // An address the system browser will not open.
+    engine::Seam<ServerLinks::State>::Get().pages =
+        std::make_unique<ServerLinks::Pages>(ServerLinks::Pages{"ftp://example.invalid/privacy", "https://example.invalid/terms"});
+    AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::None);
+    Open(UIView::SettingPop);
+    ASSERT_TRUE(TapIn(UIView::SettingPop, "Panel/Window/Privacy"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::PrivacyPolicyPop); }));
+    ASSERT_TRUE(TapIn(UIView::PrivacyPolicyPop, "Panel/Window/Policy"));
+    ASSERT_FALSE(sdk::Browser::Calls().empty());
+    EXPECT_EQ(sdk::Browser::Calls().back().url, "ftp://example.invalid/privacy");
+    EXPECT_FALSE(sdk::Browser::Calls().back().accepted);
+    EXPECT_EQ(AppFocusCtrl::Instance().curLoseFocusType, AppLeaveReason::None);
+    engine::Seam<ServerLinks::State>::Reset();
 }
 
 TEST_F(SettingsScreensTest, TheWelcomeTextsLinksOpenTheirPagesAndATapBesideThemOpensNothing) {

@@ -189,6 +189,8 @@ void ContainerHandler::SetAdapt(const glm::vec2& InAnchorPos, float InSizeScale)
 
 glm::vec3 ContainerHandler::GetFirstFillerViewPosition() const { return m_ContainerView->GetFirstFillerViewPosition(); }
 
+glm::vec3 ContainerHandler::GetBottomSlotPosition() const { return m_ContainerView->GetBottomSlotPosition(); }
+
 void ContainerHandler::CancelFlyEffect() { m_ContainerView->CancelFlyEffect(); }
 
 void ContainerHandler::SetLevelTwoSelectState() {

@@ -52,6 +52,7 @@ public:
     int32_t FillerCount() const;
     void SetAdapt(const glm::vec2& InAnchorPos, float InSizeScale);
     glm::vec3 GetFirstFillerViewPosition() const;
+    glm::vec3 GetBottomSlotPosition() const;
     void CancelFlyEffect();
     void SetLevelTwoSelectState();
     void ResetSelectState();

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/CoreplayConst.h"
+#include "game/coreplay/model/PourRule.h"
 #include "game/coreplay/view/ContainerHandler.h"
 #include "game/coreplay/view/ContainerView.h"
 #include "game/coreplay/view/FillerView.h"
@@ -196,6 +198,16 @@ glm::vec3 GameView::GetFirstUnselectedContainerPosition() const {
     for (const ContainerHandler* handler : containerHandlers)
         if (!handler->IsSelect() && handler->FillerCount() > 0) return handler->GetFirstFillerViewPosition();
     return glm::vec3(0.0f);
+}
+
+std::optional<glm::vec3> GameView::GetFirstPourTargetPosition() const {
+    const ContainerHandler* selected = ContainerHandler::CurContainer();
+    if (selected == nullptr || selected->containerData == nullptr) return std::nullopt;
+    for (const ContainerHandler* handler : containerHandlers) {
+        if (handler == selected || handler->containerData == nullptr) continue;
+        if (PourRule::CanPour(*selected->containerData, *handler->containerData)) return handler->GetBottomSlotPosition();
+    }
+    return std::nullopt;
 }
 
 void GameView::RefreshLevelTwoSelectState() {
