@@ -183,62 +183,53 @@ TEST_F(DownloadPopTest, AnEmptyListClosesWithItsErrorLine) {
 // The popup's template as the shipped one lays it out, with a close animation long enough that
 // a download can finish while the popup is going away.
 nlohmann::json PopupTemplate() {
+    using J = nlohmann::json;
+    const auto object = [](const char* name, J components, J children = J::array()) {
+        return J{{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    };
     const auto rect = [](double w, double h, double x, double y) {
-        return nlohmann::json{{"type", "RectTransform"},
-                              {"fields", {{"sizeDelta", {w, h}}, {"anchoredPosition", {x, y}}}}};
+        return J{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {w, h}}, {"anchoredPosition", {x, y}}}}};
     };
-    const auto clip = [](const char* name, double length, double from, double to) {
-        return nlohmann::json{{"name", name},
-                              {"clip",
-                               {{"name", name},
-                                {"wrapMode", "Once"},
-                                {"length", length},
-                                {"curves",
-                                 {{{"path", ""},
-                                   {"type", "CanvasGroup"},
-                                   {"property", "alpha"},
-                                   {"curve", {{"keys", {{{"time", 0}, {"value", from}}, {{"time", length}, {"value", to}}}}}}}}}}}};
+    const auto alpha = [](double length, double from, double to) {
+        J keys = J::array({J{{"time", 0}, {"value", from}}, J{{"time", length}, {"value", to}}});
+        J curve = {{"path", ""}, {"type", "CanvasGroup"}, {"property", "alpha"}, {"curve", {{"keys", keys}}}};
+        return curve;
     };
-    const nlohmann::json image = {{"type", "Image"}, {"fields", {{"sprite", "builtin:white"}, {"raycastTarget", true}}}};
-    const nlohmann::json button = {{"type", "ButtonCustomized"}};
-    return {{"name", "DownloadPop"},
-            {"components",
-             {{{"type", "RectTransform"}},
-              {{"type", "Canvas"}},
-              {{"type", "GraphicRaycaster"}},
-              {{"type", "CanvasGroup"}},
-              {{"type", "Animation"},
-               {"fields", {{"playAutomatically", false}, {"clips", {clip("Open", 0.2, 0, 1), clip("Close", 5.0, 1, 0)}}}}},
-              {{"type", "DownloadPop"},
-               {"fields",
-                {{"m_PrefabName", "DownloadPop"},
-                 {"m_Layer", "Middle"},
-                 {"m_CloseBtn", "Panel/CloseButton"},
-                 {"m_BottomBtn", "Panel/BottomButton"},
-                 {"m_LoadProgress", "Panel/Progress"},
-                 {"m_TextBind", "Panel/BottomButton/Label"}}}}}},
-            {"children",
-             {{{"name", "Panel"},
-               {"components", {rect(900, 760, 0, 0)}},
-               {"children",
-                {{{"name", "CloseButton"}, {"components", {rect(110, 110, 390, 320), image, button}}},
-                 {{"name", "BottomButton"},
-                  {"components", {rect(520, 150, 0, -200), image, button}},
-                  {"children",
-                   {{{"name", "Label"},
-                     {"components",
-                      {rect(400, 100, 0, 0),
-                       {{"type", "Text"}},
-                       {{"type", "LocalizationBind"}, {"fields", {{"TmpUGUI", "Panel/BottomButton/Label"}}}}}}}}}},
-                 {{"name", "Progress"},
-                  {"components",
-                   {rect(520, 40, 0, -200), image,
-                    {{"type", "CustomProgress"}, {"fields", {{"progressBar", "Panel/Progress/Fill"}}}}}},
-                  {"children",
-                   {{{"name", "Fill"},
-                     {"components",
-                      {rect(520, 40, 0, 0),
-                       {{"type", "Image"}, {"fields", {{"sprite", "builtin:white"}, {"type", "Filled"}}}}}}}}}}}}}}}}};
+    const auto clip = [&alpha](const char* name, double length, double from, double to) {
+        J body = {{"name", name}, {"wrapMode", "Once"}, {"length", length}};
+        body["curves"] = J::array({alpha(length, from, to)});
+        return J{{"name", name}, {"clip", body}};
+    };
+    const J image = {{"type", "Image"}, {"fields", {{"sprite", "builtin:white"}, {"raycastTarget", true}}}};
+    const J button = {{"type", "ButtonCustomized"}};
+    J animation = {{"type", "Animation"}};
+    animation["fields"]["playAutomatically"] = false;
+    animation["fields"]["clips"] = J::array({clip("Open", 0.2, 0, 1), clip("Close", 5.0, 1, 0)});
+    J popup = {{"type", "DownloadPop"}};
+    popup["fields"] = {{"m_PrefabName", "DownloadPop"},
+                       {"m_Layer", "Middle"},
+                       {"m_CloseBtn", "Panel/CloseButton"},
+                       {"m_BottomBtn", "Panel/BottomButton"},
+                       {"m_LoadProgress", "Panel/Progress"},
+                       {"m_TextBind", "Panel/BottomButton/Label"}};
+    J label = object("Label", J::array({rect(400, 100, 0, 0), J{{"type", "Text"}},
+                                        J{{"type", "LocalizationBind"},
+                                          {"fields", {{"TmpUGUI", "Panel/BottomButton/Label"}}}}}));
+    J fill = object("Fill", J::array({rect(520, 40, 0, 0),
+                                      J{{"type", "Image"}, {"fields", {{"sprite", "builtin:white"}, {"type", "Filled"}}}}}));
+    J progress = object("Progress",
+                        J::array({rect(520, 40, 0, -200), image,
+                                  J{{"type", "CustomProgress"}, {"fields", {{"progressBar", "Panel/Progress/Fill"}}}}}),
+                        J::array({fill}));
+    J panel = object("Panel", J::array({rect(900, 760, 0, 0)}),
+                     J::array({object("CloseButton", J::array({rect(110, 110, 390, 320), image, button})),
+                               object("BottomButton", J::array({rect(520, 150, 0, -200), image, button}),
+                                      J::array({label})),
+                               progress}));
+    return object("DownloadPop",
+                  J::array({J{{"type", "RectTransform"}}, J{{"type", "Canvas"}}, J{{"type", "GraphicRaycaster"}},
+                            J{{"type", "CanvasGroup"}}, animation, popup}),
+                  J::array({panel}));
 }
 
 // A plain Bottom screen for the popup to open over.
