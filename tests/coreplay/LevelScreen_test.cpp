@@ -451,7 +451,7 @@ TEST_P(LevelScreenPictureTest, FifteenBoltsAndASpecialLayout) {
 }
 
 // The second level's marks show whole, in their own colour, wherever the layout puts the bolts:
-// on level 2 through its guide, and on fifteen bolts with every mark shown.
+// on level 2 through its guide, and on fifteen bolts and the special layouts with every mark shown.
 TEST_P(LevelScreenPictureTest, TheLevelTwoMarksShowWholeOnEveryLayout) {
     const std::string lang = GetParam();
     GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
@@ -506,6 +506,13 @@ TEST_P(LevelScreenPictureTest, TheLevelTwoMarksShowWholeOnEveryLayout) {
     showEveryMark();
     Frames(2);
     expectMarksShown("fifteen bolts");
+    for (int32_t special = 1; special <= 8; ++special) {
+        mgr.CheatStartLevel(LevelKind::SpecialLevel, special);
+        if (!WaitUnblocked() || mgr.CurLevelKind() != LevelKind::SpecialLevel) continue;
+        showEveryMark();
+        Frames(2);
+        expectMarksShown("special level " + std::to_string(special));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenPictureTest, ::testing::Values("en", "ar"));

@@ -222,9 +222,9 @@ std::string Container() {
     // The marks hang from the front of the base and stand nearer the eye than any bolt (the base
     // comes out of the canvas plane toward the eye), so they show whole on every layout.
     auto mark = [](const std::string& name, const char* color) {
-        J rect = Rect(Vec(76, 76), Vec(0, -36), Vec(0.5f, 0.0f));
+        J rect = Rect(Vec(68, 68), Vec(0, -24), Vec(0.5f, 0.0f));
         rect["fields"].erase("anchoredPosition");
-        rect["fields"]["anchoredPosition3D"] = Vec(0, -36, -400);
+        rect["fields"]["anchoredPosition3D"] = Vec(0, -24, -400);
         return Object(name,
                       J::array({std::move(rect),
                                 Comp("Image", {{"sprite", "builtin:round"}, {"color", color}, {"raycastTarget", false}})}),

@@ -5,6 +5,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIObjects.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/PlayingLevelData.h"
 #include "game/coreplay/model/ContainerData.h"
@@ -169,6 +170,15 @@ void GameView::DoAdapt(int32_t InMaxCapacity, const std::vector<int32_t>& InRowL
         if (own < InMaxCapacity) y -= s * GetDownOffest(InMaxCapacity - own) / 2.0f;
         containerHandlers[i]->SetAdapt({x, y}, s);
     }
+    LiftMarks();
+}
+
+void GameView::LiftMarks() {
+    engine::Transform* parent = m_ContainerParent.Get();
+    if (parent == nullptr) return;
+    if (!markLayer_) markLayer_ = engine::UIObjects::Create("Marks", parent)->transform();
+    markLayer_->SetAsLastSibling();
+    for (ContainerHandler* handler : containerHandlers) handler->LiftMarks(markLayer_.Get());
 }
 
 void GameView::PlayFadeInAni(engine::Action<> InOnEndAction) {

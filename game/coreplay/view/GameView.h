@@ -72,6 +72,9 @@ public:
     const char* TypeName() const override { return "GameView"; }
 
 private:
+    // The layer after every bolt that the level-2 marks stand in.
+    void LiftMarks();
+    engine::Ref<engine::Transform> markLayer_;
     void OnContainerFadeInEnd();
 
     engine::Action<> fadeInEndAction_;
