@@ -40,8 +40,7 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
                                            }));
     ASSERT_TRUE(FramesUntil([] { return game::WelcomePop::Instance() != nullptr; }));
 
-    // The first step lives inside the start's own frame: what it brings up runs in it.
-    EXPECT_EQ(services_->StepOf("RequestNotificationPermission"), LaunchState::GameManagerLaunch);
+    // Each service is brought up in its own step.
     EXPECT_EQ(services_->StepOf("InitializeCrashReporter"), LaunchState::ComplexLaunch);
     EXPECT_EQ(services_->StepOf("InitRemoteConfig"), LaunchState::Finished);
     // Then one step after the other, each taking frames of its own: never back, never skipped.

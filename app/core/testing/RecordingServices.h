@@ -1,6 +1,7 @@
 // For end-to-end tests: the services link replaced by one that records each call by name (with
 // the SDK start's privacy flag) and the launcher's step it came in, reaching no backend; the
-// consent dialog and the notification permission still go to the plugin stand-in.
+// consent dialog still goes to the plugin stand-in. The notifications keep their own link and
+// reach the notification service's stand-in.
 #pragma once
 
 #include <algorithm>
@@ -39,10 +40,6 @@ public:
     void ShowGDPRDialog() override {
         Note("ShowGDPRDialog");
         ServicesLink::ShowGDPRDialog();
-    }
-    engine::Routine RequestNotificationPermission() override {
-        Note("RequestNotificationPermission");
-        return ServicesLink::RequestNotificationPermission();
     }
 
 private:
