@@ -32,8 +32,10 @@ DateMgr::DateMgr() : frameHandler_(FrameHandler::Get()), owner_(engine::Player::
 
 DateMgr::~DateMgr() {
     if (initialized_) {
-        AppEventHub::Instance().UnRegister(AppEvent::OnAppStart,
-                                           engine::Action<>::Bind<&DateMgr::MarkStarted>(this));
+        // The first-start mark is registered only on the very first start.
+        if (isFirstStart_)
+            AppEventHub::Instance().UnRegister(AppEvent::OnAppStart,
+                                               engine::Action<>::Bind<&DateMgr::MarkStarted>(this));
         AppEventHub::Instance().UnRegister(AppEvent::OnAppStart,
                                            engine::Action<>::Bind<&DateMgr::ProofreadDate>(this));
     }
