@@ -78,7 +78,7 @@ std::string LocalFileAddress::FromPath(std::string_view path) {
 }
 
 std::optional<std::string> LocalFileAddress::Resolve(std::string_view url, const std::string& folder,
-                                                     std::string& error) {
+                                                     std::string& error, bool mustExist) {
     auto refuse = [&](const std::string& why) -> std::optional<std::string> {
         error = "The local address is refused (" + why + "): " + std::string(url);
         return std::nullopt;
@@ -101,10 +101,15 @@ std::optional<std::string> LocalFileAddress::Resolve(std::string_view url, const
     std::error_code ec;
     const fs::path root = fs::canonical(folder, ec);
     if (ec || !fs::is_directory(root, ec)) return refuse("the content folder " + folder + " does not exist");
-    // Every symlink is followed before the test, so none can lead out of the folder.
-    const fs::path file = fs::canonical(*path, ec);
-    if (ec) return refuse("no such file");
-    if (!IsInside(file, root)) return refuse("outside the content folder " + root.string());
+    // Every symlink is followed before the test, so none can lead out of the folder; of a missing
+    // file, the part of the path that exists.
+    const fs::path file = fs::weakly_canonical(*path, ec);
+    if (ec || !IsInside(file, root)) return refuse("outside the content folder " + root.string());
+    if (!fs::exists(file, ec)) {
+        if (!mustExist) return file.string();
+        error = "No such file: " + file.string();
+        return std::nullopt;
+    }
     if (!fs::is_regular_file(file, ec)) return refuse("not a file");
     return file.string();
 }

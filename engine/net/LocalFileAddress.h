@@ -18,8 +18,10 @@ public:
     // "-._~/" percent-encoded.
     static std::string FromPath(std::string_view path);
     // The file the address names, resolved through every symlink, when it is a regular file inside
-    // the folder (itself resolved); otherwise nothing, with the reason.
-    static std::optional<std::string> Resolve(std::string_view url, const std::string& folder, std::string& error);
+    // the folder (itself resolved); otherwise nothing, with the reason. With mustExist false, an
+    // address inside the folder whose file is missing passes too (it may be written later).
+    static std::optional<std::string> Resolve(std::string_view url, const std::string& folder, std::string& error,
+                                              bool mustExist = true);
 };
 
 } // namespace engine

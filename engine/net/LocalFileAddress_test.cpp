@@ -53,6 +53,10 @@ TEST_F(LocalFileAddressTest, AcceptsOnlyRegularFilesInsideTheFolder) {
     const auto link = LocalFileAddress::Resolve(Url("/remote/in.ab"), root().string(), error);
     ASSERT_TRUE(link) << error;
     EXPECT_EQ(*link, *plain);
+    // A missing file inside the folder passes only when it need not exist yet.
+    EXPECT_FALSE(LocalFileAddress::Resolve(Url("/remote/mod/later.ab"), root().string(), error));
+    EXPECT_TRUE(LocalFileAddress::Resolve(Url("/remote/mod/later.ab"), root().string(), error, false));
+    EXPECT_FALSE(LocalFileAddress::Resolve(Url("/remote/up/later.ab"), root().string(), error, false));
 }
 
 TEST_F(LocalFileAddressTest, RefusesEveryAddressThatCouldLeaveTheFolder) {
@@ -81,7 +85,8 @@ TEST_F(LocalFileAddressTest, RefusesEveryAddressThatCouldLeaveTheFolder) {
         {"file://" + (base_ / "content-evil" / "remote" / "x.ab").string(), r, "outside"},
         {"file://" + r, r, "outside"},
         {Url("/remote/mod"), r, "not a file"},
-        {Url("/remote/mod/missing.ab"), r, "no such file"},
+        {Url("/remote/mod/missing.ab"), r, "No such file"},
+        {Url("/remote/up/missing.ab"), r, "outside"},
         {"file://host" + r + "/remote/mod/a.ab", r, "host"},
         {"file:remote/mod/a.ab", r, "not a file:// address"},
         {"FILE://" + r + "/remote/mod/a.ab", r, "not a file:// address"},

@@ -35,6 +35,7 @@ using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
 constexpr uint16_t kAbnormal = 1006;
 constexpr uint16_t kTooBig = 1009;
+constexpr size_t kReadChunk = 8192;
 
 struct Address {
     bool secure = false;
@@ -113,8 +114,10 @@ public:
         } else {
             plain_ = std::make_unique<PlainStream>(ioc_);
         }
+        maxMessageBytes_ = options.maxMessageBytes;
         WithStream([&](auto& ws) {
-            ws.read_message_max(options.maxMessageBytes);
+            // The limit is held by the reads themselves (TooBig), so the close it leads to is ours.
+            ws.read_message_max(0);
             ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
             std::string protocols;
             for (const std::string& p : options.subProtocols) {
@@ -221,29 +224,27 @@ private:
         });
     }
 
+    // Reads a message in pieces, so the limit is held before the bytes are kept.
     void Read() {
         auto self = shared_from_this();
         WithStream([&](auto& ws) {
-            ws.async_read(buffer_, [self](beast::error_code ec, size_t) { self->OnRead(ec); });
+            ws.async_read_some(buffer_, kReadChunk, [self](beast::error_code ec, size_t) { self->OnRead(ec); });
         });
     }
 
     void OnRead(beast::error_code ec) {
-        if (ec == websocket::error::closed) {
-            open_ = false;
-            websocket::close_reason reason;
-            WithStream([&](auto& ws) { reason = ws.reason(); });
-            DropQueue();
-            work_.reset();
-            return Report([&] {
-                if (handlers_.closed)
-                    handlers_.closed(static_cast<uint16_t>(reason.code),
-                                     std::string(reason.reason.data(), reason.reason.size()));
-            });
-        }
+        if (ec == websocket::error::closed) return Closed();
+        // A local close ends the read it overlaps; its completion reports the close.
+        if (ec && closing_) return;
         if (ec) return Fail(ec);
+        if (buffer_.size() > maxMessageBytes_) return TooBig();
+        bool done = true;
         bool text = true;
-        WithStream([&](auto& ws) { text = ws.got_text(); });
+        WithStream([&](auto& ws) {
+            done = ws.is_message_done();
+            text = ws.got_text();
+        });
+        if (!done) return Read();
         const auto bytes = buffer_.cdata();
         std::vector<uint8_t> data(static_cast<const uint8_t*>(bytes.data()),
                                   static_cast<const uint8_t*>(bytes.data()) + bytes.size());
@@ -254,6 +255,45 @@ private:
         Read();
     }
 
+    // The closing handshake is over, begun by either side: the server's code and reason.
+    void Closed() {
+        if (closeReported_ || failed_) return;
+        closeReported_ = true;
+        open_ = false;
+        websocket::close_reason reason;
+        WithStream([&](auto& ws) { reason = ws.reason(); });
+        DropQueue();
+        work_.reset();
+        Report([&] {
+            if (handlers_.closed)
+                handlers_.closed(static_cast<uint16_t>(reason.code), std::string(reason.reason.data(), reason.reason.size()));
+        });
+    }
+
+    // A message over the limit: reported at once, and the server is told with close code 1009.
+    void TooBig() {
+        failed_ = true;
+        open_ = false;
+        DropQueue();
+        buffer_.consume(buffer_.size());
+        Report([&] {
+            if (handlers_.failed)
+                handlers_.failed("The message is larger than the limit of " + std::to_string(maxMessageBytes_) +
+                                     " bytes",
+                                 kTooBig);
+        });
+        auto self = shared_from_this();
+        auto teardown = [self](beast::error_code) {
+            self->WithStream([](auto& ws) {
+                beast::error_code ignored;
+                beast::get_lowest_layer(ws).socket().close(ignored);
+            });
+            self->work_.reset();
+        };
+        if (writing_) return teardown({});
+        WithStream([&](auto& ws) { ws.async_close(websocket::close_reason(websocket::close_code::too_big), teardown); });
+    }
+
     void WriteNext() {
         if (writing_ || !open_ || queue_.empty()) return;
         writing_ = true;
@@ -261,7 +301,8 @@ private:
         Pending& next = queue_.front();
         WithStream([&](auto& ws) {
             if (next.close) {
-                ws.async_close(websocket::close_reason(next.code, next.reason),
+                closing_ = true;
+                ws.async_close(websocket::close_reason(static_cast<websocket::close_code>(next.code), next.reason),
                                [self](beast::error_code ec) { self->OnWritten(ec); });
                 return;
             }
@@ -277,11 +318,12 @@ private:
         queue_.pop_front();
         if (done.done) Report([&] { done.done(!ec); });
         if (ec) return Fail(ec);
+        if (done.close) return Closed();
         WriteNext();
     }
 
     void Fail(beast::error_code ec) {
-        if (failed_) return;
+        if (failed_ || closeReported_) return;
         failed_ = true;
         open_ = false;
         const uint16_t code = ec == websocket::error::message_too_big ? kTooBig : kAbnormal;
@@ -320,8 +362,11 @@ private:
     beast::flat_buffer buffer_;
     Address address_;
     std::deque<Pending> queue_;
+    uint64_t maxMessageBytes_ = 0;
     bool writing_ = false;
     bool failed_ = false;
+    bool closing_ = false;
+    bool closeReported_ = false;
     std::atomic<bool> open_{false};
     std::atomic<bool> disposed_{false};
     std::thread thread_;

@@ -119,7 +119,7 @@ TEST_P(WebSocketConnectionTest, AMessageOverTheLimitFailsAndClosesWith1009) {
     ASSERT_TRUE(recorder_.WaitFor(2));
     connection_.Send(Kind::Text, Bytes("big:5000"));
     ASSERT_TRUE(recorder_.WaitFor(3));
-    EXPECT_EQ(recorder_.events()[2], "failed:1009");
+    EXPECT_EQ(recorder_.events()[2], "failed:1009") << recorder_.lastError();
     EXPECT_TRUE(TestFrames::WaitUntil([&] { return server_->lastClientCloseCode() == 1009; }));
 }
 
@@ -130,7 +130,8 @@ TEST_P(WebSocketConnectionTest, ALocalCloseRunsTheHandshakeAndDisposeIsSilent) {
     connection_.Close(1000, "done");
     ASSERT_TRUE(recorder_.WaitFor(2));
     EXPECT_TRUE(sent);
-    EXPECT_EQ(recorder_.events().back(), "closed:1000:done");
+    // The server answers with the code; the reason is its own (none).
+    EXPECT_EQ(recorder_.events().back(), "closed:1000:") << recorder_.lastError();
     EXPECT_EQ(server_->lastClientCloseCode(), 1000);
     connection_.Dispose();
     connection_.Dispose();

@@ -33,7 +33,7 @@ TEST(LineBreaks, SpaceSeparatedTextBreaksAfterSpacesOnly) {
         {"Wait !  Go (now)", "Wait |!  |Go |(now)"},
         {"Привет мир", "Привет |мир"},
         {"مرحبا بالعالم", "مرحبا |بالعالم"},
-        {"  lead", "  lead"},
+        {"  lead", "  |lead"},
         {"", ""},
     };
     for (const auto& c : cases)

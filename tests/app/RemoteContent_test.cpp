@@ -14,6 +14,7 @@
 #include "engine/log/testing/LogCapture.h"
 #include "engine/net/testing/TestFrames.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
+#include "game/assetbundles/settings/RemoteContentRoot.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 
 namespace {
@@ -26,18 +27,18 @@ constexpr int32_t kIsland = 2;
 
 class RemoteContentTest : public testsupport::GameTest {
 protected:
-    // A content folder holding what the build's own holds for island 2 (and nothing else).
+    // A content folder of the test's own, holding what the build's own holds.
     fs::path MakeContentFolder() {
         const fs::path folder = dir_ / "content";
-        const fs::path built = engine::Resources::BuiltRemoteContentFolder();
-        for (const std::string& key : Keys()) {
-            const fs::path from = built / "remote" / (key + ".ab");
-            fs::create_directories((folder / "remote" / key).parent_path());
-            fs::copy_file(from, folder / "remote" / (key + ".ab"));
-        }
+        fs::create_directories(folder);
+        fs::copy(engine::Resources::BuiltRemoteContentFolder(), folder, fs::copy_options::recursive);
         return folder;
     }
-    static std::vector<std::string> Keys() { return IslandSceneResMgr::GetDownloadResKeys(kIsland); }
+    // The island's scene settings, scene, music and preview.
+    static std::vector<std::string> Keys() {
+        return {IslandSceneResMgr::GetSOResKey(kIsland), IslandSceneResMgr::GetSceneResKey(kIsland),
+                IslandSceneResMgr::GetMusicResKey(kIsland), IslandSceneResMgr::GetPreResKey(kIsland)};
+    }
     // Frames until the condition holds; the files move on threads of their own.
     bool StepUntil(const std::function<bool()>& done) { return engine::TestFrames::StepUntil(app_->player(), done); }
 };
@@ -49,7 +50,7 @@ TEST_F(RemoteContentTest, AnIslandComesFromTheContentFolderAndStaysInTheCacheAcr
     ASSERT_TRUE(StartPastWelcome());
     EXPECT_EQ(log.Errors(), 0) << "a normal start logs no error";
     const std::vector<std::string> keys = Keys();
-    ASSERT_EQ(keys.size(), 4u) << "so, scene, music and the preview";
+    ASSERT_EQ(IslandSceneResMgr::Instance().GetDownloadResKeys(kIsland), keys);
     ASSERT_FALSE(IslandSceneResMgr::Instance().CheckAllSceneResExist(kIsland));
 
     IslandSceneResMgr::Instance().DownLoadAllSceneRes(kIsland);
@@ -91,7 +92,9 @@ TEST_F(RemoteContentTest, AMissingContentFolderIsOneErrorLineAndTheGamePlaysOn) 
 TEST_F(RemoteContentTest, ByDefaultTheBuildsOwnFolderServesEveryRemoteBundle) {
     testsupport::LogCapture log;
     ASSERT_TRUE(StartPastWelcome());
+    EXPECT_EQ(game::RemoteContentRoot::Folder(), fs::canonical(engine::Resources::BuiltRemoteContentFolder()).string());
     IslandSceneResMgr::Instance().DownLoadAllSceneRes(kIsland);
+    EXPECT_TRUE(ABDownloadMgr::CheckIsDownloading(Keys().front()));
     ASSERT_TRUE(StepUntil([&] { return IslandSceneResMgr::Instance().CheckAllSceneResExist(kIsland); }));
     EXPECT_EQ(log.Errors(), 0);
 }

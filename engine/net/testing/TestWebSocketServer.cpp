@@ -75,7 +75,7 @@ void Serve(Stream& ws, TestWebSocketServer::Impl& impl, std::atomic<int32_t>& me
             const size_t colon = text.find(':', 6);
             const auto code = static_cast<uint16_t>(std::stoi(text.substr(6, colon - 6)));
             const std::string reason = colon == std::string::npos ? std::string() : text.substr(colon + 1);
-            ws.close(websocket::close_reason(code, reason), ec);
+            ws.close(websocket::close_reason(static_cast<websocket::close_code>(code), reason), ec);
             // Drain until the client's answer to the close arrives.
             beast::flat_buffer rest;
             while (!ec)

@@ -31,7 +31,8 @@ bool AddressAllowed(const std::string& url, bool plainHttp, const std::string& f
     if (StartsWith(url, "https://")) return url.size() > 8;
     if (engine::LocalFileAddress::IsLocal(url)) {
         std::string error;
-        return engine::LocalFileAddress::Resolve(url, folder, error).has_value();
+        // A file missing from the folder is no refusal: its download fails as a missing file would.
+        return engine::LocalFileAddress::Resolve(url, folder, error, false).has_value();
     }
     return StartsWith(url, "http://") && url.size() > 7 && plainHttp;
 }

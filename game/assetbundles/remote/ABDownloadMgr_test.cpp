@@ -463,8 +463,8 @@ TEST(ABDownloadMgrContentFolder, FileAddressesAreAllowedOnlyInsideTheFolder) {
     EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress(inside)) << "no folder is configured";
     const ContentRootScope root(folder);
     EXPECT_TRUE(ABDownloadMgr::IsAllowedAddress(inside));
-    for (const std::string& refused :
-         {"file:///etc/passwd", "file://" + folder + "/remote/../../x.ab", "file://" + folder + "/remote/%2E%2E/x.ab",
+    for (const std::string& refused : std::vector<std::string>{
+             "file:///etc/passwd", "file://" + folder + "/remote/../../x.ab", "file://" + folder + "/remote/%2E%2E/x.ab",
           "file://" + folder + "/remote%2F..%2F..%2Fx.ab", "file://" + folder + "-other/remote/x.ab"}) {
         EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress(refused)) << refused;
     }

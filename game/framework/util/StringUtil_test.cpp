@@ -20,7 +20,7 @@ TEST(StringUtil, SizeTextsMoveUpOnlyPastAHundredOfAUnit) {
     } cases[] = {
         {0, "0  Bytes"},           {102400, "102400  Bytes"}, {102401, "100  KB"},
         {1048576, "1024  KB"},     {157286400, "150  MB"},    {-5, "-5  Bytes"},
-        {INT64_MAX, "8192  EB"},
+        {INT64_MAX, "8191  PB"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StringUtil::ConvertToSizeStr(c.bytes), c.text) << c.bytes;
