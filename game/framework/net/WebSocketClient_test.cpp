@@ -193,6 +193,22 @@ TEST_P(WebSocketClientTest, AClientGoesAwayWithItsThreadAndReportsNothingAfter) 
     EXPECT_EQ(seen.size(), count);
 }
 
+TEST(WebSocketEvents, RecordsAndTheirTextForms) {
+    EXPECT_EQ(WebsocketMessagePingData{}.ToJson(), R"({"type":"pong"})");
+    EXPECT_EQ(WebsocketMessageData{}.ToJson(), R"({"type":"","room_id":"","user_id":"","client_id":"",)"
+                                               R"("client_name":"","to_client_id":"all","content":"all","time":""})");
+    const MessageEventArgs fromBytes(WebSocketOpcode::Binary, std::vector<uint8_t>{'h', 'i'});
+    EXPECT_EQ(fromBytes.Data(), "hi");
+    EXPECT_TRUE(fromBytes.IsBinary());
+    const MessageEventArgs fromText(WebSocketOpcode::Text, std::string("ok"));
+    EXPECT_EQ(fromText.RawData(), (std::vector<uint8_t>{'o', 'k'}));
+    EXPECT_TRUE(fromText.IsText());
+    EXPECT_EQ(CloseEventArgs(1001, "bye").StatusCode(), WebSocketCloseCode::Away);
+    EXPECT_EQ(CloseEventArgs(4000).StatusCode(), WebSocketCloseCode::Unknown);
+    EXPECT_EQ(CloseEventArgs(1015).StatusCode(), WebSocketCloseCode::TlsHandshakeFailure);
+    EXPECT_EQ(CloseEventArgs(1012).StatusCode(), WebSocketCloseCode::Unknown);
+}
+
 INSTANTIATE_TEST_SUITE_P(PlainAndTls, WebSocketClientTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "wss" : "ws"; });
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/framework/util/JsonUtil.h"
+
 namespace game {
 
 MessageEventArgs::MessageEventArgs(WebSocketOpcode opcode, std::vector<uint8_t> rawData)
@@ -29,23 +31,27 @@ WebSocketCloseCode CloseEventArgs::StatusCode() const {
     }
 }
 
+void to_json(nlohmann::ordered_json& j, const WebsocketMessagePingData& m) {
+    j["type"] = m.type;
+}
+
+void to_json(nlohmann::ordered_json& j, const WebsocketMessageData& m) {
+    j["type"] = m.type;
+    j["room_id"] = m.room_id;
+    j["user_id"] = m.user_id;
+    j["client_id"] = m.client_id;
+    j["client_name"] = m.client_name;
+    j["to_client_id"] = m.to_client_id;
+    j["content"] = m.content;
+    j["time"] = m.time;
+}
+
 std::string WebsocketMessagePingData::ToJson() const {
-    nlohmann::ordered_json j;
-    j["type"] = type;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return JsonUtil::SerializeObject(*this);
 }
 
 std::string WebsocketMessageData::ToJson() const {
-    nlohmann::ordered_json j;
-    j["type"] = type;
-    j["room_id"] = room_id;
-    j["user_id"] = user_id;
-    j["client_id"] = client_id;
-    j["client_name"] = client_name;
-    j["to_client_id"] = to_client_id;
-    j["content"] = content;
-    j["time"] = time;
-    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return JsonUtil::SerializeObject(*this);
 }
 
 } // namespace game

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace game {
 
 enum class WebSocketOpcode : uint8_t { Text = 1, Binary = 2, Close = 8 };
@@ -83,6 +85,10 @@ struct WebsocketMessageData {
     std::string time;
     std::string ToJson() const;
 };
+
+// The members in the order above, for the framework's JSON writer.
+void to_json(nlohmann::ordered_json& j, const WebsocketMessagePingData& m);
+void to_json(nlohmann::ordered_json& j, const WebsocketMessageData& m);
 
 struct WebsocketServerType {
     static constexpr const char* SERVER_TYPE_LOGIN = "login";
