@@ -118,7 +118,6 @@ public:
         WithStream([&](auto& ws) {
             // The limit is held by the reads themselves (TooBig), so the close it leads to is ours.
             ws.read_message_max(0);
-            ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::client));
             std::string protocols;
             for (const std::string& p : options.subProtocols) {
                 if (p.empty()) continue;
@@ -209,10 +208,12 @@ private:
     void Upgrade() {
         auto self = shared_from_this();
         WithStream([&](auto& ws) {
-            // The handshake's own timeout takes over from the connect timeout.
-            beast::get_lowest_layer(ws).expires_never();
+            // The upgrade has the connect's time limit; an open connection has none (no timer may
+            // outlive a disposed socket and hold its thread).
+            beast::get_lowest_layer(ws).expires_after(std::chrono::seconds(30));
             const std::string host = address_.host + ":" + address_.port;
             ws.async_handshake(host, address_.target, [self](beast::error_code ec) {
+                self->WithStream([](auto& opened) { beast::get_lowest_layer(opened).expires_never(); });
                 if (ec) return self->Fail(ec);
                 self->open_ = true;
                 self->Report([&] {
