@@ -132,7 +132,7 @@ TEST_P(WebSocketConnectionTest, ALocalCloseRunsTheHandshakeAndDisposeIsSilent) {
     EXPECT_TRUE(sent);
     // The server answers with the code; the reason is its own (none).
     EXPECT_EQ(recorder_.events().back(), "closed:1000:") << recorder_.lastError();
-    EXPECT_EQ(server_->lastClientCloseCode(), 1000);
+    EXPECT_TRUE(TestFrames::WaitUntil([&] { return server_->lastClientCloseCode() == 1000; }));
     connection_.Dispose();
     connection_.Dispose();
     EXPECT_EQ(recorder_.events().size(), 2u);

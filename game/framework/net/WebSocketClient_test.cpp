@@ -153,7 +153,7 @@ TEST_P(WebSocketClientTest, ALocalCloseEndsTheConnectionWithoutReconnecting) {
     client.CloseAsync();
     ASSERT_TRUE(Until(2));
     EXPECT_EQ(seen[1], "close:1000:");
-    EXPECT_EQ(server_->lastClientCloseCode(), 1000);
+    EXPECT_TRUE(engine::TestFrames::WaitUntil([&] { return server_->lastClientCloseCode() == 1000; }));
     Pass(25.0f);
     Pass(25.0f);
     EXPECT_EQ(server_->connections(), 1);
