@@ -90,6 +90,7 @@ TEST_F(RemoteContentTest, AMissingContentFolderIsOneErrorLineAndTheGamePlaysOn) 
 }
 
 TEST_F(RemoteContentTest, ByDefaultTheBuildsOwnFolderServesEveryRemoteBundle) {
+    options_.contentRoot.reset();
     testsupport::LogCapture log;
     ASSERT_TRUE(StartPastWelcome());
     EXPECT_EQ(game::RemoteContentRoot::Folder(), fs::canonical(engine::Resources::BuiltRemoteContentFolder()).string());

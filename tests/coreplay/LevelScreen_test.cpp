@@ -215,16 +215,16 @@ TEST_F(LevelScreenTest, TheBackgroundIsTheThemeInUseAndOneThatCannotLoadLeavesIt
     EXPECT_NE(back, front);
     EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count(shown), 1u);
 
-    // A theme in use whose background is not on the device (the start-up fetches only the next
-    // theme's, 30026): the pictures and their bundle stay, the one that failed is not held.
+    // A theme in use whose background is not on the device: the pictures and their bundle stay,
+    // the one that failed is not held.
     testsupport::LogCapture log;
-    ThemeMgr::Instance().themeDataCtrl->UseDefaultBg(30027);
+    ThemeMgr::Instance().themeDataCtrl->UseDefaultBg(30026);
     GameEventHub::Instance().Trigger(GameEvent::ThemeSelected);
     EXPECT_EQ(panel->curThemeBgKey, shown);
     EXPECT_EQ(panel->m_GameBg1->sprite(), back);
     EXPECT_EQ(panel->m_GameBg2->sprite(), front);
     EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count(shown), 1u);
-    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count("listthemebg/bg_30027"), 0u);
+    EXPECT_EQ(RemoteAssetBundleMgr::assetBundleDic().count("listthemebg/bg_30026"), 0u);
     EXPECT_GE(log.CountContaining("game_bg_1.png"), 1);
 
     // The default in use again: the same bundle, nothing loads anew.

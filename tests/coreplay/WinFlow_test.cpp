@@ -69,6 +69,8 @@ protected:
 // The remote bundles the start and the win ask for (the next theme's background) come from the
 // build's own folder: nothing on the way logs an error.
 TEST_F(WinFlowTest, ANormalStartAndANormalWinLogNoError) {
+    // As hexisle starts: the build's own folder of remote bundles.
+    options_.contentRoot.reset();
     testsupport::LogCapture log;
     StartRecorded();
     ASSERT_TRUE(FramesUntil([&] { return WelcomePop::Instance() != nullptr && app_->ready(); }));
