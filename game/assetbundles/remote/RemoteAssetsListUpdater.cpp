@@ -279,7 +279,7 @@ void RemoteAssetsListUpdater::SaveRemoteAssetsListVersion(const std::string& mod
     record["cVersion"] = data.cVersion;
     record["filePath"] = data.filePath;
     PrefsUtil::SetString(std::string(ABPathUtil::RemoteAssetListConfigVersionSaveKey) + module,
-                         record.dump());
+                         JsonUtil::DumpText(record));
 }
 
 void RemoteAssetsListUpdater::TryUpdateConfig() {

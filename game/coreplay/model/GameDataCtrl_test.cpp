@@ -233,6 +233,30 @@ TEST_F(GameDataCtrlTest, WinsCountMainLevelsOnlyAndSpecialIndexFollows) {
     EXPECT_EQ(data->playedLevelCount, 14);
 }
 
+// A stored count at the top overflowed the level index and the next win; one below zero counted up
+// through levels that do not exist. Both read within what play can reach, with an error line.
+TEST_F(GameDataCtrlTest, StoredPlayedCountsOutsideWhatPlayReachesReadWithinIt) {
+    const std::pair<int32_t, int32_t> cases[] = {{2147483647, GameDataCtrl::MAX_PLAYED_LEVEL_COUNT}, {-3, 0}};
+    for (const auto& [stored, read] : cases) {
+        GameSaveData record;
+        record.PlayedLevelCount = stored;
+        StopApp();
+        PrefsUtil::SetString(SaveKeys::GAME_MODEL_DATA_KEY_S, JsonUtil::SerializeObject(record));
+        PrefsUtil::Save();
+        engine::PrefsTestFolder::Restart();
+        testsupport::LogCapture log;
+        StartApp();
+        EXPECT_EQ(data->playedLevelCount, read) << stored;
+        EXPECT_EQ(log.CountContaining("GameDataCtrl PlayedLevelCount " + std::to_string(stored) + " read as "), 1);
+        EXPECT_GT(data->CurLevelIndex(), data->playedLevelCount) << stored;
+    }
+    data->playedLevelCount = GameDataCtrl::MAX_PLAYED_LEVEL_COUNT;
+    data->StartNewGame(LevelKind::MainLevel, "Normal");
+    data->OnGameWin();
+    EXPECT_EQ(data->playedLevelCount, GameDataCtrl::MAX_PLAYED_LEVEL_COUNT);
+    EXPECT_EQ(data->CurLevelIndex(), 2147483647);
+}
+
 TEST_F(GameDataCtrlTest, WholeLevelPlaysToAWin) {
     Play("2-2-2|false|1_2,2_1,|false");
     EXPECT_FALSE(data->CheckWin());

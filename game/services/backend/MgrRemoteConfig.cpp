@@ -78,7 +78,7 @@ void MgrRemoteConfig::DoFetchConfig() {
                                       try {
                                           ParseAndSaveData(reply);
                                       } catch (const std::exception&) {
-                                          LogUtil::LogError("Error in MgrRemoteConfig ParseAndSaveData: " + reply,
+                                          LogUtil::LogError("Error in MgrRemoteConfig ParseAndSaveData: " + LogUtil::Excerpt(reply),
                                                             LogModule::RemoteConfig);
                                       }
                                   }
