@@ -5,7 +5,7 @@
 // restarted game holds every win whose popup showed, every coin it paid, and records that agree.
 #include "tests/coreplay/LevelScreenTest.h"
 
-#include <poll.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -15,6 +15,8 @@
 #include <random>
 #include <sstream>
 
+#include "engine/core/Player.h"
+#include "engine/log/testing/LogCapture.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/island/IslandConfigMgr.h"
@@ -23,6 +25,7 @@
 #include "game/meta/island/IslandSceneSO.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
+#include "game/shell/launch/WelcomePop.h"
 
 namespace game {
 namespace {
@@ -130,25 +133,35 @@ protected:
     // The level in play, from the home page when the game opened there, won through taps; true once
     // its win popup showed.
     bool WinALevel() {
+        // Where the child got stuck, for the parent's message.
+        const auto stuck = [this](int64_t at) {
+            Holding h = Now('X');
+            h.paid = at;
+            Send(h);
+            return false;
+        };
         if (Settled(UIView::HomePage)) {
             engine::GameObject* play = engine::GameObject::Find("UIRoot/Bottom/HomePage/Panel/PlayButton");
-            if (play == nullptr) return false;
+            if (play == nullptr) return stuck(1);
             Tick();
             TapTicked(ScreenCentre(play));
         }
-        if (!TicksUntil([] { return Settled(UIView::GamePanel); })) return false;
+        // The touch mask lets go in the frame after its last hold has gone.
+        if (!TicksUntil([] { return Settled(UIView::GamePanel); })) return stuck(2);
+        Tick();
         auto* panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
-        if (panel == nullptr) return false;
+        if (panel == nullptr) return stuck(3);
         // A level resumed half played starts over, so the solver's moves fit the board.
         if (CoreplayMgr::Instance().CheckHasTryed()) {
             CoreplayMgr::Instance().RestartGame();
-            if (!TicksUntil([] { return Settled(UIView::GamePanel); })) return false;
+            if (!TicksUntil([] { return Settled(UIView::GamePanel); })) return stuck(4);
+            Tick();
         }
         for (const LevelSolver::Move& m : Solution()) {
             TapTicked(ScreenOf(*panel->m_GameView->containerHandlers.at(static_cast<size_t>(m.Source))->transform()));
             TapTicked(ScreenOf(*panel->m_GameView->containerHandlers.at(static_cast<size_t>(m.Target))->transform()));
         }
-        if (!TicksUntil([] { return Shown(UIView::WinPop); })) return false;
+        if (!TicksUntil([] { return Shown(UIView::WinPop); })) return stuck(CoreplayMgr::Instance().CheckWin() ? 6 : 5);
         Send(Now('W'));
         return true;
     }
@@ -206,6 +219,24 @@ protected:
         return round;
     }
 
+    // A first child living `play` to its end, which measures a life; Rounds() children, each
+    // killed at a random frame of such a life; one more that only starts and shows what the last
+    // kill left. `check` sees what each reported.
+    template <class Play, class Check> void KillRounds(Play play, Check check) {
+        int lastTicks = 1;
+        const int rounds = Rounds();
+        for (int r = 0; r <= rounds + 1; ++r) {
+            SCOPED_TRACE("round " + std::to_string(r));
+            const bool last = r == rounds + 1;
+            const int killAt = last || r == 0 ? 1 << 30 : std::uniform_int_distribution<int>(1, lastTicks)(random_);
+            const Round round = RunChild(killAt, [&play, last] {
+                if (!last) play();
+            });
+            lastTicks = std::max(lastTicks, round.ticks);
+            check(round);
+        }
+    }
+
     int out_ = -1;
     std::mt19937 random_{20261230};
 };
@@ -224,18 +255,11 @@ void KilledPlayTest::ClickWelcomePlay() {
 TEST_F(KilledPlayTest, AKillAtAnyFrameLosesNoWinWhosePopupShowedAndNoCoinItPaid) {
     std::optional<Holding> lastWin;
     int shownWins = 0;
-    int lastTicks = 600;
-    const int rounds = Rounds();
-    for (int r = 0; r <= rounds; ++r) {
-        SCOPED_TRACE("round " + std::to_string(r));
-        // The last child only starts, to show what the last kill left.
-        const int killAt = r == rounds ? 1 << 30 : std::uniform_int_distribution<int>(1, lastTicks)(random_);
-        const Round round = RunChild(killAt, [this, r, rounds] {
-            if (r == rounds) return;
-            if (WinALevel()) RunPastAPeriodicInterval();
-        });
-        lastTicks = std::max(lastTicks, round.ticks);
-        if (round.seen.empty() || round.seen.front().kind != 'R') continue; // killed during the start
+    const auto play = [this] {
+        if (WinALevel()) RunPastAPeriodicInterval();
+    };
+    KillRounds(play, [&](const Round& round) {
+        if (round.seen.empty() || round.seen.front().kind != 'R') return; // killed during the start
         const Holding& restored = round.seen.front();
         if (!lastWin) lastWin = restored; // the fresh store, as the first start found it
         EXPECT_GE(restored.played, lastWin->played) << restored.Text() << " after " << lastWin->Text();
@@ -255,11 +279,12 @@ TEST_F(KilledPlayTest, AKillAtAnyFrameLosesNoWinWhosePopupShowedAndNoCoinItPaid)
                 << restored.Text();
         }
         for (const Holding& h : round.seen) {
+            EXPECT_NE(h.kind, 'X') << "the child could not play on, at step " << h.paid << ": " << h.Text();
             if (h.kind != 'W') continue;
             lastWin = h;
             ++shownWins;
         }
-    }
+    });
     EXPECT_GT(shownWins, 0) << "no kill came after a win popup";
 }
 
@@ -288,36 +313,63 @@ TEST_F(KilledPlayTest, AKillWhilePayingIslandStepsKeepsCoinsAndPaymentsInStep) {
     const int64_t earned = start.coins + start.paid;
 
     int payments = 0;
-    int lastTicks = 200;
-    const int rounds = Rounds();
-    for (int r = 0; r <= rounds; ++r) {
-        SCOPED_TRACE("round " + std::to_string(r));
-        const int killAt = r == rounds ? 1 << 30 : std::uniform_int_distribution<int>(1, lastTicks)(random_);
-        const Round round = RunChild(killAt, [this, r, rounds] {
-            if (r == rounds) return;
-            IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
-            for (int tick = 0; tick < 120; ++tick) {
-                // A tick of the build button: spend, then record what was spent; a paid step
-                // moves on to the next.
-                const int32_t remain = save.GetRemainStepTotalConsume();
-                const int32_t pay = std::max(1, std::min(remain, 7));
-                if (remain <= 0 || !PlayerAssetMgr::Instance().UseAsset(AssetType::BuildingCoin, pay)) {
-                    save.TryStartStep(save.CurSceneId(), {});
-                } else if (save.AddCurStepComsume(pay)) {
-                    save.TryStartStep(save.CurSceneId(), {});
-                }
-                Send(Now('P'));
-                Tick();
+    const auto pay = [this] {
+        IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
+        for (int tick = 0; tick < 120; ++tick) {
+            // A tick of the build button: spend, then record what was spent; a paid step moves on
+            // to the next.
+            const int32_t remain = save.GetRemainStepTotalConsume();
+            const int32_t coins = std::max(1, std::min(remain, 7));
+            if (remain <= 0 || !PlayerAssetMgr::Instance().UseAsset(AssetType::BuildingCoin, coins)) {
+                save.TryStartStep(save.CurSceneId(), {});
+            } else if (save.AddCurStepComsume(coins)) {
+                save.TryStartStep(save.CurSceneId(), {});
             }
-        });
-        lastTicks = std::max(lastTicks, round.ticks);
+            Send(Now('P'));
+            Tick();
+        }
+    };
+    KillRounds(pay, [&](const Round& round) {
         for (const Holding& h : round.seen) {
             if (h.kind == 'D') continue;
             EXPECT_EQ(h.coins + h.paid, earned) << h.Text();
             payments += h.kind == 'P' ? 1 : 0;
         }
-    }
+    });
     EXPECT_GT(payments, 0);
+}
+
+// Another process holds the store while the game starts: the game runs on defaults, and once the
+// store is free its pause-save wrote those defaults over the stored rows (500 coins became 20).
+// Now no stored row is written over, and the next start finds them all.
+TEST_F(KilledPlayTest, AStoreLockedAtStartLosesNoStoredRow) {
+    ASSERT_TRUE(StartPastWelcome());
+    PlayerAssetMgr::Instance().AddAsset(AssetType::BuildingCoin, 500);
+    app_->player().ReportPause(true);
+    Frame();
+    Quit();
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "data" / "prefs.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT * FROM prefs;", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    engine::PlayerPrefs::SetFirstOpenWait(50);
+    testsupport::LogCapture log;
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(log.CountContaining("is locked by another process"), 1);
+    EXPECT_EQ(PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin), 0) << "the run read nothing";
+    PlayToAWin(*panel, 0);
+    EXPECT_GT(PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin), 0);
+    sqlite3_close(other);
+    app_->player().ReportPause(true);
+    Frame();
+    Quit();
+
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel) || FirstScreenSettled(UIView::HomePage); }));
+    EXPECT_EQ(PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin), 500);
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 namespace game {
 namespace {
 
+// The most levels counted as played, so that the level index after it still fits.
+constexpr int32_t kMaxPlayedLevelCount = 2147483646;
+
 std::string JoinNuts(const std::vector<int32_t>& nuts) {
     std::string s;
     for (const int32_t n : nuts)
@@ -73,7 +76,7 @@ void GameDataCtrl::LoadProfile(std::string_view InRecordContent) {
         saveData = std::move(*parsed);
     // A count outside what play can reach would overflow the level index or count down.
     const int32_t stored = saveData.PlayedLevelCount;
-    saveData.PlayedLevelCount = std::clamp(stored, 0, MAX_PLAYED_LEVEL_COUNT);
+    saveData.PlayedLevelCount = std::clamp(stored, 0, kMaxPlayedLevelCount);
     if (saveData.PlayedLevelCount != stored) {
         LogUtil::LogErrorFormat("GameDataCtrl PlayedLevelCount {0} read as {1}", LogModule::Coreplay, stored,
                                 saveData.PlayedLevelCount);
@@ -381,7 +384,7 @@ bool GameDataCtrl::CheckWin() const {
 void GameDataCtrl::OnGameWin() {
     AddGameDuration();
     LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Win");
-    if (curLevelKind == LevelKind::MainLevel) playedLevelCount = std::min(playedLevelCount + 1, MAX_PLAYED_LEVEL_COUNT);
+    if (curLevelKind == LevelKind::MainLevel) playedLevelCount = std::min(SaturatingAdd(playedLevelCount, 1), kMaxPlayedLevelCount);
     playingLevelInfo.clear();
     IsNeedSave = true;
     levelModel.TryDownloadLevel();

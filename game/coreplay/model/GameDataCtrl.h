@@ -22,9 +22,6 @@ namespace game {
 
 class GameDataCtrl : public BaseSaveCtrl {
 public:
-    // The most levels counted as played, so that the level index after it still fits.
-    static constexpr int32_t MAX_PLAYED_LEVEL_COUNT = 2147483646;
-
     LevelConfigMgr levelModel;
     int32_t playedLevelCount = 0;
     int32_t curLevelAttemptCount = 1;

@@ -51,10 +51,6 @@ public:
     template <class... A>
     static void LogFormatInEditor(std::string_view /*format*/, LogModule /*tag*/, const A&... /*args*/) {}
 
-    // At most `maxBytes` of a text from outside, for a log line or a report: cut where no
-    // character is split, with " ... (N bytes)" after a cut so the line still says how long it was.
-    static std::string Excerpt(std::string_view text, size_t maxBytes = 256);
-
     // "[Name]", or "[n]" for a value outside the enumeration.
     static std::string GetTagString(LogModule tag);
 

@@ -27,10 +27,6 @@ std::string JsonUtil::Serialize(const void* value, Writer write, bool prettyPrin
     }
 }
 
-std::string JsonUtil::DumpText(const nlohmann::ordered_json& json) {
-    return json.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
-
 bool JsonUtil::Deserialize(std::string_view text, void* record, Reader read) {
     if (IsBlank(text)) {
         LogUtil::LogError("Error in JsonUtil DeserializeObject strContent is empty", LogModule::JsonUtil);

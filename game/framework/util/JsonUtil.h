@@ -41,10 +41,6 @@ public:
         return record;
     }
 
-    // JSON that holds outside or logged text as text: a byte that is not UTF-8 becomes U+FFFD
-    // instead of failing the whole text.
-    static std::string DumpText(const nlohmann::ordered_json& json);
-
 private:
     using Writer = void (*)(nlohmann::ordered_json& json, const void* value);
     using Reader = void (*)(const nlohmann::ordered_json& json, void* record);

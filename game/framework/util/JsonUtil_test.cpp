@@ -79,14 +79,17 @@ TEST(JsonUtilTest, ANumberTheFieldCannotHoldDoesNotRead) {
         {R"({"ratio":1e300})", false},
         {R"({"inner":[{"level":2147483647,"counts":[-2147483648]}]})", true},
         {R"({"inner":[{"level":20.0}]})", true},
-        {R"({"ratio":-3.5e38})", true},
+        {R"({"ratio":-3.5e38})", false},
+        {R"({"ratio":-3.4e38})", true},
     };
     for (const auto& [text, reads] : cases) {
         testsupport::LogCapture log;
         const auto record = JsonUtil::DeserializeObject<JsonUtilRecord>(text);
         EXPECT_EQ(record.has_value(), reads) << text;
         EXPECT_EQ(log.Errors(), reads ? 0 : 1) << text;
-        if (!reads) EXPECT_TRUE(log.Contains("[JsonUtil]: Exception in JsonUtil DeserializeObject: field ")) << text;
+        if (!reads) {
+            EXPECT_TRUE(log.Contains("[JsonUtil]: Exception in JsonUtil DeserializeObject: field ")) << text;
+        }
     }
     const auto limits = JsonUtil::DeserializeObject<JsonUtilRecord>(R"({"inner":[{"level":2147483647,"counts":[-2147483648]}]})");
     ASSERT_TRUE(limits.has_value());

@@ -13,7 +13,7 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/HttpUtil.h"
-#include "game/framework/util/JsonUtil.h"
+#include "game/framework/util/JsonText.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/analytics/MgrFacebook.h"
@@ -94,7 +94,7 @@ std::string EventSender::BuildBatch(const std::vector<nlohmann::ordered_json>& r
     batch["events"] = nlohmann::ordered_json::array();
     for (const auto& r : records)
         batch["events"].push_back(r);
-    return JsonUtil::DumpText(batch);
+    return JsonText::Dump(batch);
 }
 
 void EventSender::LogEvent(const std::string& eventName, const AnalyticsParamList* parameters, bool onlySelf) {

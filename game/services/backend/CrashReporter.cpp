@@ -15,11 +15,11 @@
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/RemoteConfigKeys.h"
 #include "game/framework/core/FrameHandler.h"
-#include "game/framework/log/LogUtil.h"
+#include "game/framework/log/LogExcerpt.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/time/DateMgr.h"
-#include "game/framework/util/JsonUtil.h"
+#include "game/framework/util/JsonText.h"
 
 namespace game {
 namespace {
@@ -130,9 +130,9 @@ std::string CrashReporter::BuildRecord(const std::string& strContent, const std:
     record["CT"] = engine::DateTime::Now().ToString("yyyy-MM-ddTHH:mm:sszzz", engine::CultureInfo::InvariantCulture());
     record["T"] = TypeName(type);
     // A line of any size or bytes makes a report of bounded size that the backend can read.
-    record["C"] = LogUtil::Excerpt(strContent, MAX_REPORTED_BYTES);
-    record["S"] = LogUtil::Excerpt(stackTrace, MAX_REPORTED_BYTES);
-    return JsonUtil::DumpText(record);
+    record["C"] = LogExcerpt::Of(strContent, MAX_REPORTED_BYTES);
+    record["S"] = LogExcerpt::Of(stackTrace, MAX_REPORTED_BYTES);
+    return JsonText::Dump(record);
 }
 
 void CrashReporter::LogCallback(const std::string& strContent, const std::string& stackTrace, engine::LogLevel type) {

@@ -7,7 +7,7 @@
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/net/HttpUtil.h"
-#include "game/framework/util/JsonUtil.h"
+#include "game/framework/util/JsonText.h"
 #include "game/services/analytics/AfConversionMgr.h"
 
 namespace game {
@@ -40,7 +40,7 @@ std::string RegistHelper::BuildBody() {
     const std::string apfuid = conversion.GetAppsflyerUID();
     if (!afcon.empty()) body["afcon"] = afcon;
     if (!apfuid.empty()) body["apfuid"] = apfuid;
-    return JsonUtil::DumpText(body);
+    return JsonText::Dump(body);
 }
 
 void RegistHelper::DoRegist() {
