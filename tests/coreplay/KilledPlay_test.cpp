@@ -278,6 +278,7 @@ TEST_F(KilledPlayTest, AKillAtAnyFrameLosesNoWinWhosePopupShowedAndNoCoinItPaid)
                       std::make_pair(lastWin->goldBoxes, lastWin->goldProgress))
                 << restored.Text();
         }
+        lastWin = restored; // what this start found is on disk, and the next start must find it too
         for (const Holding& h : round.seen) {
             EXPECT_NE(h.kind, 'X') << "the child could not play on, at step " << h.paid << ": " << h.Text();
             if (h.kind != 'W') continue;
