@@ -35,10 +35,12 @@
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomeGuideMgr.h"
-#include "game/meta/home/HomePage.h"
+#include "game/meta/home/HomeUITypes.h"
 #include "game/meta/island/IslandCameraScale.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandInputBlocker.h"
+#include "game/meta/island/IslandMapResManager.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
@@ -149,7 +151,7 @@ void GameApp::RegisterComponentTypes() {
     FrameworkComponentTypes::Register();
     ShellRenderTypes::Register();
     ShellComponentTypes::Register();
-    HomePage::RegisterType();
+    HomeUITypes::Register();
     CoreplayViewTypes::Register();
     CoreplayUITypes::Register();
     RewardUITypes::Register();
@@ -214,6 +216,8 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<MgrADPro>();
     ForgetOne<ShopMgr>();
     ForgetOne<IslandCtrl>();
+    ForgetOne<IslandSceneItemManagerPool>();
+    ForgetOne<IslandInputBlocker>();
     ForgetOne<IslandCameraScale>();
     ForgetOne<AppFocusCtrl>();
     ForgetOne<ResPreloader>();

@@ -5,6 +5,6 @@
 set -euo pipefail
 build=${1:-build/dev}
 rounds=${2:-100}
-tests="$build/tests/coreplay/hexisle_level_tests"
+tests="$build/tests/coreplay/hexisle_kill_tests"
 [ -x "$tests" ] || { echo "build the dev preset first: $tests is missing"; exit 2; }
 HEXISLE_KILL_ROUNDS=$rounds "$tests" --gtest_filter='KilledPlayTest.*'
