@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -64,13 +65,23 @@ struct Holding {
     std::string Text() const { return Line().substr(0, Line().size() - 1); }
 };
 
+// The cost of each step of the first scene, as the first child found them; later children inherit
+// the table through the fork, so what they count does not hang on how far their start-up got.
+std::map<int32_t, int64_t>& StepCosts() {
+    static std::map<int32_t, int64_t> costs;
+    return costs;
+}
+
 // Coins paid into the island: every complete step of the current scene and the step being built.
 int64_t PaidIntoIsland() {
     const IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
     const IslandSceneSaveData& cur = save.data().curSceneSaveData;
     int64_t paid = cur.curStepConsumeNutsCount;
-    for (const int32_t step : cur.completeStepList)
-        if (step != cur.curStep) paid += IslandConfigMgr::Instance().GetStepConsume(cur.sceneId, step);
+    for (const int32_t step : cur.completeStepList) {
+        if (step == cur.curStep) continue;
+        const auto it = StepCosts().find(step);
+        paid += it != StepCosts().end() ? it->second : IslandConfigMgr::Instance().GetStepConsume(cur.sceneId, step);
+    }
     return paid;
 }
 
@@ -300,16 +311,25 @@ TEST_F(KilledPlayTest, AKillWhilePayingIslandStepsKeepsCoinsAndPaymentsInStep) {
         int64_t cost = 0;
         IslandSceneResMgr::Instance().LoadSceneSO(save.CurSceneId(), [&](const std::shared_ptr<const IslandSceneSO>& so) {
             if (so == nullptr) return;
-            for (const IslandStepConfig& step : so->sceneStepList)
-                cost += IslandConfigMgr::Instance().GetStepConsume(save.CurSceneId(), step.stepId);
+            for (const IslandStepConfig& step : so->sceneStepList) {
+                const int32_t each = IslandConfigMgr::Instance().GetStepConsume(save.CurSceneId(), step.stepId);
+                cost += each;
+                Holding h{'C'};
+                h.played = step.stepId;
+                h.coins = each;
+                Send(h);
+            }
         });
         PlayerAssetMgr::Instance().AddAsset(AssetType::BuildingCoin, static_cast<int32_t>(std::max<int64_t>(0, cost - 1)));
         SaveLoadMgr::Instance()->HighPrioritySave();
         Send(Now('P'));
     });
+    for (const Holding& h : seeded.seen)
+        if (h.kind == 'C') StepCosts()[static_cast<int32_t>(h.played)] = h.coins;
+    ASSERT_FALSE(StepCosts().empty());
     ASSERT_GE(seeded.seen.size(), 3u);
     ASSERT_EQ(seeded.seen.back().kind, 'D');
-    const Holding start = seeded.seen[1];
+    const Holding start = seeded.seen[seeded.seen.size() - 2];
     ASSERT_GT(start.coins, 20) << "the first scene is built and costs coins";
     const int64_t earned = start.coins + start.paid;
 
@@ -332,7 +352,7 @@ TEST_F(KilledPlayTest, AKillWhilePayingIslandStepsKeepsCoinsAndPaymentsInStep) {
     };
     KillRounds(pay, [&](const Round& round) {
         for (const Holding& h : round.seen) {
-            if (h.kind == 'D') continue;
+            if (h.kind == 'D' || h.kind == 'C') continue;
             EXPECT_EQ(h.coins + h.paid, earned) << h.Text();
             payments += h.kind == 'P' ? 1 : 0;
         }
