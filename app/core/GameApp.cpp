@@ -23,6 +23,7 @@
 #include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/assetbundles/settings/RemoteContentRoot.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/ui/CoreplayUITypes.h"
@@ -100,6 +101,7 @@ bool GameApp::Start() {
     // data they address.
     AssetBundleSettings::Initialize();
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
+    RemoteContentRoot::Configure(options_.contentRoot.value_or(engine::Resources::BuiltRemoteContentFolder()));
     // Before the first scene: the fonts by language, the localisation files' source, and the
     // language this run asked for.
     FontAssetsSetting::Initilize();
