@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/testing/GameTestFixture.h"
+#include "tests/app/ScreenshotGameTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
@@ -24,29 +24,7 @@
 namespace game {
 namespace {
 
-class LaunchScreenshots : public testsupport::GameTest {
-protected:
-    LaunchScreenshots() {
-        options_.render = RenderMode::Headless;
-        options_.requireDrawing = true;
-        options_.screenWidth = 270;
-        options_.screenHeight = 480;
-    }
-    void Shot(const std::string& name) {
-        engine::PixelData pixels;
-        ASSERT_TRUE(app_->player().System<engine::RenderSystem>().ReadScreen(pixels));
-        testsupport::ExpectPixels(name, pixels);
-    }
-    void Open(UIView view, UIParam param = {}) {
-        UIManager::Instance()->Open(view, UIView::None, std::move(param));
-        ASSERT_TRUE(FramesUntil([view] { return Shown(view); })) << UIViewUtil::Name(view);
-        Frames(20);
-    }
-    void Close(UIView view) {
-        UIManager::Instance()->Close(view);
-        ASSERT_TRUE(FramesUntil([view] { return !UIManager::Instance()->CheckUIExist(view) && !UIManager::Instance()->IsBlock(); }));
-    }
-};
+class LaunchScreenshots : public testsupport::ScreenshotGameTest {};
 
 class WelcomeShot : public LaunchScreenshots, public ::testing::WithParamInterface<const char*> {};
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/testing/GameTestFixture.h"
+#include "tests/app/ScreenshotGameTest.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
@@ -15,29 +15,11 @@
 namespace game {
 namespace {
 
-class ShopScreenshots : public testsupport::GameTest, public ::testing::WithParamInterface<const char*> {
+class ShopScreenshots : public testsupport::ScreenshotGameTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    ShopScreenshots() {
-        options_.render = RenderMode::Headless;
-        options_.requireDrawing = true;
-        options_.screenWidth = 270;
-        options_.screenHeight = 480;
-    }
-    void Shot(const std::string& name) {
-        engine::PixelData pixels;
-        ASSERT_TRUE(app_->player().System<engine::RenderSystem>().ReadScreen(pixels));
-        testsupport::ExpectPixels(name + "_" + GetParam(), pixels);
-    }
-    void Open(UIView view, UIParam param = {}) {
-        UIManager::Instance()->Open(view, UIView::None, std::move(param));
-        ASSERT_TRUE(FramesUntil([view] { return Shown(view); })) << UIViewUtil::Name(view);
-        Frames(40);
-    }
-    void Close(UIView view) {
-        UIManager::Instance()->Close(view);
-        ASSERT_TRUE(FramesUntil(
-            [view] { return !UIManager::Instance()->CheckUIExist(view) && !UIManager::Instance()->IsBlock(); }));
-    }
+    void Shot(const std::string& name) { ScreenshotGameTest::Shot(name + "_" + GetParam()); }
+    // The shop's screens slide in for longer than the launch screens.
+    void Open(UIView view, UIParam param = {}) { ScreenshotGameTest::Open(view, std::move(param), 40); }
 };
 
 TEST_P(ShopScreenshots, EachScreen) {
