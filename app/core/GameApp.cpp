@@ -37,6 +37,7 @@
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomeGuideMgr.h"
 #include "game/meta/home/HomeUITypes.h"
+#include "game/meta/island/FlyFiller.h"
 #include "game/meta/island/IslandCameraScale.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
@@ -44,6 +45,7 @@
 #include "game/meta/island/IslandMapResManager.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/island/IslandToBuildCtr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/reward/RewardUITypes.h"
 #include "game/meta/shop/ShopMgr.h"
@@ -224,6 +226,8 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<IslandCtrl>();
     ForgetOne<IslandSceneItemManagerPool>();
     ForgetOne<IslandInputBlocker>();
+    ForgetOne<IslandToBuildCtr>();
+    ForgetOne<FlyFillerPool>();
     ForgetOne<IslandCameraScale>();
     ForgetOne<AppFocusCtrl>();
     ForgetOne<ResPreloader>();

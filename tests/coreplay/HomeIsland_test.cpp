@@ -141,13 +141,13 @@ TEST_F(HomeIslandTest, TheHalfPaidIslandShowsItsBuiltStepsPagesAwayAndBackOntoTh
     EXPECT_FLOAT_EQ(CameraSize(), IslandConst::BigIslandCameraSize());
     EXPECT_FALSE(Page()->m_PlayBtn->gameObject()->activeSelf());
     EXPECT_TRUE(Page()->islandHomeView->closeIslandEnterStateBtn->gameObject()->activeSelf());
-    EXPECT_TRUE(Page()->islandHomeView->buildBtn->activeSelf());
+    EXPECT_TRUE(Page()->islandHomeView->buildBtn->gameObject()->activeSelf());
 
     // Out of build mode, Play leaves for the level with the carousel emptied.
     Tap(Page()->islandHomeView->closeIslandEnterStateBtn->gameObject());
     ASSERT_TRUE(FramesUntil([] { return !Page()->islandHomeView->closeIslandEnterStateBtn->gameObject()->activeSelf(); }));
     EXPECT_TRUE(Page()->m_PlayBtn->gameObject()->activeSelf());
-    EXPECT_FALSE(Page()->islandHomeView->buildBtn->activeSelf());
+    EXPECT_FALSE(Page()->islandHomeView->buildBtn->gameObject()->activeSelf());
     ASSERT_TRUE(WaitUnblocked());
     Tap(Page()->m_PlayBtn->gameObject());
     GamePanel* panel = nullptr;
@@ -183,7 +183,7 @@ TEST_F(HomeIslandTest, WithoutBuildingCoinsATapStillOpensBuildModeAndASecondTapL
     Tap(page->islandHomeView->openIslandEnterStateArea->gameObject());
     EXPECT_EQ(page->IslandHome().IslandOpenState(), IslandEnterState::Open);
     Frames(40);
-    EXPECT_FALSE(page->islandHomeView->buildBtn->activeSelf());
+    EXPECT_FALSE(page->islandHomeView->buildBtn->gameObject()->activeSelf());
     // With nothing to spend the island area stays, and a tap on it returns to play mode.
     EXPECT_TRUE(page->islandHomeView->openIslandEnterStateArea->gameObject()->activeSelf());
     Tap(page->islandHomeView->openIslandEnterStateArea->gameObject());

@@ -382,13 +382,26 @@ std::string FlyEffect() {
     return root.dump(1) + "\n";
 }
 
+// The nut piece that flies from the build button into the island: the board's nut, smaller, its
+// colour set by the launcher from the twelve nut materials.
+std::string IslandFlyFiller() {
+    J nut = Object("Nut", J::array({Place(Vec(0, 0, 0), Vec(64, 64, 64)), Comp("MeshFilter", {{"mesh", "HexPrism"}}),
+                                    Comp("MeshRenderer",
+                                         {{"materials", J::array({Lit(std::string(game::CoreplayConst::FillerMatColorTexts[0]),
+                                                                      "Nut0")})}})}));
+    J root = Object("IslandFlyFiller", J::array({Place(Vec(0, 0, 0)), Comp("FlyFiller", {{"m_NormalMeshRenderer", "Nut"}})}),
+                    J::array({std::move(nut)}));
+    return root.dump(1) + "\n";
+}
+
 } // namespace
 
 std::vector<BoardArtFile> BoardArt::Files() {
     return {{"coreplay/prefabs/items/Container.prefab", Container()},
             {"coreplay/prefabs/items/Filler.prefab", Filler()},
             {"coreplay/prefabs/items/ADContainer.prefab", ADContainer()},
-            {"effect/prefab/FX_Fly.prefab", FlyEffect()}};
+            {"effect/prefab/FX_Fly.prefab", FlyEffect()},
+            {"island/flyfiller/IslandFlyFiller.prefab", IslandFlyFiller()}};
 }
 
 bool BoardArt::WriteAll(const std::string& contentDir, std::string& error) {

@@ -164,8 +164,8 @@ const std::vector<UiSprite>& UiArt::Sprites() {
         {"field", 120, 96, {Rounded(60, 48, 116, 92, 22, P::SandEdge()), Rounded(60, 48, 110, 86, 19, P::White())},
          {"setting/prefabs"}},
         // The progress bar's track and fill.
-        {"bar_bg", 120, 48, {Rounded(60, 24, 116, 44, 22, P::Hex(0x1F3B57, 0.35f))}, {"setting/prefabs"}},
-        {"bar_fill", 120, 48, {Rounded(60, 24, 116, 44, 22, P::Sun())}, {"setting/prefabs"}},
+        {"bar_bg", 120, 48, {Rounded(60, 24, 116, 44, 22, P::Hex(0x1F3B57, 0.35f))}, {"setting/prefabs", "home/prefabs"}},
+        {"bar_fill", 120, 48, {Rounded(60, 24, 116, 44, 22, P::Sun())}, {"setting/prefabs", "home/prefabs"}},
         {"tip_bg", 120, 80, {Rounded(60, 40, 116, 76, 34, P::Hex(0x1F3B57, 0.92f))}, {"globaltip/prefabs"}},
         {"island", 256, 256,
          {Hexagon(128, 124, 122, P::Sea()), Hexagon(128, 128, 104, P::Sand()), Hexagon(128, 132, 78, P::Mint()),
@@ -192,11 +192,23 @@ const std::vector<UiSprite>& UiArt::Sprites() {
           Circle(48, 50, 9, P::Mint())},
          {"home/prefabs"}},
         {"plate", 120, 80, {Rounded(60, 40, 116, 76, 34, P::Hex(0x1F3B57, 0.55f))}, {"home/prefabs"}},
+        // The build bubble over the island: a sand cloud with two small puffs trailing down to it.
+        {"bubble", 200, 150,
+         {Rounded(100, 88, 192, 116, 46, P::SandEdge()), Rounded(100, 91, 184, 106, 42, P::Sand()),
+          Circle(84, 24, 15, P::SandEdge()), Circle(84, 25, 12, P::Sand()), Circle(68, 9, 8, P::SandEdge()),
+          Circle(68, 9, 6, P::Sand())},
+         {"home/prefabs"}},
+        // The download button over an island still to fetch: an arrow down onto a tray.
+        {"button_download", 128, 128,
+         {Circle(64, 60, 58, P::MintDark()), Circle(64, 66, 56, P::Mint()), Segment(64, 96, 64, 52, 8, P::White()),
+          Segment(44, 68, 64, 48, 8, P::White()), Segment(84, 68, 64, 48, 8, P::White()),
+          Segment(40, 36, 88, 36, 6, P::White())},
+         {"home/prefabs"}},
         // Behind the island: plain white, tinted by the island's own gradient.
         {"island_bg", 16, 16, {Rounded(8, 8, 16, 16, 0, P::White())}, {"_resources/Textures"}},
         // The guide's pointing hand: the index fingertip at 30 % across and 90 % up, where the
         // template's pivot puts the tap.
-        {"hand", 128, 128, Hand(), {"coreplay/ui"}},
+        {"hand", 128, 128, Hand(), {"coreplay/ui", "home/prefabs"}},
     };
     return sprites;
 }

@@ -112,6 +112,24 @@ void GameTest::SwipeAt(const glm::vec2& from, const glm::vec2& to, int frames) {
     Frame();
 }
 
+void GameTest::PressAt(const glm::vec2& at) {
+    Frame();
+    engine::Input::ReportMousePosition(at);
+    engine::Input::ReportMouseButton(0, true);
+    Frame();
+}
+
+void GameTest::LiftFinger() {
+    engine::Input::ReportMouseButton(0, false);
+    Frame();
+}
+
+void GameTest::HoldAt(const glm::vec2& at, int frames) {
+    PressAt(at);
+    Frames(frames);
+    LiftFinger();
+}
+
 bool GameTest::Tap(const std::string& path) {
     engine::GameObject* go = engine::GameObject::Find(path);
     if (go == nullptr) return false;

@@ -45,6 +45,11 @@ protected:
     void Tap(engine::GameObject* go) { TapAt(ScreenCentre(go)); }
     // A finger put down at `from`, drawn to `to` over the given frames and lifted there.
     void SwipeAt(const glm::vec2& from, const glm::vec2& to, int frames = 12);
+    // A finger put down at `at` and kept there, through the window's input, until LiftFinger.
+    void PressAt(const glm::vec2& at);
+    void LiftFinger();
+    // A finger held at `at` for the given frames, then lifted.
+    void HoldAt(const glm::vec2& at, int frames);
     // Taps the element at the path; false when there is none.
     bool Tap(const std::string& path);
 

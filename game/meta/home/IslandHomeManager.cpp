@@ -6,10 +6,12 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
+#include "game/meta/island/Bind2D_To_3DPosUtil.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandToBuildCtr.h"
 
 namespace game {
 
@@ -70,6 +72,11 @@ void IslandHomeManager::Init(IslandHomeView* view, const engine::Action<bool>& o
     if (view->closeIslandEnterStateBtn)
         view->closeIslandEnterStateBtn->SetClickEvent(
             engine::Action<>::Bind<&IslandHomeManager::OnClickCloseIslandState>(this));
+    IslandToBuildCtr::Instance().Init(view->bubbleObj.Get(),
+                                      engine::Action<>::Bind<&IslandHomeManager::OnClickOpenIslandState>(this));
+    if (view->buildBtn)
+        view->buildBtn->Init(view->flyFillerCtr.Get(),
+                             IslandBuildBtnCtr::OpenStateAction::Bind<&IslandHomeManager::SetIslandOpenState>(this));
     SetBuildBtnInfo();
     SetIslandOpenState(IslandEnterState::Closed, false, true);
     switchAnchoredPosY_ = ShortBy(ScreenAdapter::Instance().CanvasHeight) * -30.0f / 420.0f - 97.0f;
@@ -108,7 +115,9 @@ void IslandHomeManager::Release() {
         map->RegisterIslandOpenState({});
 }
 
-void IslandHomeManager::OnShow() {}
+void IslandHomeManager::OnShow() {
+    if (Bind2D_To_3DPosUtil* bind = Bind2D_To_3DPosUtil::Instance()) bind->Init();
+}
 
 void IslandHomeManager::LoadScene(const engine::Action<>& endAction) {
     IslandMapManager* map = Map();
@@ -119,7 +128,11 @@ void IslandHomeManager::LoadScene(const engine::Action<>& endAction) {
     map->LoadScene(endAction);
 }
 
-void IslandHomeManager::SetBuildBtnInfo() {}
+void IslandHomeManager::SetBuildBtnInfo() {
+    IslandMapManager* map = Map();
+    IslandSceneItemManager* scene = map != nullptr ? map->GetCurSceneManager() : nullptr;
+    if (scene != nullptr && view_ && view_->buildBtn) view_->buildBtn->sceneItemManager = scene;
+}
 
 void IslandHomeManager::SetIslandOpenState(IslandEnterState state, bool isAni, bool force) {
     if (state == islandOpenState_ && !force) return;
@@ -133,6 +146,14 @@ void IslandHomeManager::SetIslandOpenState(IslandEnterState state, bool isAni, b
     SetActive(ObjectOf(view->openIslandEnterStateArea), !open || !hasBuildCoin);
     OnSceneIndexChange(map != nullptr ? map->CurSceneIndex : -1);
     SetActive(ObjectOf(view->SwitchText), !open);
+    if (view->buildBtn) view->buildBtn->SetInteractive(open);
+    IslandToBuildCtr& bubble = IslandToBuildCtr::Instance();
+    if (open) {
+        if (view->buildBtn) view->buildBtn->Refresh();
+        bubble.SetStateInside(isAni);
+    } else {
+        bubble.SetStateOutside(isAni);
+    }
     if (isAni) {
         if (delayTriggerID_ != -1) TimerManager::Instance()->CancelTrigger(delayTriggerID_);
         delayTriggerID_ = -1;
@@ -140,7 +161,7 @@ void IslandHomeManager::SetIslandOpenState(IslandEnterState state, bool isAni, b
             SetActive(ObjectOf(view->closeIslandEnterStateBtn), true);
             Play(view->PlayAni, "Close");
             Play(view->SettingBtnAni, "Close");
-            SetActive(view->buildBtn.Get(), hasBuildCoin);
+            SetActive(ObjectOf(view->buildBtn), hasBuildCoin);
             Play(view->BuildAni, "Open");
             Play(view->IslandExitBtnAni, "Open");
             Play(view->SwitchAni, "SwitchBtnToBuild");
@@ -166,7 +187,7 @@ void IslandHomeManager::SetIslandOpenState(IslandEnterState state, bool isAni, b
 void IslandHomeManager::ApplyEndState(bool open, bool hasBuildCoin) {
     IslandHomeView* view = view_.Get();
     if (view == nullptr) return;
-    SetActive(view->buildBtn.Get(), hasBuildCoin && open);
+    SetActive(ObjectOf(view->buildBtn), hasBuildCoin && open);
     if (onEnterBuildStateChange_) onEnterBuildStateChange_(open);
     SetActive(ObjectOf(view->closeIslandEnterStateBtn), open);
 }
@@ -179,7 +200,7 @@ void IslandHomeManager::ApplyStillState(bool open) {
     SetScale(ObjectOf(view->BuildPanel), open ? 1.0f : ANI_SCALE);
     if (view->SwitchText) view->SwitchText->SetAnchoredPosition({0.0f, open ? -507.0f : -461.0f});
     const float alpha = open ? 1.0f : 0.0f;
-    SetAlpha(view->buildBtn.Get(), alpha);
+    SetAlpha(ObjectOf(view->buildBtn), alpha);
     SetAlpha(ObjectOf(view->BuildAni), alpha);
     SetAlpha(ObjectOf(view->closeIslandEnterStateBtn), alpha);
 }
@@ -232,6 +253,9 @@ void IslandHomeManager::EnterCoreplay() {
     IslandCtrl& island = IslandCtrl::Instance();
     island.StepFx().BeforeEnterPlay();
     if (island.Available()) island.MapManager().ForceToStop();
+    IslandToBuildCtr::Instance().ReleaseDownloadBtn();
+    if (view_ && view_->flyFillerCtr) view_->flyFillerCtr->Dispose();
+    if (Bind2D_To_3DPosUtil* bind = Bind2D_To_3DPosUtil::Instance()) bind->Release();
 }
 
 } // namespace game

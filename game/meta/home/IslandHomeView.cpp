@@ -12,6 +12,7 @@ void IslandHomeView::RegisterType() {
         .Reference("bubbleObj", &IslandHomeView::bubbleObj)
         .Reference("closeIslandEnterStateBtn", &IslandHomeView::closeIslandEnterStateBtn)
         .Reference("openIslandEnterStateArea", &IslandHomeView::openIslandEnterStateArea)
+        .Reference("flyFillerCtr", &IslandHomeView::flyFillerCtr)
         .Reference("SwitchParent", &IslandHomeView::SwitchParent)
         .Reference("SwitchText", &IslandHomeView::SwitchText)
         .Reference("SwitchTMP", &IslandHomeView::SwitchTMP)

@@ -1,6 +1,6 @@
 // The field holder of the home page's island half, filled by the page's template: the arrows,
 // the mode switch and its caption, the exit-build button, the press area over the island, the two
-// panels with their animation players, and the build button's place.
+// panels with their animation players, the build button with its flying pieces and the bubble.
 #pragma once
 
 #include "engine/anim/Animation.h"
@@ -10,6 +10,8 @@
 #include "engine/core/RectTransform.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/meta/home/HomeIslandDrag.h"
+#include "game/meta/island/IslandBuildBtnCtr.h"
+#include "game/meta/island/IslandFlyFillerCtr.h"
 #include "game/shell/ui/ButtonCustomized.h"
 
 namespace game {
@@ -18,11 +20,11 @@ class IslandHomeView : public engine::Component {
 public:
     engine::Ref<ButtonCustomized> leftArrowBtn;
     engine::Ref<ButtonCustomized> rightArrowBtn;
-    // The build button's object; the button itself comes with the building.
-    engine::Ref<engine::GameObject> buildBtn;
+    engine::Ref<IslandBuildBtnCtr> buildBtn;
     engine::Ref<engine::GameObject> bubbleObj;
     engine::Ref<ButtonCustomized> closeIslandEnterStateBtn;
     engine::Ref<HomeIslandDrag> openIslandEnterStateArea;
+    engine::Ref<IslandFlyFillerCtr> flyFillerCtr;
     engine::Ref<engine::RectTransform> SwitchParent;
     engine::Ref<engine::RectTransform> SwitchText;
     engine::Ref<LocalizationBind> SwitchTMP;

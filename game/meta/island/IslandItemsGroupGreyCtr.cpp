@@ -10,6 +10,7 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandPropertyBlocks.h"
 #include "game/meta/island/IslandStepAniUtil.h"
+#include "game/meta/island/IslandToBuildCtr.h"
 
 namespace game {
 
@@ -112,6 +113,7 @@ engine::Routine IslandItemsGroupGreyCtr::Coloring(float target, bool finishStep,
         time += engine::Time::deltaTime();
         const float k = std::clamp(time / ColorItemColorTime, 0.0f, 1.0f);
         curProgressView = start + (target - start) * k;
+        if (IslandToBuildCtr::HasInstance()) IslandToBuildCtr::Instance().SetProgressWithAni(curProgressView);
         SetPropertyBlock(curProgressView, hitObj ? hitObj->localScale().x : 1.0f);
         co_await engine::NextFrame{};
     }

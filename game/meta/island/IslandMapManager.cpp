@@ -12,6 +12,7 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneItemManager.h"
 #include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/island/IslandToBuildCtr.h"
 #include "game/meta/island/IslandViews.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/ui/UIManager.h"
@@ -79,6 +80,13 @@ void IslandMapManager::Init(engine::GameObject* sceneObj) {
     mapNodeLinked.emplace_back(view->platRight.Get());
     SetOpenAniState(IslandEnterState::Closed, false);
     RefreshNodePos();
+    OnIndexChange.Add(engine::Action<int32_t>::Bind<&IslandMapManager::CheckShowBubble>(this));
+}
+
+void IslandMapManager::CheckShowBubble(int32_t /*index*/) {
+    const IslandSaveModel* save = Save();
+    const bool show = save != nullptr && CurSceneID == save->CurSceneId() && !CheckCurSceneIsComplete();
+    IslandToBuildCtr::Instance().ShowBubbleWithAni(show, true);
 }
 
 bool IslandMapManager::Shown() const {
@@ -176,6 +184,7 @@ void IslandMapManager::SwitchToCurScene(const engine::Action<>& endAction) {
         IslandBgMgr& bg = IslandCtrl::Instance().BgMgr();
         bg.SetCurBgColor(sceneId);
         bg.SetNoVolum();
+        if (MiddleNode().PreObj) IslandToBuildCtr::Instance().BindDownloadBtn(MiddleNode().PreObj->transform());
         OnIndexChange.Invoke(CurSceneIndex);
         if (endAction) endAction();
     });
@@ -249,6 +258,11 @@ void IslandMapManager::ShowPreScene(Toward toward, const engine::Action<>& endAc
         IslandBgMgr& bg = IslandCtrl::Instance().BgMgr();
         bg.ChangeColorAni(sceneId);
         bg.ChangeToNoVolumn();
+        const IslandSaveModel* save = Save();
+        IslandMapNode& shown = toward == Toward::Next ? mapNodeLinked.front() : mapNodeLinked.back();
+        if (save != nullptr && sceneId == save->GetNextCanUnlockSceneId() && IslandMgr::Instance().CheckCurSceneComplete() &&
+            shown.PreObj)
+            IslandToBuildCtr::Instance().BindDownloadBtn(shown.PreObj->transform());
         TurnNodes(toward);
         OnChangeContentPosAni(toward, false, endAction);
         OnIndexChange.Invoke(CurSceneIndex);
@@ -309,6 +323,7 @@ void IslandMapManager::OnChangeContentPosAni(Toward toward, bool InIsUnlock, con
 }
 
 void IslandMapManager::OnDownloadComplete() {
+    IslandToBuildCtr::Instance().ReleaseDownloadBtn();
     // A scene that did not unlock after all, or a view nobody sees, keeps what is shown.
     if (!IslandSceneResMgr::Instance().CheckAllSceneResExist(CurSceneID)) return;
     if (!IslandMgr::Instance().CheckUnlockedScene(CurSceneID) || !Shown()) return;

@@ -77,6 +77,8 @@ private:
     void OnDownloadComplete();
     void DoUnlockCurScene(int32_t sceneId);
     void ShowDownloadPop(int32_t sceneId);
+    // The bubble shows over the island being built while it has steps left.
+    void CheckShowBubble(int32_t index);
     void RefreshNodePos();
     bool CanShowInFull(int32_t sceneId) const;
     void IdleFxOf(IslandMapNode& node, bool on);

@@ -95,7 +95,16 @@ void IslandSceneItemManager::ShowComplete(engine::GameObject* step, const Island
 
 void IslandSceneItemManager::SetProgressStatus() {
     islandIBaseToBuildGreyCtr.SetOriginalColorState(false);
-    const IslandMgr& islands = IslandMgr::Instance();
+    IslandMgr& islands = IslandMgr::Instance();
+    // A step paid in full whose colouring was cut short never moved on: it does now, before the
+    // steps are drawn, or the island would wait for coins it no longer takes.
+    if (islands.HasSaveModel()) {
+        IslandSaveModel& save = islands.IslandSaveModel();
+        const IslandSceneSaveData& cur = save.data().curSceneSaveData;
+        if (save.CurSceneId() == sceneId_ && cur.Reliable && cur.CheckCurStepComplete() &&
+            !save.CheckHasCompleteScene(sceneId_))
+            save.TryStartStep(sceneId_, {});
+    }
     for (const IslandStepConfig& config : islandSceneSO_->sceneStepList) {
         engine::GameObject* step = StepObj(config.stepId);
         if (step == nullptr) continue;

@@ -1,8 +1,13 @@
 #include "game/meta/island/IslandTypes.h"
 
+#include "game/meta/island/Bind2D_To_3DPosUtil.h"
+#include "game/meta/island/FlyFiller.h"
 #include "game/meta/island/IslandAniModelHelper.h"
 #include "game/meta/island/IslandAutoRotation.h"
 #include "game/meta/island/IslandBgAdapt.h"
+#include "game/meta/island/IslandBuildBtnCtr.h"
+#include "game/meta/island/IslandFlyFillerCtr.h"
+#include "game/meta/island/IslandToBuildCtr.h"
 #include "game/meta/island/IslandViews.h"
 
 namespace game {
@@ -13,6 +18,11 @@ void IslandTypes::Register() {
     IslandAniModelHelper::RegisterType();
     IslandAutoRotation::RegisterType();
     IslandBgAdapt::RegisterType();
+    Bind2D_To_3DPosUtil::RegisterType();
+    IslandBuildBtnCtr::RegisterType();
+    IslandToBuildView::RegisterType();
+    IslandFlyFillerCtr::RegisterType();
+    FlyFiller::RegisterType();
 }
 
 } // namespace game
