@@ -20,6 +20,8 @@
 #include "engine/log/testing/LogCapture.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/home/HomePage.h"
+#include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
@@ -176,6 +178,12 @@ protected:
         Send(Now('W'));
         return true;
     }
+    // A frame of `dt` seconds of game time, reported as a tick.
+    void TickOf(double dt) {
+        engine::WorkerPool::Shared().WaitIdle();
+        app_->Step(dt);
+        if (write(out_, "T\n", 2) < 0) _exit(3);
+    }
     // Past one periodic save interval on the fake clock, in frames of a quarter second.
     void RunPastAPeriodicInterval() {
         for (double t = 0; t < SaveLoadMgr::DETECTION_INTERVAL_F + 2.0; t += 0.25) {
@@ -216,7 +224,8 @@ protected:
                 } else {
                     round.seen.push_back(Holding::Parse(line));
                 }
-                const bool done = !round.seen.empty() && round.seen.back().kind == 'D';
+                // 'K': the child asks to be killed at once, at a moment it chose.
+                const bool done = !round.seen.empty() && (round.seen.back().kind == 'D' || round.seen.back().kind == 'K');
                 if (!killed && (round.ticks >= killAt || done)) {
                     kill(child, SIGKILL);
                     killed = true;
@@ -233,13 +242,17 @@ protected:
     // A first child living `play` to its end, which measures a life; Rounds() children, each
     // killed at a random frame of such a life; one more that only starts and shows what the last
     // kill left. `check` sees what each reported.
-    template <class Play, class Check> void KillRounds(Play play, Check check) {
+    // `atRandom` (round) false: that round's child is not killed at a random frame, only when it
+    // asks for it or is done.
+    template <class Play, class Check, class AtRandom = bool (*)(int)>
+    void KillRounds(Play play, Check check, AtRandom atRandom = [](int) { return true; }) {
         int lastTicks = 1;
         const int rounds = Rounds();
         for (int r = 0; r <= rounds + 1; ++r) {
             SCOPED_TRACE("round " + std::to_string(r));
             const bool last = r == rounds + 1;
-            const int killAt = last || r == 0 ? 1 << 30 : std::uniform_int_distribution<int>(1, lastTicks)(random_);
+            const int killAt = last || r == 0 || !atRandom(r) ? 1 << 30
+                                                              : std::uniform_int_distribution<int>(1, lastTicks)(random_);
             const Round round = RunChild(killAt, [&play, last] {
                 if (!last) play();
             });
@@ -358,6 +371,101 @@ TEST_F(KilledPlayTest, AKillWhilePayingIslandStepsKeepsCoinsAndPaymentsInStep) {
         }
     });
     EXPECT_GT(payments, 0);
+}
+
+// The island is paid through the build button held on the home page, through the window's input,
+// while the child is killed at random frames and, every other round, in the very frame whose tick
+// finished a step (when the step's record goes to disk at once): after every restart, and at every
+// frame, the coins held and the coins paid into the island add up to the coins earned. Before the
+// tick took its coins ahead of the record, a kill after a finished step gave the step's last coins
+// back with the step complete.
+TEST_F(KilledPlayTest, AKillWhileTheBuildButtonIsHeldKeepsCoinsAndPaymentsInStep) {
+    // The first child earns one coin fewer than island 1 costs (so its record never moves on to the
+    // next island), with 3 levels played so the game opens on the home page.
+    const Round seeded = RunChild(1 << 30, [this] {
+        const IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
+        int64_t cost = 0;
+        IslandSceneResMgr::Instance().LoadSceneSO(save.CurSceneId(), [&](const std::shared_ptr<const IslandSceneSO>& so) {
+            if (so == nullptr) return;
+            for (const IslandStepConfig& step : so->sceneStepList) {
+                const int32_t each = IslandConfigMgr::Instance().GetStepConsume(save.CurSceneId(), step.stepId);
+                cost += each;
+                Holding h{'C'};
+                h.played = step.stepId;
+                h.coins = each;
+                Send(h);
+            }
+        });
+        GameDataCtrl& game = *CoreplayMgr::Instance().gameData;
+        game.playedLevelCount = 3;
+        game.playingLevelInfo.clear();
+        game.IsNeedSave = true;
+        PlayerAssetMgr::Instance().AddAsset(AssetType::BuildingCoin, static_cast<int32_t>(std::max<int64_t>(0, cost - 1)));
+        SaveLoadMgr::Instance()->HighPrioritySave();
+        Send(Now('P'));
+    });
+    for (const Holding& h : seeded.seen)
+        if (h.kind == 'C') StepCosts()[static_cast<int32_t>(h.played)] = h.coins;
+    ASSERT_FALSE(StepCosts().empty());
+    ASSERT_GE(seeded.seen.size(), 3u);
+    const Holding start = seeded.seen[seeded.seen.size() - 2];
+    ASSERT_GT(start.coins, 20);
+    const int64_t earned = start.coins + start.paid;
+
+    // Which rounds kill at a step's end rather than at a random frame (not the measuring life).
+    static constexpr auto KilledAtAStep = [](int r) { return r % 2 == 1; };
+    int round = 0;
+    int stepKills = 0;
+    int payments = 0;
+    const auto hold = [this, &round] {
+        // Every other round the child is killed in the frame that finished a step.
+        const bool killAtAStep = KilledAtAStep(round);
+        const auto shown = [] {
+            return Settled(UIView::HomePage) && IslandCtrl::Instance().MapManager().CurShowingIsland != nullptr;
+        };
+        if (!TicksUntil(shown)) return;
+        Tick();
+        auto* page = dynamic_cast<HomePage*>(UIManager::Instance()->GetCached(UIView::HomePage));
+        if (page == nullptr) return;
+        TapTicked(ScreenCentre(page->islandHomeView->openIslandEnterStateArea->gameObject()));
+        for (int i = 0; i < 8; ++i) TickOf(0.1);
+        engine::GameObject* button = page->islandHomeView->buildBtn->gameObject();
+        if (!button->activeInHierarchy()) return;
+        engine::Input::ReportMousePosition(ScreenCentre(button));
+        engine::Input::ReportMouseButton(0, true);
+        const IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
+        // A life spends a dozen coins (or, killed at a step, up to the step's end), so the coins
+        // earned last through many lives.
+        const int64_t coinsAtStart = PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin);
+        const int64_t limit = killAtAStep ? 40 : 12;
+        for (int frame = 0; frame < 1200; ++frame) {
+            if (coinsAtStart - PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin) >= limit) break;
+            const size_t done = save.data().curSceneSaveData.completeStepList.size();
+            TickOf(0.1);
+            // Held through a step's end the loop stops at the next step's switch: a new press.
+            if (!page->islandHomeView->buildBtn->Looping()) {
+                engine::Input::ReportMouseButton(0, false);
+                TickOf(0.1);
+                engine::Input::ReportMouseButton(0, true);
+            }
+            const bool finished = save.data().curSceneSaveData.completeStepList.size() > done;
+            Send(Now(finished && killAtAStep ? 'K' : 'P'));
+            if (finished && killAtAStep)
+                for (;;) pause();
+        }
+    };
+    KillRounds(hold, [&](const Round& r) {
+        ++round;
+
+        for (const Holding& h : r.seen) {
+            if (h.kind == 'D' || h.kind == 'C') continue;
+            EXPECT_EQ(h.coins + h.paid, earned) << h.Text();
+            payments += h.kind == 'P' ? 1 : 0;
+            stepKills += h.kind == 'K' ? 1 : 0;
+        }
+    }, [](int r) { return !KilledAtAStep(r); });
+    EXPECT_GT(payments, 0);
+    EXPECT_GT(stepKills, 0) << "no child was killed in the frame that finished a step";
 }
 
 // Another process holds the store while the game starts: the game runs on defaults, and once the
