@@ -4,20 +4,33 @@
 // restart, the last coin returns to play mode, and the last step of island 1 finishes it.
 #include "tests/coreplay/LevelScreenTest.h"
 
+#include <filesystem>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Player.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/framework/save/PrefsUtil.h"
+#include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/home/HomeGuideMgr.h"
 #include "game/meta/home/HomePage.h"
 #include "game/meta/island/FlyFiller.h"
 #include "game/meta/island/IslandBuildBtnCtr.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandInputBlocker.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneItemManager.h"
 #include "game/meta/island/IslandToBuildCtr.h"
+#include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/island/IslandViews.h"
+#include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/render/CameraRenderMgr.h"
+#include "game/meta/reward/WinPop.h"
 
 namespace game {
 namespace {
@@ -74,6 +87,79 @@ protected:
         }
         return done();
     }
+
+    // A store at 2 played levels whose home guide record reads `guide`, restarted to the level
+    // screen, and the third level won through taps; then Home from the win popup.
+    void WinTheThirdLevelAndGoHome(const char* guide, bool spendTheCoins = false) {
+        ASSERT_TRUE(StartPastWelcome());
+        GameDataCtrl& game = *CoreplayMgr::Instance().gameData;
+        game.playedLevelCount = 2;
+        game.playingLevelInfo.clear();
+        game.IsNeedSave = true;
+        SaveLoadMgr::Instance()->HighPrioritySave();
+        PrefsUtil::SetString(SaveKeys::HOME_GUIDE_MODEL_DATA_KEY, guide);
+        ASSERT_TRUE(PrefsUtil::Save());
+        Quit();
+        Start();
+        ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
+        auto* panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(WaitUnblocked());
+        CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure, onWin_);
+        PlayToAWin(*panel, 2);
+        ASSERT_TRUE(FramesUntil([] { return Shown(UIView::WinPop); }));
+        auto* pop = dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
+        ASSERT_NE(pop, nullptr);
+        Frames(90);
+        if (spendTheCoins) PlayerAssetMgr::Instance().UseAsset(AssetType::BuildingCoin, Coins());
+        Tap(pop->m_HomeBtn->gameObject());
+        ASSERT_TRUE(FramesUntil([] { return Settled(UIView::HomePage); }));
+        ASSERT_TRUE(FramesUntil([] { return IslandCtrl::Instance().MapManager().CurShowingIsland != nullptr; }));
+        // The scene cover lifts a moment after the island is shown.
+        ASSERT_TRUE(FramesUntil([] {
+            const SceneLoadingMask* cover = SceneLoadingMask::Instance();
+            return cover == nullptr || !cover->gameObject()->activeInHierarchy();
+        }));
+        ASSERT_TRUE(WaitUnblocked());
+    }
+    // The build's own remote folder copied for the test, less the files named.
+    std::string RemoteFolder(const std::vector<std::string>& without = {}) {
+        namespace fs = std::filesystem;
+        const fs::path folder = dir_ / "content";
+        fs::create_directories(folder);
+        fs::copy(engine::Resources::BuiltRemoteContentFolder(), folder, fs::copy_options::recursive);
+        for (const std::string& file : without) fs::remove(folder / file);
+        return folder.string();
+    }
+    static float CameraSize() { return CameraRenderMgr::Instance().IslandCamera()->orthographicSize(); }
+    // The button held until `done`, pressed again whenever the loop stopped at a step's switch.
+    template <class P> bool HoldUntil(P done, double seconds) {
+        PressAt(ButtonAt());
+        const double dt = 1.0 / 60.0;
+        for (double t = 0; t < seconds && !done(); t += dt) {
+            engine::WorkerPool::Shared().WaitIdle();
+            app_->Step(dt);
+            if (!Button().Looping() && !IslandInputBlockerLocked()) {
+                LiftFinger();
+                PressAt(ButtonAt());
+            }
+        }
+        const bool reached = done();
+        LiftFinger();
+        return reached;
+    }
+    static bool IslandInputBlockerLocked();
+    // Island 1 with its fifth step one coin short and coins to spare, built to its end: the
+    // fifth step's end asks for the next island's bundles, the sixth finishes the island.
+    void PayTheLastStepsOfIsland1() {
+        ASSERT_NO_FATAL_FAILURE(StartOnIsland1(40, 4, 19));
+        EnterBuildMode();
+        ASSERT_EQ(Save().CurStepId(), 5);
+        ASSERT_TRUE(HoldUntil([] { return Save().CheckHasCompleteScene(1); }, 30.0))
+            << "the last tick records the island finished";
+        EXPECT_EQ(Coins(), 19);
+    }
+    static engine::GameObject* Finger() { return View().BuildingGuideBtn->gameObject(); }
 
     static HomePage* Page() { return dynamic_cast<HomePage*>(UIManager::Instance()->GetCached(UIView::HomePage)); }
     static IslandHomeView& View() { return *Page()->islandHomeView; }
@@ -205,6 +291,147 @@ TEST_F(IslandBuildTest, TheLastCoinReturnsToPlayModeOnceThePiecesHaveLanded) {
     Run(IslandMgr::Instance().IslandAniConfig().FlyTime + 0.1);
     EXPECT_EQ(Page()->IslandHome().IslandOpenState(), IslandEnterState::Closed);
     LiftFinger();
+}
+
+bool IslandBuildTest::IslandInputBlockerLocked() {
+    return IslandInputBlocker::Instance().Locked();
+}
+
+// The last coin of island 1: touches are held off for 1.5 s, the island's finish effect plays once
+// the step has coloured, and island 2, fetched from the remote folder while island 1's last steps
+// were built, unlocks: it slides in with the unlock effect, the camera's unlock zoom out and back
+// to the build size (coins are left) and the colour sweep over its base; it is then built.
+TEST_F(IslandBuildTest, TheLastStepOfIsland1FinishesItAndUnlocksIsland2FromTheRemoteFolder) {
+    options_.contentRoot = RemoteFolder();
+    PayTheLastStepsOfIsland1();
+    EXPECT_TRUE(IslandSceneResMgr::Instance().CheckAllSceneResExist(2))
+        << "the next island is fetched once a step near the current one's end is built";
+    EXPECT_TRUE(Blocked());
+    Run(1.4);
+    EXPECT_TRUE(Blocked()) << "touches are held off while the island finishes";
+    engine::GameObject* finish = IslandCtrl::Instance().MapView()->islandFinishFx.Get();
+    engine::GameObject* unlock = IslandCtrl::Instance().MapView()->islandUnlockFx.Get();
+    ASSERT_TRUE(RunUntil([finish] { return finish->activeSelf(); }, 3.0)) << "the finish effect plays";
+    EXPECT_FALSE(IslandToBuildCtr::Instance().IsShowing());
+    ASSERT_TRUE(RunUntil([] { return Save().CurSceneId() == 2; }, 3.0)) << "island 2 unlocks";
+    float largest = CameraSize();
+    ASSERT_TRUE(RunUntil([&] {
+        largest = std::max(largest, CameraSize());
+        return IslandCtrl::Instance().MapManager().CurSceneID == 2 && unlock->activeSelf();
+    }, 6.0));
+    IslandSceneItemManager* island2 = IslandCtrl::Instance().MapManager().CurShowingIsland;
+    ASSERT_NE(island2, nullptr);
+    EXPECT_EQ(island2->SceneId(), 2);
+    // The sweep colours the base out from its centre, and the camera zooms out and back in.
+    const auto distance = [island2] {
+        engine::MaterialPropertyBlock block;
+        engine::Transform* base = island2->SceneObj()->transform()->Find("Static/Gray");
+        const auto renderers = base->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
+        if (!renderers.empty()) renderers.front()->GetPropertyBlock(block);
+        return block.GetFloat("_normalizedDistance");
+    };
+    const float early = distance();
+    float latest = early;
+    for (double t = 0; t < 3.0; t += 1.0 / 60.0) {
+        Run(1.0 / 60.0);
+        largest = std::max(largest, CameraSize());
+        EXPECT_GE(distance(), latest) << "the sweep only widens";
+        latest = distance();
+    }
+    EXPECT_GT(latest, early);
+    EXPECT_NEAR(largest, IslandMgr::Instance().IslandAniConfig().UnlockCameraLargeSize, 0.3f);
+    ASSERT_TRUE(RunUntil([] { return !Blocked(); }, 3.0));
+    EXPECT_NEAR(CameraSize(), IslandMgr::Instance().IslandAniConfig().BigIslandCameraSize, 1e-3f);
+    EXPECT_EQ(Page()->IslandHome().IslandOpenState(), IslandEnterState::Open);
+    EXPECT_TRUE(IslandToBuildCtr::Instance().IsShowing()) << "the bubble is over the new island";
+    Frame();
+    ASSERT_TRUE(WaitUnblocked());
+
+    // Island 2 is built with the coins left.
+    PressAt(ButtonAt());
+    EXPECT_EQ(Coins(), 18);
+    EXPECT_EQ(Save().GetCurSceneCurStepConsumeCount(), 1);
+    LiftFinger();
+}
+
+// Island 2's preview came, its scene did not: the last step of island 1 slides to the preview and
+// opens the download popup for the rest.
+TEST_F(IslandBuildTest, WithoutTheNextIslandsSceneTheLastStepOpensItsDownloadPopup) {
+    options_.contentRoot = RemoteFolder({"remote/listisland/islandscene_2/scene.ab"});
+    StartOnIsland1(40, 4, 19);
+    // The preview is fetched as after a win from the tenth level on.
+    IslandSceneResMgr::Instance().DownLoadPreRes(2);
+    ASSERT_TRUE(RunUntil([] { return IslandSceneResMgr::Instance().CheckPreResExist(2); }, 5.0));
+    EnterBuildMode();
+    ASSERT_TRUE(HoldUntil([] { return Save().CheckHasCompleteScene(1); }, 30.0));
+    EXPECT_FALSE(IslandSceneResMgr::Instance().CheckAllSceneResExist(2));
+    ASSERT_TRUE(RunUntil([] { return UIManager::Instance()->GetCached(UIView::DownloadPop) != nullptr &&
+                                     Shown(UIView::DownloadPop); }, 8.0));
+    EXPECT_EQ(IslandCtrl::Instance().MapManager().CurSceneID, 2);
+    EXPECT_EQ(Save().CurSceneId(), 1) << "nothing unlocks without the scene";
+    EXPECT_EQ(Page()->IslandHome().IslandOpenState(), IslandEnterState::Closed);
+}
+
+// The run that won the third level comes home in build mode with the finger over the build button
+// and the coins it will spend; a press there finishes the guide (a stored 2 was not finished) and
+// builds; leaving build mode shows the way back to the next level, which the play tap hides; the
+// guide is saved and never shows again.
+TEST_F(IslandBuildTest, TheHomeGuideShowsOnceAtTheFirstBuildModeAndIsSaved) {
+    WinTheThirdLevelAndGoHome("2");
+    ASSERT_EQ(Page()->IslandHome().IslandOpenState(), IslandEnterState::Open);
+    EXPECT_FALSE(HomeGuideMgr::Instance().IsHomeGuideFinish()) << "a stored 2 is not finished";
+    ASSERT_TRUE(Page()->IslandHome().IsBuildingGuideOpen());
+    ASSERT_TRUE(Finger()->activeInHierarchy());
+    const int32_t coins = Coins();
+    ASSERT_GT(coins, 0);
+    EXPECT_EQ(View().BuildingGuideBtnTextBind->TmpUGUI->text(), std::to_string(coins));
+
+    // The press lands on the finger and goes on to the build button.
+    PressAt(ScreenCentre(Finger()));
+    EXPECT_TRUE(HomeGuideMgr::Instance().IsHomeGuideFinish());
+    EXPECT_FALSE(Page()->IslandHome().IsBuildingGuideOpen());
+    EXPECT_TRUE(Page()->IslandHome().WillHomeGuideOpen());
+    EXPECT_TRUE(Finger()->activeSelf()) << "the finger stays, faded, until the release";
+    EXPECT_FLOAT_EQ(Finger()->GetComponent<engine::CanvasGroup>()->alpha(), 0.0f);
+    EXPECT_TRUE(Button().BtnIsOn());
+    EXPECT_LT(Coins(), coins) << "the press builds";
+    Run(0.6);
+    LiftFinger();
+    EXPECT_FALSE(Finger()->activeSelf());
+    EXPECT_FALSE(Button().BtnIsOn());
+    EXPECT_FALSE(View().HomeGuidePanel->activeSelf());
+
+    // Back to play mode: the way back to the next level, hidden by the play tap at once.
+    if (Coins() > 0) {
+        Tap(View().closeIslandEnterStateBtn->gameObject());
+    } else {
+        ASSERT_TRUE(RunUntil([] { return Page()->IslandHome().IslandOpenState() == IslandEnterState::Closed; }, 3.0));
+    }
+    EXPECT_TRUE(View().HomeGuidePanel->activeSelf());
+    EXPECT_FALSE(Page()->IslandHome().WillHomeGuideOpen());
+    Frames(40);
+    ASSERT_TRUE(WaitUnblocked());
+    Tap(Page()->m_PlayBtn->gameObject());
+    EXPECT_FALSE(View().HomeGuidePanel->activeSelf());
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::GamePanel); }));
+
+    // Saved: the next run's build mode shows no finger.
+    app_->player().ReportPause(true);
+    Frame();
+    EXPECT_EQ(PrefsUtil::GetString(SaveKeys::HOME_GUIDE_MODEL_DATA_KEY), "1");
+}
+
+// Without building coins there is no build button under the finger: the first build mode shows
+// no finger and the guide waits (before, the finger showed over nothing and a press on it ended
+// the guide with nothing built).
+TEST_F(IslandBuildTest, WithoutBuildingCoinsTheFirstBuildModeShowsNoFinger) {
+    WinTheThirdLevelAndGoHome("0", true);
+    ASSERT_EQ(Coins(), 0);
+    ASSERT_EQ(Page()->IslandHome().IslandOpenState(), IslandEnterState::Closed);
+    EnterBuildMode();
+    EXPECT_FALSE(Finger()->activeInHierarchy());
+    EXPECT_FALSE(Page()->IslandHome().IsBuildingGuideOpen());
+    EXPECT_FALSE(HomeGuideMgr::Instance().IsHomeGuideFinish());
 }
 
 } // namespace

@@ -5,10 +5,13 @@
 namespace game {
 
 void HomeGuideMgr::Initialize() {
-    if (ctrl_->finished == 0 && CoreplayMgr::Instance().IsHomeGuideFinished()) {
-        ctrl_->finished = 1;
-        ctrl_->IsNeedSave = true;
-    }
+    // Past the guide's level the guide is done, whatever was stored (a 2 is not done).
+    if (CoreplayMgr::Instance().IsHomeGuideFinished()) SetHomeGuideFinish();
+}
+
+void HomeGuideMgr::SetHomeGuideFinish() {
+    ctrl_->finished = 1;
+    ctrl_->IsNeedSave = true;
 }
 
 } // namespace game

@@ -1,5 +1,5 @@
-// The home guide's progress. Its least form: at start-up the guide counts as finished once the
-// puzzle reports its level passed; the guide's panels come with the home page's island half.
+// The home guide's progress: finished once the player first pressed the finger target over the
+// build button, or at a start-up past the guide's level; only a stored 1 counts as finished.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,9 @@ namespace game {
 class HomeGuideMgr : public Singleton<HomeGuideMgr> {
 public:
     void Initialize();
-    bool IsFinished() const { return ctrl_->finished != 0; }
+    void SetHomeGuideFinish();
+    bool IsHomeGuideFinish() const { return ctrl_->finished == 1; }
+    const HomeGuideCtrl& Ctrl() const { return *ctrl_; }
 
 private:
     friend class Singleton<HomeGuideMgr>;

@@ -120,6 +120,7 @@ void HomePage::OnClickPlay() {
     if (islandHomeManager.IslandOpenState() == IslandEnterState::Open || entering_) return;
     entering_ = true;
     engine::Ref<HomePage> self(this);
+    islandHomeManager.CloseHomeGuidePanel();
     SceneLoadingMask::ShowSceneLoading([self] {
         HomePage* page = self.Get();
         if (page == nullptr || page->UIMgr() == nullptr) return;

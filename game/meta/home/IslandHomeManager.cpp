@@ -1,17 +1,21 @@
 #include "game/meta/home/IslandHomeManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
+#include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/home/HomeGuideMgr.h"
 #include "game/meta/island/Bind2D_To_3DPosUtil.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandToBuildCtr.h"
+#include "game/shell/events/AssetType.h"
 
 namespace game {
 
@@ -74,6 +78,9 @@ void IslandHomeManager::Init(IslandHomeView* view, const engine::Action<bool>& o
             engine::Action<>::Bind<&IslandHomeManager::OnClickCloseIslandState>(this));
     IslandToBuildCtr::Instance().Init(view->bubbleObj.Get(),
                                       engine::Action<>::Bind<&IslandHomeManager::OnClickOpenIslandState>(this));
+    if (view->BuildingGuideBtn)
+        view->BuildingGuideBtn->SetPointerAction(engine::Action<>::Bind<&IslandHomeManager::OnBuildingGuideBtnDown>(this),
+                                                 engine::Action<>::Bind<&IslandHomeManager::OnBuildingGuideBtnUp>(this));
     if (view->buildBtn)
         view->buildBtn->Init(view->flyFillerCtr.Get(),
                              IslandBuildBtnCtr::OpenStateAction::Bind<&IslandHomeManager::SetIslandOpenState>(this));
@@ -150,8 +157,10 @@ void IslandHomeManager::SetIslandOpenState(IslandEnterState state, bool isAni, b
     IslandToBuildCtr& bubble = IslandToBuildCtr::Instance();
     if (open) {
         if (view->buildBtn) view->buildBtn->Refresh();
+        CheckShowBuildingGuide();
         bubble.SetStateInside(isAni);
     } else {
+        CheckShowHomeGuide();
         bubble.SetStateOutside(isAni);
     }
     if (isAni) {
@@ -246,6 +255,52 @@ void IslandHomeManager::OnClickLeftArrow() {
 void IslandHomeManager::OnClickRightArrow() {
     if (islandOpenState_ != IslandEnterState::Closed) return;
     if (IslandMapManager* map = Map()) map->OnClickRightBtn(false);
+}
+
+void IslandHomeManager::CheckShowBuildingGuide() {
+    IslandHomeView* view = view_.Get();
+    if (!HomeGuideMgr::HasInstance() || HomeGuideMgr::Instance().IsHomeGuideFinish() || view == nullptr) return;
+    // With nothing to spend there is no build button under the finger, and a press there would
+    // finish the guide with nothing built.
+    if (!HasBuildCoin()) return;
+    isBuildingGuideOpen = true;
+    if (engine::GameObject* target = ObjectOf(view->BuildingGuideBtn)) {
+        target->SetActive(true);
+        SetAlpha(target, 1.0f);
+    }
+    if (view->BuildingGuideBtnTextBind)
+        view->BuildingGuideBtnTextBind->ChangeFormatValue(
+            {std::to_string(PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin))});
+}
+
+void IslandHomeManager::OnBuildingGuideBtnDown() {
+    if (!isBuildingGuideOpen) return;
+    HomeGuideMgr::Instance().SetHomeGuideFinish();
+    isBuildingGuideOpen = false;
+    willHomeGuideOpen = true;
+    IslandHomeView* view = view_.Get();
+    if (view == nullptr || !view->BuildingGuideBtn) return;
+    SetAlpha(view->BuildingGuideBtn->gameObject(), 0.0f);
+    if (view->buildBtn && view->buildBtn->buttonCustomized)
+        view->buildBtn->buttonCustomized->OnPointerDown(view->BuildingGuideBtn->DownEventData);
+}
+
+void IslandHomeManager::OnBuildingGuideBtnUp() {
+    IslandHomeView* view = view_.Get();
+    if (view == nullptr || !view->BuildingGuideBtn) return;
+    view->BuildingGuideBtn->gameObject()->SetActive(false);
+    if (view->buildBtn && view->buildBtn->buttonCustomized)
+        view->buildBtn->buttonCustomized->OnPointerUp(view->BuildingGuideBtn->UpEventData);
+}
+
+void IslandHomeManager::CheckShowHomeGuide() {
+    if (!willHomeGuideOpen) return;
+    willHomeGuideOpen = false;
+    if (view_) SetActive(view_->HomeGuidePanel.Get(), true);
+}
+
+void IslandHomeManager::CloseHomeGuidePanel() {
+    if (view_) SetActive(view_->HomeGuidePanel.Get(), false);
 }
 
 void IslandHomeManager::EnterCoreplay() {

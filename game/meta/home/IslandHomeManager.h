@@ -36,6 +36,16 @@ public:
     void OnClickCloseIslandState();
     void EnterCoreplay();
 
+    // The home guide: the finger target over the build button at the first build mode, and the
+    // panel pointing back to the next level at the following change to play mode.
+    void CheckShowBuildingGuide();
+    void OnBuildingGuideBtnDown();
+    void OnBuildingGuideBtnUp();
+    void CheckShowHomeGuide();
+    void CloseHomeGuidePanel();
+    bool IsBuildingGuideOpen() const { return isBuildingGuideOpen; }
+    bool WillHomeGuideOpen() const { return willHomeGuideOpen; }
+
     IslandEnterState IslandOpenState() const { return islandOpenState_; }
     float SwitchAnchoredPosY() const { return switchAnchoredPosY_; }
     // 2340 minus the canvas height, kept within 0..420: how much shorter than the tallest design.
@@ -51,6 +61,8 @@ private:
     float switchAnchoredPosY_ = 0.0f;
     int32_t delayTriggerID_ = -1;
     bool registered_ = false;
+    bool isBuildingGuideOpen = false;
+    bool willHomeGuideOpen = false;
 };
 
 } // namespace game

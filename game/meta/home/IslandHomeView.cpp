@@ -23,7 +23,10 @@ void IslandHomeView::RegisterType() {
         .Reference("IslandExitBtnAni", &IslandHomeView::IslandExitBtnAni)
         .Reference("BuildPanel", &IslandHomeView::BuildPanel)
         .Reference("PlayPanel", &IslandHomeView::PlayPanel)
-        .Reference("NailManBtn", &IslandHomeView::NailManBtn);
+        .Reference("NailManBtn", &IslandHomeView::NailManBtn)
+        .Reference("BuildingGuideBtn", &IslandHomeView::BuildingGuideBtn)
+        .Reference("BuildingGuideBtnTextBind", &IslandHomeView::BuildingGuideBtnTextBind)
+        .Reference("HomeGuidePanel", &IslandHomeView::HomeGuidePanel);
 }
 
 } // namespace game

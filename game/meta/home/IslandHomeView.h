@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "game/framework/localization/LocalizationBind.h"
+#include "game/meta/home/BuildingGuide.h"
 #include "game/meta/home/HomeIslandDrag.h"
 #include "game/meta/island/IslandBuildBtnCtr.h"
 #include "game/meta/island/IslandFlyFillerCtr.h"
@@ -36,6 +37,9 @@ public:
     engine::Ref<engine::RectTransform> BuildPanel;
     engine::Ref<engine::RectTransform> PlayPanel;
     engine::Ref<ButtonCustomized> NailManBtn;
+    engine::Ref<BuildingGuide> BuildingGuideBtn;
+    engine::Ref<LocalizationBind> BuildingGuideBtnTextBind;
+    engine::Ref<engine::GameObject> HomeGuidePanel;
 
     const char* TypeName() const override { return "IslandHomeView"; }
     static void RegisterType();

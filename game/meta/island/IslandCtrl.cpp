@@ -11,6 +11,7 @@
 #include "game/meta/island/IslandViews.h"
 #include "game/meta/island/LayerUtil.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/render/CameraRenderMgr.h"
 
 namespace game {
 
@@ -68,11 +69,21 @@ void IslandCtrl::ShowIslandFinishFx() {
     AudioManager::Instance()->PlaySound(SoundId::island_finish, false);
 }
 
-void IslandCtrl::ShowIslandUnlockFx(bool /*InHasBuildCoin*/) {
+void IslandCtrl::ShowIslandUnlockFx(bool InHasBuildCoin) {
     IslandMapView* map = mapView_.Get();
     if (map == nullptr) return;
-    ShowFor(map->islandUnlockFx.Get(), IslandMgr::Instance().IslandAniConfig().IslandUnlockFXTime);
+    const IslandAniSO& ani = IslandMgr::Instance().IslandAniConfig();
+    ShowFor(map->islandUnlockFx.Get(), ani.IslandUnlockFXTime);
     AudioManager::Instance()->PlaySound(SoundId::island_new, false);
+    CameraRenderMgr::UnlockZoom zoom;
+    zoom.smallSize = ani.UnlockCameraSmallSize;
+    zoom.smallTime0 = ani.UnlockSmallTime0;
+    zoom.largeSize = ani.UnlockCameraLargeSize;
+    zoom.largeTime = ani.UnlockLargeTime;
+    zoom.buildSize = ani.BigIslandCameraSize;
+    zoom.playSize = ani.SmallIslandCameraSize;
+    zoom.smallTime = ani.UnlockSmallTime;
+    CameraRenderMgr::Instance().ZoomIslandUnlockCamera(InHasBuildCoin, zoom);
 }
 
 } // namespace game

@@ -162,4 +162,23 @@ void CameraRenderMgr::ZoomIslandCamera(float InCameraSize, const engine::Animati
         ->SetEase(InCurve);
 }
 
+void CameraRenderMgr::ZoomIslandUnlockCamera(bool InHasBuildCoin, const UnlockZoom& InZoom) {
+    engine::Camera* camera = m_IslandCamera.Get();
+    if (camera == nullptr) return;
+    engine::Ref<engine::Camera> held(camera);
+    const auto size = [held](float to, float seconds) {
+        return engine::Tweens::To([held] { return held ? held->orthographicSize() : 0.0f; },
+                                  [held](const float& InSize) {
+                                      if (held) held->SetOrthographicSize(InSize);
+                                  },
+                                  to, seconds, held.Get());
+    };
+    engine::Tweens::Kill(camera);
+    engine::SequencePtr zoom = engine::Tweens::CreateSequence();
+    zoom->Append(size(InZoom.smallSize, InZoom.smallTime0));
+    zoom->Append(size(InZoom.largeSize, InZoom.largeTime));
+    zoom->Append(size(InHasBuildCoin ? InZoom.buildSize : InZoom.playSize, InZoom.smallTime));
+    zoom->SetTarget(camera);
+}
+
 } // namespace game

@@ -40,6 +40,19 @@ public:
     void ChangeHDR(bool InOn);
     void UpdateVolume();
     void ZoomIslandCamera(float InCameraSize, const engine::AnimationCurve& InCurve, bool InIsAni, float InTime);
+    // The island camera's sizes and times of the zoom that greets an unlocked island.
+    struct UnlockZoom {
+        float smallSize = 0.0f;    // first to this size
+        float smallTime0 = 0.0f;
+        float largeSize = 0.0f;    // then out to this one
+        float largeTime = 0.0f;
+        float buildSize = 0.0f;    // and in to the build-mode size with building coins,
+        float playSize = 0.0f;     // or to the play-mode size without
+        float smallTime = 0.0f;
+    };
+    // Three size tweens of the island camera in a row: in, out, then to the size of the mode the
+    // page goes to.
+    void ZoomIslandUnlockCamera(bool InHasBuildCoin, const UnlockZoom& InZoom);
 
     float RTSize() const { return rtSize_; }
     void SetRTSize(float InSize) { rtSize_ = InSize; }
