@@ -10,17 +10,24 @@
 #include "engine/core/Player.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/random/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/testing/RenderTest.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/log/testing/LogCapture.h"
+#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/framework/util/RandomUtil.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomeGuideMgr.h"
 #include "game/meta/home/HomePage.h"
 #include "game/meta/island/FlyFiller.h"
 #include "game/meta/island/IslandBuildBtnCtr.h"
 #include "game/meta/island/IslandConfigMgr.h"
+#include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandInputBlocker.h"
 #include "game/meta/island/IslandMgr.h"
@@ -102,11 +109,17 @@ protected:
         Quit();
         Start();
         ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
+        ASSERT_NO_FATAL_FAILURE(WinAndGoHome(2, spendTheCoins));
+    }
+    // The level on the screen won through taps, then Home from the win popup, settled.
+    void WinAndGoHome(int32_t playedBefore, bool spendTheCoins = false) {
         auto* panel = dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel));
         ASSERT_NE(panel, nullptr);
         ASSERT_TRUE(WaitUnblocked());
+        wins_ = 0;
         CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure, onWin_);
-        PlayToAWin(*panel, 2);
+        PlayToAWin(*panel, playedBefore);
+        CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure, onWin_);
         ASSERT_TRUE(FramesUntil([] { return Shown(UIView::WinPop); }));
         auto* pop = dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
         ASSERT_NE(pop, nullptr);
@@ -133,9 +146,8 @@ protected:
     }
     static float CameraSize() { return CameraRenderMgr::Instance().IslandCamera()->orthographicSize(); }
     // The button held until `done`, pressed again whenever the loop stopped at a step's switch.
-    template <class P> bool HoldUntil(P done, double seconds) {
+    template <class P> bool HoldUntil(P done, double seconds, double dt = 1.0 / 60.0) {
         PressAt(ButtonAt());
-        const double dt = 1.0 / 60.0;
         for (double t = 0; t < seconds && !done(); t += dt) {
             engine::WorkerPool::Shared().WaitIdle();
             app_->Step(dt);
@@ -151,13 +163,21 @@ protected:
     static bool IslandInputBlockerLocked();
     // Island 1 with its fifth step one coin short and coins to spare, built to its end: the
     // fifth step's end asks for the next island's bundles, the sixth finishes the island.
-    void PayTheLastStepsOfIsland1() {
+    void PayTheLastStepsOfIsland1(double dt = 1.0 / 60.0) {
         ASSERT_NO_FATAL_FAILURE(StartOnIsland1(40, 4, 19));
         EnterBuildMode();
         ASSERT_EQ(Save().CurStepId(), 5);
-        ASSERT_TRUE(HoldUntil([] { return Save().CheckHasCompleteScene(1); }, 30.0))
+        ASSERT_TRUE(HoldUntil([] { return Save().CheckHasCompleteScene(1); }, 30.0, dt))
             << "the last tick records the island finished";
         EXPECT_EQ(Coins(), 19);
+    }
+    // Across the island area, through the window's input, settled.
+    void Swipe(float dx) {
+        const glm::vec2 at = ScreenCentre(View().openIslandEnterStateArea->gameObject());
+        SwipeAt(at, at + glm::vec2(dx, 0.0f));
+        ASSERT_TRUE(RunUntil([] { return !Blocked(); }, 3.0));
+        Run(0.2);
+        ASSERT_TRUE(WaitUnblocked());
     }
     static engine::GameObject* Finger() { return View().BuildingGuideBtn->gameObject(); }
 
@@ -359,7 +379,8 @@ TEST_F(IslandBuildTest, TheLastStepOfIsland1FinishesItAndUnlocksIsland2FromTheRe
 TEST_F(IslandBuildTest, WithoutTheNextIslandsSceneTheLastStepOpensItsDownloadPopup) {
     options_.contentRoot = RemoteFolder({"remote/listisland/islandscene_2/scene.ab"});
     StartOnIsland1(40, 4, 19);
-    // The preview is fetched as after a win from the tenth level on.
+    // The preview is fetched as after a win from the tenth level on, once the remote lists are in.
+    ASSERT_TRUE(RunUntil([] { return RemoteAssetsListConfigMgr::Instance().Inited(); }, 5.0));
     IslandSceneResMgr::Instance().DownLoadPreRes(2);
     ASSERT_TRUE(RunUntil([] { return IslandSceneResMgr::Instance().CheckPreResExist(2); }, 5.0));
     EnterBuildMode();
@@ -370,6 +391,103 @@ TEST_F(IslandBuildTest, WithoutTheNextIslandsSceneTheLastStepOpensItsDownloadPop
     EXPECT_EQ(IslandCtrl::Instance().MapManager().CurSceneID, 2);
     EXPECT_EQ(Save().CurSceneId(), 1) << "nothing unlocks without the scene";
     EXPECT_EQ(Page()->IslandHome().IslandOpenState(), IslandEnterState::Closed);
+}
+
+// Fly pieces take their colour from the page's own list, whatever its length, and a list without
+// any launches nothing (before, colours 0 to 11 were drawn whatever the list held); a launch due
+// after its launcher went does nothing.
+TEST_F(IslandBuildTest, PiecesAreColouredFromTheFillerListAndNoneFlyWithoutOne) {
+    StartOnIsland1(30);
+    IslandFlyFillerCtr& fly = *View().flyFillerCtr;
+    ASSERT_EQ(fly.m_FillerMats.size(), 12u);
+    const std::vector<std::shared_ptr<engine::Material>> three(fly.m_FillerMats.begin(), fly.m_FillerMats.begin() + 3);
+    fly.m_FillerMats = three;
+    fly.GetOneFillerFly(24, {0.0f, 0.0f});
+    Run(24 * IslandMgr::Instance().IslandAniConfig().FlyIntervalTime / 2);
+    int32_t seen = 0;
+    for (FlyFiller* piece : fly.gameObject()->GetComponentsInChildren<FlyFiller>(false)) {
+        const auto& used = piece->m_NormalMeshRenderer->sharedMaterials();
+        ASSERT_EQ(used.size(), 1u);
+        EXPECT_NE(std::find(three.begin(), three.end(), used.front()), three.end());
+        ++seen;
+    }
+    EXPECT_GE(seen, 3);
+    Run(3.0);
+    EXPECT_FALSE(FlyFiller::PoolHasActive()) << "every piece went back to the pool when it landed";
+
+    fly.m_FillerMats.clear();
+    testsupport::LogCapture log;
+    fly.GetOneFillerFly(2, {0.0f, 0.0f});
+    EXPECT_EQ(log.CountContaining("has no filler materials"), 1);
+    EXPECT_EQ(FlyingPieces(), 0);
+    EXPECT_EQ(fly.PendingLaunches(), 0u);
+}
+
+// Entering build mode with no coins: the full fill is 0 coins and the bar shows empty, not a
+// division by zero.
+TEST_F(IslandBuildTest, WithNoCoinsTheBuildButtonsFillIsEmpty) {
+    StartOnIsland1(0);
+    EnterBuildMode();
+    EXPECT_EQ(Button().FullCoinCount(), 0);
+    EXPECT_EQ(Button().m_FillImage->fillAmount(), 0.0f);
+}
+
+// A tick's pulse and colouring wait half a second; a step whose hit part went meanwhile is left
+// alone.
+TEST_F(IslandBuildTest, ATickWhoseHitPartWentMeanwhileNeitherPulsesNorColours) {
+    StartOnIsland1(30);
+    EnterBuildMode();
+    engine::GameObject* step = Scene().GetCurBuildStepObj();
+    ASSERT_NE(step->transform()->Find(IslandBuildBtnCtr::HitPath), nullptr);
+    PressAt(ButtonAt());
+    LiftFinger();
+    EXPECT_EQ(Save().GetCurSceneCurStepConsumeCount(), 1);
+    engine::DestroyImmediate(step->transform()->Find(IslandBuildBtnCtr::HitPath)->gameObject());
+    Run(1.5);
+    EXPECT_EQ(Scene().StepColouring().CurProgressView(), 0.0f);
+}
+
+// The build button's scene item may be another island's (here the closing placeholder's, whose
+// step list is empty): the finished island is told by the current island's own step list, so a
+// paid step of island 1 does not finish it.
+TEST_F(IslandBuildTest, AnIslandIsFinishedByItsOwnStepListWhateverTheButtonsSceneItem) {
+    StartOnIsland1(30, 4, 19);
+    Swipe(-160.0f);
+    ASSERT_EQ(IslandCtrl::Instance().MapManager().CurSceneID, IslandConst::DefaultSceneID);
+    IslandSceneItemManager* placeholder = IslandCtrl::Instance().MapManager().CurShowingIsland;
+    Swipe(160.0f);
+    EnterBuildMode();
+    Button().SetBuildData(placeholder);
+    PressAt(ButtonAt());
+    LiftFinger();
+    EXPECT_TRUE(Save().data().curSceneSaveData.CheckCompleteStep(5));
+    EXPECT_FALSE(Save().CheckHasCompleteScene(1)) << "island 1 still has its sixth step";
+}
+
+// The last coin of a step paid, then straight to a level before the step finished colouring: the
+// colouring went with the scene, and with it the move to the next step. Back home, the scene is
+// drawn after its paid step has moved on, and the next step is built.
+TEST_F(IslandBuildTest, AStepPaidJustBeforeALevelMovesOnWhenTheIslandShowsAgain) {
+    StartOnIsland1(30, 0, 19);
+    EnterBuildMode();
+    PressAt(ButtonAt());
+    LiftFinger();
+    ASSERT_TRUE(Save().data().curSceneSaveData.CheckCompleteStep(1));
+    ASSERT_EQ(Save().CurStepId(), 1);
+    Tap(View().closeIslandEnterStateBtn->gameObject());
+    Tap(Page()->m_PlayBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::GamePanel); }));
+    ASSERT_EQ(Save().CurStepId(), 1) << "the level left before the step moved on";
+    ASSERT_NO_FATAL_FAILURE(WinAndGoHome(3));
+    EXPECT_EQ(Save().CurStepId(), 2);
+    EXPECT_EQ(Scene().GetCurBuildStepObj(), Scene().StepObj(2));
+    Frames(40);
+    const int32_t coins = Coins();
+    if (Page()->IslandHome().IslandOpenState() != IslandEnterState::Open) EnterBuildMode();
+    PressAt(ButtonAt());
+    LiftFinger();
+    EXPECT_EQ(Coins(), coins - 1) << "the next step takes coins";
+    EXPECT_EQ(Save().GetCurSceneCurStepConsumeCount(), 1);
 }
 
 // The run that won the third level comes home in build mode with the finger over the build button
@@ -433,6 +551,66 @@ TEST_F(IslandBuildTest, WithoutBuildingCoinsTheFirstBuildModeShowsNoFinger) {
     EXPECT_FALSE(Page()->IslandHome().IsBuildingGuideOpen());
     EXPECT_FALSE(HomeGuideMgr::Instance().IsHomeGuideFinish());
 }
+
+// The pictures of building, in two languages, looked at by eye: a step colouring half-way with
+// pieces in flight, the finish effect over island 1, and the unlock sweep over island 2.
+class IslandBuildPicture : public IslandBuildTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    IslandBuildPicture() {
+        options_.render = RenderMode::Headless;
+        options_.requireDrawing = true;
+        options_.screenWidth = 270;
+        options_.screenHeight = 480;
+        options_.lang = GetParam();
+    }
+    // The same draws every run: the pieces' offsets, colours and spins.
+    static void SeedRandom() {
+        engine::Random::Shared().InitState(26);
+        auto state = std::make_unique<RandomUtil::State>();
+        state->generator = std::make_unique<engine::SystemRandom>(26);
+        engine::Seam<RandomUtil::State>::Replace(std::move(state));
+    }
+    void ExpectPicture(const std::string& name) {
+        engine::PixelData pixels;
+        ASSERT_TRUE(app_->player().System<engine::RenderSystem>().ReadScreen(pixels));
+        testsupport::ExpectPixels(name + "_" + GetParam(), pixels);
+    }
+};
+
+TEST_P(IslandBuildPicture, AStepColouringHalfWayWithPiecesInFlight) {
+    StartOnIsland1(30, 2, 9);
+    EnterBuildMode();
+    Run(0.5);
+    SeedRandom();
+    PressAt(ButtonAt());
+    Run(0.66);
+    ExpectPicture("build_colouring");
+    LiftFinger();
+}
+
+TEST_P(IslandBuildPicture, TheFinishEffectOverIsland1) {
+    StartOnIsland1(40, 5, 19);
+    EnterBuildMode();
+    Run(0.5);
+    SeedRandom();
+    PressAt(ButtonAt());
+    LiftFinger();
+    engine::GameObject* finish = IslandCtrl::Instance().MapView()->islandFinishFx.Get();
+    ASSERT_TRUE(RunUntil([finish] { return finish->activeSelf(); }, 3.0));
+    Run(0.5);
+    ExpectPicture("build_finish");
+}
+
+TEST_P(IslandBuildPicture, TheUnlockSweepOverIsland2) {
+    options_.contentRoot = RemoteFolder();
+    PayTheLastStepsOfIsland1(0.1);
+    engine::GameObject* unlock = IslandCtrl::Instance().MapView()->islandUnlockFx.Get();
+    ASSERT_TRUE(RunUntil([unlock] { return unlock->activeSelf(); }, 8.0));
+    Run(0.5);
+    ExpectPicture("build_unlock");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IslandBuildPicture, ::testing::Values("en", "ar"));
 
 } // namespace
 } // namespace game

@@ -146,6 +146,9 @@ void IslandToBuildCtr::SetStateOutside(bool isAni) {
         return;
     }
     if (isAni && view->BubblePosAni) {
+        // The clip fades the prompt in over the progress: both must be there for it.
+        Show(ObjectOf(view->toBuildBubbleObj), true);
+        Show(view->buildProgressBubbleObj.Get(), true);
         view->BubblePosAni->Play("ToPlay");
         return;
     }
@@ -159,6 +162,7 @@ void IslandToBuildCtr::SetStateInside(bool isAni) {
     if (view == nullptr) return;
     engine::GameObject* prompt = ObjectOf(view->toBuildBubbleObj);
     if (isAni && view->BubblePosAni && prompt != nullptr && prompt->activeSelf()) {
+        Show(view->buildProgressBubbleObj.Get(), true);
         view->BubblePosAni->Play("ToBuild");
     } else {
         ShowProgressBubble();
