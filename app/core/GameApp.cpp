@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "app/core/GameLaunchLink.h"
+#include "app/core/GameWiring.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
@@ -49,10 +49,8 @@
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/backend/MgrRemoteConfig.h"
-#include "game/services/startup/ServicesStartup.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
-#include "game/shell/launch/LaunchLink.h"
 #include "game/shell/launch/ResPreloader.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
@@ -96,9 +94,9 @@ bool GameApp::Start() {
     // language this run asked for.
     FontAssetsSetting::Initilize();
     BundleTextSource::Install();
-    // The shell, the puzzle and the meta game reach the services through their links from the
-    // first frame on.
-    ServicesStartup::InstallLinks();
+    // The shell, the puzzle and the meta game reach the modules above them through their ports
+    // from the first frame on.
+    GameWiring::BindPorts();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -153,8 +151,6 @@ void GameApp::RegisterComponentTypes() {
 
 bool GameApp::BuildLaunchScene() {
     RegisterComponentTypes();
-    launchLink_ = std::make_unique<GameLaunchLink>();
-    LaunchLink::Install(launchLink_.get());
     GameLauncher::ResetState();
     const engine::Prefab* scene = engine::Resources::Load<engine::Prefab>(LAUNCH_SCENE_PATH_S);
     if (scene == nullptr || engine::Instantiate(scene) == nullptr)
@@ -233,8 +229,7 @@ void GameApp::Quit() {
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();
     context_.reset();
-    LaunchLink::Install(nullptr);
-    launchLink_.reset();
+    GameWiring::UnbindPorts();
 }
 
 std::string GameApp::DefaultDataFolder() {

@@ -9,8 +9,9 @@
 #include "engine/log/testing/LogCapture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/testing/RenderTest.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveLoadMgr.h"
@@ -165,8 +166,7 @@ TEST_F(LevelScreenTest, BarsAndGuideFollowTheLevel) {
 TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     GamePanel* panel = OpenLevelScreen();
     ASSERT_NE(panel, nullptr);
-    auto starts = std::make_shared<LevelEventRecorder>();
-    LevelAnalyticsLink::Install(starts);
+    LevelEventRecorder* starts = &testsupport::BindFake<LevelAnalyticsPort, LevelEventRecorder>();
     CoreplayMgr& mgr = CoreplayMgr::Instance();
     mgr.CheatStartLevel(LevelKind::MainLevel, 4);
     ASSERT_TRUE(WaitUnblocked());
@@ -199,7 +199,7 @@ TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     EXPECT_EQ(mgr.CurLevelIndex(), mgr.PlayedLevelCount() + 1);
     EXPECT_EQ(mgr.gameData->curLevelStep, 0);
     EXPECT_EQ(starts->starts, (std::vector<std::string>{"Cheat", "Cheat", "Other_Main"}));
-    LevelAnalyticsLink::Install(nullptr);
+    engine::Seam<LevelAnalyticsPort>::Reset();
 }
 
 TEST_F(LevelScreenTest, TheBackgroundIsTheThemeInUseAndOneThatCannotLoadLeavesItAsItWas) {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 
 namespace testsupport {
 
-class RecordingServices : public game::ServicesLink {
+class RecordingServices : public game::ServicesPort {
 public:
     std::vector<std::string> calls;
 
@@ -30,11 +30,11 @@ public:
     void InitRemoteConfig() override { calls.push_back("InitRemoteConfig"); }
     void ShowGDPRDialog() override {
         calls.push_back("ShowGDPRDialog");
-        ServicesLink::ShowGDPRDialog();
+        ServicesPort::ShowGDPRDialog();
     }
     engine::Routine RequestNotificationPermission() override {
         calls.push_back("RequestNotificationPermission");
-        return ServicesLink::RequestNotificationPermission();
+        return ServicesPort::RequestNotificationPermission();
     }
 };
 

@@ -1,27 +1,11 @@
 #include "game/coreplay/level/CoreplayMgr.h"
 
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/shell/events/GameEventHub.h"
-#include "game/shell/events/LevelProgressLink.h"
 #include "game/shell/settings/RateMgr.h"
 
 namespace game {
-namespace {
-
-// The shell's view of the played levels, read from the controller while it lives.
-class CoreplayLevelLink : public LevelProgressLink {
-public:
-    int32_t PlayedLevelCount() override {
-        return CoreplayMgr::HasInstance() && CoreplayMgr::Instance().gameData
-                   ? CoreplayMgr::Instance().PlayedLevelCount()
-                   : 0;
-    }
-};
-
-} // namespace
-
 CoreplayMgr::CoreplayMgr() : gameData(BaseSaveCtrl::Create<GameDataCtrl>()) {}
 
 int32_t CoreplayMgr::GetCurrentLevelNuts() const {
@@ -38,7 +22,6 @@ bool CoreplayMgr::CheckShowSpecialLevel() const {
 }
 
 void CoreplayMgr::Initialize() {
-    LevelProgressLink::Install(std::make_shared<CoreplayLevelLink>());
     gameData->Initialize();
 }
 
@@ -59,7 +42,7 @@ void CoreplayMgr::RestartGame() {
 
 void CoreplayMgr::LeaveSpecialLevel() {
     gameData->ClearSpecialQuitTime();
-    LevelAnalyticsLink::Current().LogLevelEndEvent(*gameData, "Leave");
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelEndEvent(*gameData, "Leave");
 }
 
 bool CoreplayMgr::ExcuteUndo() {
@@ -92,7 +75,7 @@ void CoreplayMgr::OnGameTimePause() {
 void CoreplayMgr::OnDataWin() {
     gameData->OnGameWin();
     AddPlayerAsset();
-    CoreplayMetaLink& meta = CoreplayMetaLink::Current();
+    CoreplayMetaPort& meta = engine::Seam<CoreplayMetaPort>::Get();
     meta.AddGoldProgress();
     RateMgr::Instance().CheckUpdateRateData();
     meta.UpdateThemeProgressUIData();
@@ -102,7 +85,7 @@ void CoreplayMgr::OnDataWin() {
 }
 
 void CoreplayMgr::AddPlayerAsset() {
-    CoreplayMetaLink& meta = CoreplayMetaLink::Current();
+    CoreplayMetaPort& meta = engine::Seam<CoreplayMetaPort>::Get();
     meta.AddAsset(AssetType::BuildingCoin, GetCurrentLevelNuts());
     meta.CheckAddGoldAsset();
     GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::BuildingCoin);

@@ -20,11 +20,12 @@
 #include "engine/render/testing/RenderTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/core/AppEventHub.h"
@@ -44,7 +45,7 @@
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
-#include "game/shell/events/LevelProgressLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/settings/InAppReviewCtr.h"
@@ -110,8 +111,8 @@ protected:
         // The downloads hold frame hooks of this player.
         game::ABDownloadMgr::StopAll();
         ForgetManagers();
-        game::CoreplayMetaLink::Install(nullptr);
-        game::LevelProgressLink::Install(nullptr);
+        engine::Seam<game::CoreplayMetaPort>::Reset();
+        engine::Seam<game::ShellPort>::Reset();
         if (game::TweenManager::HasInstance()) game::TweenManager::DestroySelf();
         testsupport::Forget<game::LocalizationManager>();
         engine::Seam<game::AppEventHub::State>::Reset();
@@ -135,7 +136,7 @@ protected:
     // The managers in the launcher's order, on the store as it is.
     void StartManagers() {
         game::CoreplayMgr::Instance().Initialize();
-        game::CoreplayMetaLink::Install(std::make_shared<game::PlayerAssetCoreplayLink>());
+        testsupport::BindFake<game::CoreplayMetaPort, game::PlayerAssetCoreplayLink>();
         game::ThemeMgr::Instance().Initialize();
         game::RateMgr::Instance().Initialize();
         game::GoldProgressMgr::Instance().Initialize();

@@ -5,10 +5,10 @@
 #include "engine/core/Action.h"
 #include "engine/core/Time.h"
 #include "game/framework/core/AppEventHub.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/services/ServiceCalls.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -27,15 +27,15 @@ void AppFocusCtrl::OnAppPause() {
     hasExited_ = true;
     NotificationMgr::JoinBaseNotifications();
     NotificationMgr::SendAll();
-    ServicesLink::Current().LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
-    ServicesLink::Current().SendCacheEventToServer();
+    engine::Seam<ServicesPort>::Get().LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
+    engine::Seam<ServicesPort>::Get().SendCacheEventToServer();
 }
 
 void AppFocusCtrl::OnAppResume() {
     lastEnterDateTime = engine::DateTime::Now();
     lastEnterClock_ = engine::Time::realtimeSinceStartup();
     NotificationMgr::CancelAllNotifications();
-    ServicesLink::Current().LogHotStart();
+    engine::Seam<ServicesPort>::Get().LogHotStart();
     if (curLoseFocusType == AppLeaveReason::None) {
         CheckShowSplash();
     } else {
@@ -47,7 +47,7 @@ void AppFocusCtrl::CheckShowSplash() {
     if (!hasExited_) return;
     if (engine::Time::realtimeSinceStartup() - lastExitClock_ < Exit_Limit_Time) return;
     if (UIManager::HasInstance() && UIManager::Instance()->IsBlock()) return;
-    if (!AdPolicyLink::Current().CheckCanShowIAD()) return;
+    if (!engine::Seam<AdPolicyPort>::Get().CheckCanShowIAD()) return;
     HotLaunchMask::ShowHotLaunch(SPLASH_SHOW_TIME_F, {}, {});
 }
 

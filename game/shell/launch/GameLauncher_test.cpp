@@ -1,6 +1,7 @@
 // The launcher on its own: it starts the steps even when its cover cannot be made, keeps its
 // render texture at the screen's size (never below 1 x 1), and keeps or refuses the reasons that
 // hold the first screen back by how far the start-up has come.
+#include "game/framework/testing/BindFake.h"
 #include "game/shell/launch/GameLauncher.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "game/shell/tween/TweenManager.h"
 
@@ -29,7 +30,7 @@ namespace game {
 namespace {
 
 // The services as the launcher reaches them, each call recorded by name.
-class Services : public ServicesLink {
+class Services : public ServicesPort {
 public:
     std::vector<std::string> calls;
     int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
@@ -37,7 +38,7 @@ public:
     void LogCoolStart() override { calls.push_back("LogCoolStart"); }
     engine::Routine RequestNotificationPermission() override {
         calls.push_back("RequestNotificationPermission");
-        return ServicesLink::RequestNotificationPermission();
+        return ServicesPort::RequestNotificationPermission();
     }
 };
 
@@ -49,8 +50,7 @@ protected:
         engine::Seam<AppEventHub::State>::Reset();
         testsupport::Forget<DateMgr>();
         testsupport::Forget<AppFocusCtrl>();
-        services_ = std::make_shared<Services>();
-        ServicesLink::Install(services_);
+        services_ = &testsupport::BindFake<ServicesPort, Services>();
         GameLauncher::ResetState();
         // A scratch content with no covers at all: the launch cover's template is missing.
         BuildBundles();
@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         if (launcher_ != nullptr) engine::DestroyImmediate(launcher_->gameObject());
         GameLauncher::ResetState();
-        ServicesLink::Install(nullptr);
+        engine::Seam<ServicesPort>::Reset();
         if (TweenManager::HasInstance()) TweenManager::DestroySelf();
         testsupport::Forget<RemoteAssetsListConfigMgr>();
         testsupport::Forget<DateMgr>();
@@ -82,7 +82,7 @@ protected:
     }
 
     engine::PrefsTestFolder store_;
-    std::shared_ptr<Services> services_;
+    Services* services_ = nullptr;
     GameLauncher* launcher_ = nullptr;
     engine::GameObject* splash_ = nullptr;
 };

@@ -1,3 +1,4 @@
+#include "game/framework/testing/BindFake.h"
 #include "game/shell/launch/LoadingMasks.h"
 
 #include <memory>
@@ -24,10 +25,9 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/services/ServiceCalls.h"
-#include "game/shell/services/ServicesLink.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -35,7 +35,7 @@ namespace game {
 namespace {
 
 // An ad policy with an interstitial ready that records what it was asked, at which frame.
-class ReadyAds : public AdPolicyLink {
+class ReadyAds : public AdPolicyPort {
 public:
     bool CheckCanShowIAD() override { return true; }
     void ShowInterstitial(const std::string& pos, const engine::Action<>& endAction) override {
@@ -48,7 +48,7 @@ public:
 };
 
 // The services as the focus controller reaches them, written to the shell's call log.
-class LoggedServices : public ServicesLink {
+class LoggedServices : public ServicesPort {
 public:
     void LogHotStart() override { ServiceCallLog::Record("GameAnalytics.LogHotStart"); }
     void LogExitToBack(int64_t seconds) override {
@@ -66,7 +66,7 @@ protected:
         engine::Seam<AppEventHub::State>::Reset();
         testsupport::Forget<AppFocusCtrl>();
         ServiceCallLog::Calls().clear();
-        ServicesLink::Install(std::make_shared<LoggedServices>());
+        testsupport::BindFake<ServicesPort, LoggedServices>();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         FrameworkComponentTypes::Register();
@@ -77,8 +77,8 @@ protected:
         Frames(3);
     }
     void TearDown() override {
-        AdPolicyLink::Install(nullptr);
-        ServicesLink::Install(nullptr);
+        engine::Seam<AdPolicyPort>::Reset();
+        engine::Seam<ServicesPort>::Reset();
         player_.reset();
         testsupport::Forget<AppFocusCtrl>();
         engine::Seam<AppEventHub::State>::Reset();
@@ -193,8 +193,7 @@ TEST_F(LoadingMasksTest, TheSceneCoverShowsWithItsClipAndHidingANeverShownOneCal
 }
 
 TEST_F(LoadingMasksTest, TheSplashAsksForItsInterstitialWhenItHasOpenedNotWhenItCloses) {
-    ReadyAds ads;
-    AdPolicyLink::Install(&ads);
+    ReadyAds& ads = testsupport::BindFake<AdPolicyPort, ReadyAds>();
     HotLaunchMask::CreateInstance();
     ASSERT_NE(HotLaunchMask::Instance(), nullptr);
     const double start = engine::Time::time();
@@ -212,7 +211,7 @@ class AppFocusTest : public LoadingMasksTest {
 protected:
     void SetUp() override {
         LoadingMasksTest::SetUp();
-        AdPolicyLink::Install(&ads_);
+        testsupport::BindFake<AdPolicyPort, ReadyAds>();
         HotLaunchMask::CreateInstance();
         AppFocusCtrl::Instance().Init();
     }
@@ -223,7 +222,6 @@ protected:
         AppEventHub::Instance().Trigger(AppEvent::OnAppResume);
     }
     bool SplashShown() const { return HotLaunchMask::Instance()->gameObject()->activeSelf(); }
-    ReadyAds ads_;
 };
 
 TEST_F(AppFocusTest, TheSplashShowsAfterTenSecondsAwayAndNotBefore) {
@@ -252,7 +250,7 @@ TEST_F(AppFocusTest, NoSplashWithoutAPauseUnderTheTouchMaskOrWithoutAnInterstiti
     Away(20.0);
     EXPECT_FALSE(SplashShown());
     mgr_->RemoveTouchMask();
-    AdPolicyLink::Install(nullptr);
+    engine::Seam<AdPolicyPort>::Reset();
     Away(20.0);
     EXPECT_FALSE(SplashShown());
 }

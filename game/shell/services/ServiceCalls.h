@@ -1,6 +1,6 @@
 // The least of the services the shell calls before the services subsystem has them: the
 // reminders, which only record what they were asked, in order, so callers and tests can see it.
-// Analytics and event sending go through ServicesLink, adverts through AdPolicyLink.
+// Analytics and event sending go through the services port, adverts through the ad policy port.
 #pragma once
 
 #include <string>
