@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-// The launcher's steps that need the modules above the shell, and the puzzle's progress.
+// The launcher's steps that need the modules above the shell.
 class GameShell final : public ShellPort {
 public:
     engine::Routine DataLaunch() override { co_await GameInitializer::Initialize(); }
@@ -24,17 +24,14 @@ public:
     engine::Routine InitIslandView(engine::GameObject* InIslandView) override {
         co_await IslandCtrl::Instance().Initialize(InIslandView);
     }
-    int32_t PlayedLevelCount() override {
-        return CoreplayMgr::HasInstance() && CoreplayMgr::Instance().gameData ? CoreplayMgr::Instance().PlayedLevelCount()
-                                                                              : 0;
-    }
 };
 
 } // namespace
 
 void GameWiring::BindPorts() {
-    // shell → the game above it, the services, the ad policy
+    // shell → the start-up, the puzzle, the services, the ad policy
     engine::Seam<ShellPort>::Replace(std::make_unique<GameShell>());
+    engine::Seam<LevelProgressPort>::Replace(std::make_unique<CoreplayLevelProgress>());
     engine::Seam<ServicesPort>::Replace(std::make_unique<ShellServices>());
     engine::Seam<AdPolicyPort>::Replace(std::make_unique<AdPolicy>());
     // coreplay → the meta game, the analytics
@@ -46,6 +43,7 @@ void GameWiring::BindPorts() {
 
 void GameWiring::UnbindPorts() {
     engine::Seam<ShellPort>::Reset();
+    engine::Seam<LevelProgressPort>::Reset();
     engine::Seam<ServicesPort>::Reset();
     engine::Seam<AdPolicyPort>::Reset();
     engine::Seam<CoreplayMetaPort>::Reset();

@@ -24,7 +24,7 @@
 
 namespace {
 
-class PlayedLink : public game::ShellPort {
+class PlayedLink : public game::LevelProgressPort {
 public:
     int32_t played = 0;
     int32_t PlayedLevelCount() override { return played; }
@@ -72,7 +72,7 @@ void BM_RatePromptForOnePlayedCount(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
     auto played = std::make_unique<PlayedLink>();
     PlayedLink* link = played.get();
-    engine::Seam<game::ShellPort>::Replace(std::move(played));
+    engine::Seam<game::LevelProgressPort>::Replace(std::move(played));
     {
         engine::Player player;
         game::SaveLoadMgr::Instance()->Initialize();
@@ -92,7 +92,7 @@ void BM_RatePromptForOnePlayedCount(benchmark::State& state) {
         game::RateMgr::DestroySelf();
         game::SaveLoadMgr::DestroySelf();
     }
-    engine::Seam<game::ShellPort>::Reset();
+    engine::Seam<game::LevelProgressPort>::Reset();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RatePromptForOnePlayedCount);

@@ -6,6 +6,12 @@
 #include "game/shell/settings/RateMgr.h"
 
 namespace game {
+
+int32_t CoreplayLevelProgress::PlayedLevelCount() {
+    return CoreplayMgr::HasInstance() && CoreplayMgr::Instance().gameData ? CoreplayMgr::Instance().PlayedLevelCount()
+                                                                          : 0;
+}
+
 CoreplayMgr::CoreplayMgr() : gameData(BaseSaveCtrl::Create<GameDataCtrl>()) {}
 
 int32_t CoreplayMgr::GetCurrentLevelNuts() const {

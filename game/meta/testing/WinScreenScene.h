@@ -112,7 +112,7 @@ protected:
         game::ABDownloadMgr::StopAll();
         ForgetManagers();
         engine::Seam<game::CoreplayMetaPort>::Reset();
-        engine::Seam<game::ShellPort>::Reset();
+        engine::Seam<game::LevelProgressPort>::Reset();
         if (game::TweenManager::HasInstance()) game::TweenManager::DestroySelf();
         testsupport::Forget<game::LocalizationManager>();
         engine::Seam<game::AppEventHub::State>::Reset();
@@ -136,6 +136,7 @@ protected:
     // The managers in the launcher's order, on the store as it is.
     void StartManagers() {
         game::CoreplayMgr::Instance().Initialize();
+        testsupport::BindFake<game::LevelProgressPort, game::CoreplayLevelProgress>();
         testsupport::BindFake<game::CoreplayMetaPort, game::PlayerAssetCoreplayLink>();
         game::ThemeMgr::Instance().Initialize();
         game::RateMgr::Instance().Initialize();

@@ -26,5 +26,6 @@ engine::Routine ServicesPort::RequestNotificationPermission() {
 } // namespace game
 
 HEXISLE_SEAM(game::ShellPort);
+HEXISLE_SEAM(game::LevelProgressPort);
 HEXISLE_SEAM(game::ServicesPort);
 HEXISLE_SEAM(game::AdPolicyPort);

@@ -1,5 +1,6 @@
-// What the shell asks of the modules above it, in three small ports held in engine::Seam and bound
-// by the start-up: the launch's steps that need the game above, the services, the ad policy.
+// What the shell asks of the modules above it, in four small ports held in engine::Seam and bound
+// by the start-up: the launch's steps that need the game above, the puzzle's progress, the
+// services, the ad policy.
 // Unbound, each answers as a shell with nothing above it.
 #pragma once
 
@@ -15,7 +16,7 @@
 
 namespace game {
 
-// The launcher's steps and the puzzle's progress, which the modules above the shell answer.
+// The launcher's steps that need the modules above the shell.
 class ShellPort {
 public:
     virtual ~ShellPort() = default;
@@ -26,7 +27,14 @@ public:
     virtual void InitIslandCamera(engine::Camera* /*InIslandCam*/) {}
     // After the UI step: the island view.
     virtual engine::Routine InitIslandView(engine::GameObject* InIslandView);
-    // The levels played so far (none before the puzzle starts).
+};
+
+// The puzzle's progress, for the first screen and the rate schedule: a new player's until bound.
+class LevelProgressPort {
+public:
+    virtual ~LevelProgressPort() = default;
+
+    // The levels played so far.
     virtual int32_t PlayedLevelCount() { return 0; }
     // Played + 1.
     int32_t CurLevelIndex() { return PlayedLevelCount() + 1; }

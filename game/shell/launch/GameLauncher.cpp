@@ -151,7 +151,7 @@ void GameLauncher::ShowLaunchTexts() {
 void GameLauncher::GameUIStart() {
     engine::Seam<AdPolicyPort>::Get().ShowInterstitial(ADPlacement::IAD_COLD_BOOT, {});
     const UIView first =
-        engine::Seam<ShellPort>::Get().PlayedLevelCount() < FIRST_SCREEN_LEVEL_COUNT_I ? UIView::GamePanel : UIView::HomePage;
+        engine::Seam<LevelProgressPort>::Get().PlayedLevelCount() < FIRST_SCREEN_LEVEL_COUNT_I ? UIView::GamePanel : UIView::HomePage;
     UIManager::Instance()->Open(first, UIView::None, {}, true);
 }
 

@@ -16,12 +16,14 @@
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIObjects.h"
+#include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/shell/launch/AppFocusCtrl.h"
+#include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "game/shell/tween/TweenManager.h"
@@ -57,6 +59,10 @@ protected:
     }
     void TearDown() override {
         if (launcher_ != nullptr) engine::DestroyImmediate(launcher_->gameObject());
+        // The launcher's camera switch and the downloads its steps began hang on this scene's
+        // frame loop.
+        CameraRenderMgr::Reset();
+        ABDownloadMgr::StopAll();
         GameLauncher::ResetState();
         engine::Seam<ServicesPort>::Reset();
         if (TweenManager::HasInstance()) TweenManager::DestroySelf();

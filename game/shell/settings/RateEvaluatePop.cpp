@@ -53,7 +53,7 @@ void RateEvaluatePop::OnCloseAndShowWinPop() {
 void RateEvaluatePop::OnClickStar(int32_t InStars) {
     if (hasClicked) return;
     hasClicked = true;
-    engine::Seam<ServicesPort>::Get().LogRatePopShow(engine::Seam<ShellPort>::Get().CurLevelIndex(), InStars);
+    engine::Seam<ServicesPort>::Get().LogRatePopShow(engine::Seam<LevelProgressPort>::Get().CurLevelIndex(), InStars);
     if (m_IdleAni) m_IdleAni->Stop();
     if (m_FiveStarEff1) m_FiveStarEff1->SetActive(false);
     if (m_FiveStarEff2) m_FiveStarEff2->SetActive(false);

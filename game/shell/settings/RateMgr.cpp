@@ -29,7 +29,7 @@ void RateMgr::Initialize() {
 void RateMgr::GetRatePopType(RateShowType& OutShowRateType, RateStep& OutRateStep) {
     OutShowRateType = RateShowType::None;
     OutRateStep = RateStep::One;
-    const int32_t p = engine::Seam<ShellPort>::Get().PlayedLevelCount();
+    const int32_t p = engine::Seam<LevelProgressPort>::Get().PlayedLevelCount();
     const RateConfigMgr& c = rateConfigMgr;
     const RateDataCtrl& d = *rateDataCtrl;
     const int32_t base = d.BaseLevel();
@@ -76,14 +76,14 @@ void RateMgr::GetRatePopType(RateShowType& OutShowRateType, RateStep& OutRateSte
 
 void RateMgr::CheckUpdateRateData() {
     const int32_t maxFixed = rateConfigMgr.GetMaxFixedLevel();
-    if (engine::Seam<ShellPort>::Get().PlayedLevelCount() > maxFixed && rateDataCtrl->StepClass() == 0) {
+    if (engine::Seam<LevelProgressPort>::Get().PlayedLevelCount() > maxFixed && rateDataCtrl->StepClass() == 0) {
         rateDataCtrl->SetStepClass(2);
         rateDataCtrl->SetBaseLevel(maxFixed);
     }
 }
 
 void RateMgr::RecordStepOneRate() {
-    rateDataCtrl->RecordStepOneRate(engine::Seam<ShellPort>::Get().PlayedLevelCount());
+    rateDataCtrl->RecordStepOneRate(engine::Seam<LevelProgressPort>::Get().PlayedLevelCount());
 }
 
 void RateMgr::TryInAppReview(RateShowType InShowRateUsType, const engine::Action<>& InOnSuccess,

@@ -21,7 +21,7 @@
 namespace game {
 namespace {
 
-class PlayedLink : public ShellPort {
+class PlayedLink : public LevelProgressPort {
 public:
     int32_t played = 0;
     int32_t PlayedLevelCount() override { return played; }
@@ -45,12 +45,12 @@ std::ostream& operator<<(std::ostream& out, const Prompt& p) {
 class RateMgrTest : public ::testing::Test {
 protected:
     RateMgrTest() {
-        link_ = &testsupport::BindFake<ShellPort, PlayedLink>();
+        link_ = &testsupport::BindFake<LevelProgressPort, PlayedLink>();
         Start();
     }
     ~RateMgrTest() override {
         Stop();
-        engine::Seam<ShellPort>::Reset();
+        engine::Seam<LevelProgressPort>::Reset();
     }
     void Start() {
         engine::Seam<AppEventHub::State>::Reset();
