@@ -23,26 +23,24 @@
 #include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/coreplay/CoreplayTypes.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/ui/CoreplayUITypes.h"
-#include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/net/DownloadQueue.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/meta/MetaTypes.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomeGuideMgr.h"
-#include "game/meta/home/HomePage.h"
 #include "game/meta/island/IslandCameraScale.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
-#include "game/meta/reward/RewardUITypes.h"
 #include "game/meta/shop/ShopMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
@@ -54,12 +52,11 @@
 #include "game/shell/launch/ResPreloader.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
-#include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/settings/SettingMgr.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/ui/RedPointMgr.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
 
@@ -141,12 +138,9 @@ void GameApp::RegisterComponentTypes() {
     engine::AnimationTypes::Register();
     engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
-    ShellRenderTypes::Register();
     ShellComponentTypes::Register();
-    HomePage::RegisterType();
-    CoreplayViewTypes::Register();
-    CoreplayUITypes::Register();
-    RewardUITypes::Register();
+    CoreplayTypes::Register();
+    MetaTypes::Register();
 }
 
 bool GameApp::BuildLaunchScene() {

@@ -70,7 +70,9 @@ TEST(SourceTree, EveryFolderOfAnOrderedModuleHasItsPlace) {
     const std::vector<std::pair<std::string, const std::vector<std::string>*>> modules = {
         {"game/framework", &LayerRules::FrameworkFolders()},
         {"game/assetbundles", &LayerRules::BundleFolders()},
-        {"game/meta", &LayerRules::MetaFolders()}};
+        {"game/shell", &LayerRules::ShellFolders()},
+        {"game/meta", &LayerRules::MetaFolders()},
+        {"game/services", &LayerRules::ServicesFolders()}};
     for (const auto& [module, order] : modules) {
         for (const auto& entry : fs::directory_iterator(kRoot / module)) {
             const std::string folder = entry.path().filename().string();

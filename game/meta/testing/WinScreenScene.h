@@ -51,7 +51,7 @@
 #include "game/shell/settings/InAppReviewCtr.h"
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/tween/TweenManager.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace testsupport {

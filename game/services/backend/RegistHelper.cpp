@@ -6,7 +6,7 @@
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/HttpUtil.h"
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/services/backend/AfConversionMgr.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/services/startup/ServicesPorts.h"
 
 #include "game/services/ads/ADManager.h"
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/services/backend/AfConversionMgr.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/backend/CrashReporter.h"

@@ -13,7 +13,7 @@
 #include "game/framework/testing/BindFake.h"
 #include "game/framework/testing/Forget.h"
 #include "game/meta/assets/MetaPorts.h"
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/services/backend/AfConversionMgr.h"
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/analytics/MgrFacebook.h"
 #include "game/services/analytics/MgrFirebase.h"

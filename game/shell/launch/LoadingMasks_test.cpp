@@ -28,7 +28,7 @@
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/services/ServiceCalls.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/ComplexLaunchStep.h"
 #include "game/shell/events/ShellPorts.h"
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/launch/ServerLinks.h"
 #include "sdk/browser/Browser.h"
 
 namespace game {

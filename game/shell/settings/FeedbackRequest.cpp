@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/framework/net/HttpUtil.h"
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/launch/ServerLinks.h"
 
 namespace game {
 namespace {
