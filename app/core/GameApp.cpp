@@ -44,9 +44,13 @@
 #include "game/meta/shop/ShopMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
+#include "game/services/ServicesTypes.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/backend/MgrRemoteConfig.h"
+#include "game/services/notify/InAppNotificationCtr.h"
+#include "game/services/notify/NotificationMgr.h"
+#include "game/services/notify/NotificationPopMgr.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/ResPreloader.h"
@@ -141,6 +145,7 @@ void GameApp::RegisterComponentTypes() {
     ShellComponentTypes::Register();
     CoreplayTypes::Register();
     MetaTypes::Register();
+    ServicesTypes::Register();
 }
 
 bool GameApp::BuildLaunchScene() {
@@ -193,6 +198,9 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<CoreplayMgr>();
     ForgetOne<ADManager>();
     ForgetOne<CrashReporter>();
+    ForgetOne<NotificationMgr>();
+    ForgetOne<NotificationPopMgr>();
+    ForgetOne<InAppNotificationCtr>();
     ForgetOne<MgrADPro>();
     ForgetOne<ShopMgr>();
     ForgetOne<IslandCtrl>();

@@ -29,10 +29,11 @@ public:
 } // namespace
 
 void GameWiring::BindPorts() {
-    // shell → the start-up, the puzzle, the services, the ad policy
+    // shell → the start-up, the puzzle, the services, the notifications, the ad policy
     engine::Seam<ShellPort>::Replace(std::make_unique<GameShell>());
     engine::Seam<LevelProgressPort>::Replace(std::make_unique<CoreplayLevelProgress>());
     engine::Seam<ServicesPort>::Replace(std::make_unique<ShellServices>());
+    engine::Seam<NotificationPort>::Replace(std::make_unique<LocalNotifications>());
     engine::Seam<AdPolicyPort>::Replace(std::make_unique<AdPolicy>());
     // coreplay → the meta game, the analytics
     engine::Seam<CoreplayMetaPort>::Replace(std::make_unique<PlayerAssetCoreplayLink>());
@@ -45,6 +46,7 @@ void GameWiring::UnbindPorts() {
     engine::Seam<ShellPort>::Reset();
     engine::Seam<LevelProgressPort>::Reset();
     engine::Seam<ServicesPort>::Reset();
+    engine::Seam<NotificationPort>::Reset();
     engine::Seam<AdPolicyPort>::Reset();
     engine::Seam<CoreplayMetaPort>::Reset();
     engine::Seam<LevelAnalyticsPort>::Reset();

@@ -41,8 +41,9 @@ const std::vector<std::string>& LayerRules::ShellFolders() {
 
 const std::vector<std::string>& LayerRules::ServicesFolders() {
     // The backend (sign-up, crash reports, remote configuration) first; the analytics report
-    // through it; the ad policy logs through both; the start-up's ports stand on all of them.
-    static const std::vector<std::string> folders = {"backend", "analytics", "ads", "startup"};
+    // through it; the ad policy logs through both; the notifications stand alone; the start-up's
+    // ports stand on all of them.
+    static const std::vector<std::string> folders = {"backend", "analytics", "ads", "notify", "startup"};
     return folders;
 }
 

@@ -13,6 +13,7 @@
 #include "game/shell/launch/ServerLinks.h"
 #include "sdk/android/AndroidPluginUtil.h"
 #include "sdk/browser/Browser.h"
+#include "sdk/notify/NotificationService.h"
 
 namespace testsupport {
 
@@ -30,6 +31,7 @@ void ForgetGameRun() {
     engine::Seam<engine::PlayerPrefs::State>::Reset();
     engine::Seam<sdk::Browser::State>::Reset();
     engine::Seam<sdk::AndroidPluginUtil::State>::Reset();
+    engine::Seam<sdk::NotificationService::State>::Reset();
 }
 
 } // namespace testsupport

@@ -530,8 +530,11 @@ void GamePanel::OnGameWin() {
     RateStep step = RateStep::One;
     rate.GetRatePopType(type, step);
     if (type == RateShowType::None) {
-        // The notification prompt would be offered here; without it the win goes straight on.
-        ShowWinPop();
+        // The notification prompt opens the win popup itself when it is done.
+        if (engine::Seam<NotificationPort>::Get().CanShowNotificationPop())
+            UIManager::Instance()->Open(UIView::NotificationPop, UIView::None, {}, true);
+        else
+            ShowWinPop();
         return;
     }
     if (step == RateStep::Three)

@@ -7,6 +7,9 @@
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/backend/MgrRemoteConfig.h"
 #include "game/services/backend/RegistHelper.h"
+#include "game/services/notify/NotificationMgr.h"
+#include "game/services/notify/NotificationPopMgr.h"
+#include "game/services/notify/NotificationSender.h"
 #include "game/services/startup/SdkInitializer.h"
 
 namespace game {
@@ -28,6 +31,14 @@ void ShellServices::LogRatePopShow(int32_t InLevel, int32_t InStarNumber) {
 void ShellServices::SendCacheEventToServer() { EventSender::SendCacheEventToServer(); }
 void ShellServices::TryResendCache() { EventSender::TryResendCache(); }
 void ShellServices::InitRemoteConfig() { MgrRemoteConfig::Init(); }
+
+void LocalNotifications::JoinBaseNotifications() { NotificationMgr::Instance().JoinBaseNotifications(); }
+void LocalNotifications::SendAll() { NotificationMgr::Instance().SendAll(); }
+void LocalNotifications::CancelAllNotifications() { NotificationMgr::Instance().CancelAllNotifications(); }
+engine::Routine LocalNotifications::RequestNotificationPermission() {
+    return NotificationSender::RequestNotificationPermission();
+}
+bool LocalNotifications::CanShowNotificationPop() { return NotificationPopMgr::Instance().CanShowNotificationPop(); }
 
 void LevelAnalytics::LogLevelStartEvent(const GameDataCtrl& InGameData, const std::string& InEntryType) {
     GameAnalytics::LogLevelStartEvent(InGameData, InEntryType);

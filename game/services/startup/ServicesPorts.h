@@ -1,6 +1,7 @@
 // The services' side of the ports the modules below them call: the shell's services (crash
 // reports, sign-up, the SDKs, the start and focus events, the upload, the remote configuration),
-// the puzzle's and the meta game's analytics, and the ad policy. The start-up binds them.
+// the local notifications, the puzzle's and the meta game's analytics, and the ad policy. The
+// start-up binds them.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,15 @@ public:
     void SendCacheEventToServer() override;
     void TryResendCache() override;
     void InitRemoteConfig() override;
+};
+
+class LocalNotifications final : public NotificationPort {
+public:
+    void JoinBaseNotifications() override;
+    void SendAll() override;
+    void CancelAllNotifications() override;
+    engine::Routine RequestNotificationPermission() override;
+    bool CanShowNotificationPop() override;
 };
 
 class LevelAnalytics final : public LevelAnalyticsPort {

@@ -2,7 +2,6 @@
 
 #include "engine/core/SeamImpl.h"
 #include "sdk/android/AndroidPluginUtil.h"
-#include "sdk/android/NotificationPermission.h"
 
 namespace game {
 
@@ -18,9 +17,8 @@ void ServicesPort::ShowGDPRDialog() {
     if (sdk::AndroidPluginUtil::Bind()) sdk::AndroidPluginUtil::showGDPRDialog();
 }
 
-engine::Routine ServicesPort::RequestNotificationPermission() {
-    while (sdk::NotificationPermission::Status() == sdk::PermissionStatus::NotDetermined)
-        co_await engine::NextFrame{};
+engine::Routine NotificationPort::RequestNotificationPermission() {
+    co_return;
 }
 
 } // namespace game
@@ -28,4 +26,5 @@ engine::Routine ServicesPort::RequestNotificationPermission() {
 HEXISLE_SEAM(game::ShellPort);
 HEXISLE_SEAM(game::LevelProgressPort);
 HEXISLE_SEAM(game::ServicesPort);
+HEXISLE_SEAM(game::NotificationPort);
 HEXISLE_SEAM(game::AdPolicyPort);

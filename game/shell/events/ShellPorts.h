@@ -1,6 +1,6 @@
-// What the shell asks of the modules above it, in four small ports held in engine::Seam and bound
+// What the shell asks of the modules above it, in five small ports held in engine::Seam and bound
 // by the start-up: the launch's steps that need the game above, the puzzle's progress, the
-// services, the ad policy.
+// services, the local notifications, the ad policy.
 // Unbound, each answers as a shell with nothing above it.
 #pragma once
 
@@ -42,7 +42,7 @@ public:
 
 // The services the shell's start-up and screens reach: crash reports, sign-up, the outside SDKs'
 // start and privacy choice, the start and focus events, the event upload, the remote configuration.
-// The consent dialog and the permission's state need no service: unbound they go to the plugin.
+// The consent dialog needs no service: unbound it goes to the plugin.
 class ServicesPort {
 public:
     virtual ~ServicesPort() = default;
@@ -71,9 +71,25 @@ public:
     virtual void InitRemoteConfig() {}
     // The platform's consent dialog, through the application's plugin (the user-rights form).
     virtual void ShowGDPRDialog();
-    // Asks for the notification permission and looks again every frame while the answer is
-    // pending (started by the launcher while no privacy consent is given).
+};
+
+// The local notifications the shell and the level screen reach: the daily reminders scheduled and
+// cancelled around each pause, the permission asked at a first start, and whether a won level
+// offers the permission prompt. Unbound it schedules nothing, asks nothing and offers no prompt.
+class NotificationPort {
+public:
+    virtual ~NotificationPort() = default;
+
+    // Queues the five daily reminders, in the current language.
+    virtual void JoinBaseNotifications() {}
+    // Schedules everything queued.
+    virtual void SendAll() {}
+    // Cancels every notification of the app, scheduled or shown.
+    virtual void CancelAllNotifications() {}
+    // Asks for the permission to post and ends when the request has been answered.
     virtual engine::Routine RequestNotificationPermission();
+    // After a won main level with no rating prompt: whether the permission prompt is due.
+    virtual bool CanShowNotificationPop() { return false; }
 };
 
 // The game's ad policy as the screens of the shell, the puzzle and the meta game ask it. Unbound

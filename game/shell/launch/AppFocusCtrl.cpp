@@ -7,7 +7,6 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/LoadingMasks.h"
-#include "game/shell/services/ServiceCalls.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -25,8 +24,8 @@ void AppFocusCtrl::OnAppPause() {
     lastExitDateTime = engine::DateTime::Now();
     lastExitClock_ = engine::Time::realtimeSinceStartup();
     hasExited_ = true;
-    NotificationMgr::JoinBaseNotifications();
-    NotificationMgr::SendAll();
+    engine::Seam<NotificationPort>::Get().JoinBaseNotifications();
+    engine::Seam<NotificationPort>::Get().SendAll();
     engine::Seam<ServicesPort>::Get().LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
     engine::Seam<ServicesPort>::Get().SendCacheEventToServer();
 }
@@ -34,7 +33,7 @@ void AppFocusCtrl::OnAppPause() {
 void AppFocusCtrl::OnAppResume() {
     lastEnterDateTime = engine::DateTime::Now();
     lastEnterClock_ = engine::Time::realtimeSinceStartup();
-    NotificationMgr::CancelAllNotifications();
+    engine::Seam<NotificationPort>::Get().CancelAllNotifications();
     engine::Seam<ServicesPort>::Get().LogHotStart();
     if (curLoseFocusType == AppLeaveReason::None) {
         CheckShowSplash();

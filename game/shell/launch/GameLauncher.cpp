@@ -45,7 +45,7 @@ void GameLauncher::Start() {
     DateMgr::Instance().Initialize();
     PrivacyPolicyMgr::Initialize();
     if (!PrivacyPolicyMgr::IsAgreePrivacyPolicy())
-        StartCoroutine(engine::Seam<ServicesPort>::Get().RequestNotificationPermission());
+        StartCoroutine(engine::Seam<NotificationPort>::Get().RequestNotificationPermission());
 
     LaunchLoadingMask::CreateInstance(LaunchCanvas());
     // Without a cover the callback still comes, so the game starts whatever the template did.

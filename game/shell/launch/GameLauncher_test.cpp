@@ -23,8 +23,9 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/events/ShellPorts.h"
+#include "game/shell/render/CameraRenderMgr.h"
+#include "game/shell/testing/ServiceCalls.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "game/shell/tween/TweenManager.h"
 
@@ -38,10 +39,6 @@ public:
     int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
     void InitializeCrashReporter() override { calls.push_back("InitializeCrashReporter"); }
     void LogCoolStart() override { calls.push_back("LogCoolStart"); }
-    engine::Routine RequestNotificationPermission() override {
-        calls.push_back("RequestNotificationPermission");
-        return ServicesPort::RequestNotificationPermission();
-    }
 };
 
 class GameLauncherTest : public testsupport::ShellBundleScene {
@@ -53,6 +50,8 @@ protected:
         testsupport::Forget<DateMgr>();
         testsupport::Forget<AppFocusCtrl>();
         services_ = &testsupport::BindFake<ServicesPort, Services>();
+        testsupport::ServiceCallLog::Calls().clear();
+        testsupport::BindFake<NotificationPort, testsupport::RecordingNotifications>();
         GameLauncher::ResetState();
         // A scratch content with no covers at all: the launch cover's template is missing.
         BuildBundles();
@@ -65,6 +64,7 @@ protected:
         ABDownloadMgr::StopAll();
         GameLauncher::ResetState();
         engine::Seam<ServicesPort>::Reset();
+        engine::Seam<NotificationPort>::Reset();
         if (TweenManager::HasInstance()) TweenManager::DestroySelf();
         testsupport::Forget<RemoteAssetsListConfigMgr>();
         testsupport::Forget<DateMgr>();
@@ -103,7 +103,7 @@ TEST_F(GameLauncherTest, WithoutALaunchCoverTheSplashIsHiddenAndTheStepsStartAny
     EXPECT_EQ(GameLauncher::LaunchStep(), LaunchState::ComplexLaunch);
     EXPECT_EQ(services_->Count("InitializeCrashReporter"), 1);
     // Without consent the permission is asked beside the steps, and nothing waits on consent.
-    EXPECT_EQ(services_->Count("RequestNotificationPermission"), 1);
+    EXPECT_EQ(testsupport::ServiceCallLog::Count("NotificationSender.RequestNotificationPermission"), 1);
     Frame();
     EXPECT_EQ(services_->Count("LogCoolStart"), 0);
     EXPECT_GE(static_cast<int32_t>(GameLauncher::LaunchStep()), static_cast<int32_t>(LaunchState::RemoteAssets));
