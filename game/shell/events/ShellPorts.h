@@ -9,10 +9,13 @@
 #include <string>
 
 #include "engine/core/Action.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Seam.h"
-#include "engine/render/Camera.h"
+
+namespace engine {
+class Camera;
+class GameObject;
+} // namespace engine
 
 namespace game {
 
