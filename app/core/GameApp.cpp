@@ -38,6 +38,8 @@
 #include "game/meta/island/IslandCameraScale.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandInputBlocker.h"
+#include "game/meta/island/IslandMapResManager.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
@@ -204,6 +206,8 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<MgrADPro>();
     ForgetOne<ShopMgr>();
     ForgetOne<IslandCtrl>();
+    ForgetOne<IslandSceneItemManagerPool>();
+    ForgetOne<IslandInputBlocker>();
     ForgetOne<IslandCameraScale>();
     ForgetOne<AppFocusCtrl>();
     ForgetOne<ResPreloader>();

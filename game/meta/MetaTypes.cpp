@@ -1,12 +1,12 @@
 #include "game/meta/MetaTypes.h"
 
-#include "game/meta/home/HomePage.h"
+#include "game/meta/home/HomeUITypes.h"
 #include "game/meta/reward/RewardUITypes.h"
 
 namespace game {
 
 void MetaTypes::Register() {
-    HomePage::RegisterType();
+    HomeUITypes::Register();
     RewardUITypes::Register();
 }
 

@@ -96,6 +96,19 @@ void GameTest::TapAt(const glm::vec2& at) {
     Frame();
 }
 
+void GameTest::SwipeAt(const glm::vec2& from, const glm::vec2& to, int frames) {
+    Frame();
+    engine::Input::ReportMousePosition(from);
+    engine::Input::ReportMouseButton(0, true);
+    Frame();
+    for (int i = 1; i <= frames; ++i) {
+        engine::Input::ReportMousePosition(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        Frame();
+    }
+    engine::Input::ReportMouseButton(0, false);
+    Frame();
+}
+
 bool GameTest::Tap(const std::string& path) {
     engine::GameObject* go = engine::GameObject::Find(path);
     if (go == nullptr) return false;
