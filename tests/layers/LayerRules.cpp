@@ -34,8 +34,8 @@ const std::vector<std::string>& LayerRules::BundleFolders() {
 const std::vector<std::string>& LayerRules::ShellFolders() {
     // The shared events and the ports first; the screens' base before the render helpers that
     // watch it; the start-up before the settings screens, which use its focus control and links.
-    static const std::vector<std::string> folders = {"events", "ads",    "services", "audio",   "tween",
-                                                     "ui",     "render", "launch",   "settings"};
+    static const std::vector<std::string> folders = {"events", "ads",    "audio",  "tween",
+                                                     "ui",     "render", "launch", "settings"};
     return folders;
 }
 
