@@ -23,6 +23,7 @@
 #include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/assetbundles/settings/RemoteContentRoot.h"
 #include "game/coreplay/CoreplayTypes.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
@@ -44,6 +45,7 @@
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/shop/ShopMgr.h"
+#include "game/meta/theme/ThemeBagCtrl.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ServicesTypes.h"
@@ -93,6 +95,7 @@ bool GameApp::Start() {
     // data they address.
     AssetBundleSettings::Initialize();
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
+    RemoteContentRoot::Configure(options_.contentRoot.value_or(engine::Resources::BuiltRemoteContentFolder()));
     // Before the first scene: the fonts by language, the localisation files' source, and the
     // language this run asked for.
     FontAssetsSetting::Initilize();
@@ -191,6 +194,7 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<SettingMgr>();
     ForgetOne<HomeGuideMgr>();
     ForgetOne<PlayerAssetMgr>();
+    ForgetOne<ThemeBagCtrl>();
     ForgetOne<ThemeMgr>();
     ForgetOne<GoldProgressMgr>();
     ForgetOne<RateMgr>();

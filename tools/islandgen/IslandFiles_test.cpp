@@ -28,7 +28,10 @@ TEST(IslandFiles, RemakesTheCommittedFilesByteForByte) {
         std::vector<IslandFile> files;
         std::string error;
         ASSERT_TRUE(MakeIslandFiles(*design, files, error)) << error;
-        EXPECT_EQ(files.size(), sceneId == 9999 ? 3u : 6u);
+        // A built island adds one step sound per moving step to its six files.
+        size_t moving = 0;
+        for (const StepDesign& step : design->steps) moving += step.motion != StepMotion::None ? 1 : 0;
+        EXPECT_EQ(files.size(), sceneId == 9999 ? 3u : 6u + moving);
         for (const IslandFile& f : files)
             EXPECT_TRUE(f.bytes == Committed(f.path)) << f.path << " differs from the committed file";
     }

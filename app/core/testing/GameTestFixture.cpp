@@ -37,6 +37,9 @@ GameTest::GameTest()
     std::filesystem::remove_all(dir_);
     NewProcess();
     engine::DateTime::SetClockSource([this] { return now_; });
+    // No remote content unless a test names where it comes from: what is on the device is what
+    // the test put there (hexisle itself uses the build's own folder).
+    options_.contentRoot = std::string();
 }
 
 GameTest::~GameTest() {

@@ -42,8 +42,8 @@ public:
     bool CanShowBanner() const { return GetTotalPlayedCount() > 3; }
     // The remote configuration's interval, DEFAULT_IAD_MIN_INTERVAL until one was received.
     int32_t IAD_Min_Interval() const;
-    // Optional adverts removed by a purchase; false until the shop exists.
-    bool CheckIsVipOrRemoveAD() const { return false; }
+    // Optional adverts removed by a purchase.
+    bool CheckIsVipOrRemoveAD() const;
     bool CanWaitForColdStartIAD() const;
     void SetLastADCloseDateTime();
 

@@ -99,6 +99,13 @@ bool AdPolicy::CheckCanShowBAD() {
     ADManager* ads = StartedAds();
     return ads != nullptr && ads->CheckCanShowBAD();
 }
+bool AdPolicy::HasVideo() const {
+    const ADManager* ads = StartedAds();
+    return ads != nullptr && ads->HasVideo();
+}
+void AdPolicy::RemoveOptionalAds() {
+    if (ADManager* ads = StartedAds()) ads->RemoveOptionalAds();
+}
 float AdPolicy::GetBannerHeight() {
     ADManager* ads = StartedAds();
     return ads != nullptr ? ads->GetBannerHeight() : AdPolicyPort::GetBannerHeight();

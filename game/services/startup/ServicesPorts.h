@@ -64,6 +64,8 @@ public:
     void TryShowBanner() override;
     void HideBanner() override;
     bool CheckCanShowBAD() override;
+    bool HasVideo() const override;
+    void RemoveOptionalAds() override;
     float GetBannerHeight() override;
 };
 

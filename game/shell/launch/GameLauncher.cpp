@@ -34,8 +34,6 @@
 namespace game {
 
 void GameLauncher::Start() {
-    // The built-in programs compile now, under the launch cover, not on the first frame each is used.
-    if (engine::RenderSystem* render = engine::RenderSystem::Find()) render->WarmUpShaders();
     InitRender();
     engine::CultureInfo::SetCurrentCulture("en-US");
     SetLaunchState(LaunchState::GameManagerLaunch);
@@ -62,12 +60,6 @@ engine::Transform* GameLauncher::LaunchCanvas() const {
     return m_SplashImg ? m_SplashImg->transform()->parent() : transform();
 }
 
-glm::ivec2 GameLauncher::TextureSize() {
-    const ScreenAdapter::ScreenMetrics screen = ScreenAdapter::MeasureScreen();
-    const auto side = [](float v) { return std::max(1, std::isfinite(v) ? static_cast<int32_t>(v) : 1); };
-    return {side(screen.width), side(screen.height)};
-}
-
 void GameLauncher::InitCameras() {
     // The level screen holds its board in its own canvas, so the UI camera draws the puzzle
     // straight to the screen (which the change detector then watches); the separate game camera
@@ -79,20 +71,10 @@ void GameLauncher::InitCameras() {
 }
 
 void GameLauncher::InitRender() {
-    const glm::ivec2 size = TextureSize();
-    if (!m_RenderTexture) {
-        m_RenderTexture = std::make_shared<engine::RenderTexture>(size.x, size.y, 24, engine::RenderTextureFormat::ARGB32,
-                                                                  "GameRenderTexture");
-    } else {
-        m_RenderTexture->SetSize(size.x, size.y);
-    }
-}
-
-void GameLauncher::Update() {
-    if (!m_RenderTexture) return;
-    const glm::ivec2 size = TextureSize();
-    if (size.x != m_RenderTexture->width() || size.y != m_RenderTexture->height())
-        m_RenderTexture->SetSize(size.x, size.y);
+    // The built-in programs compile now, under the launch cover, not on the first frame each is
+    // used. Nothing draws into a texture of its own: the game camera and the UI draw to the screen,
+    // where the frame-rate watch reads the puzzle's picture.
+    if (engine::RenderSystem* render = engine::RenderSystem::Find()) render->WarmUpShaders();
 }
 
 engine::Routine GameLauncher::Initialize() {
