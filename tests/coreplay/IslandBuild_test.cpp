@@ -24,6 +24,7 @@
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomeGuideMgr.h"
 #include "game/meta/home/HomePage.h"
+#include "game/meta/island/Bind2D_To_3DPosUtil.h"
 #include "game/meta/island/FlyFiller.h"
 #include "game/meta/island/IslandBuildBtnCtr.h"
 #include "game/meta/island/IslandConfigMgr.h"
@@ -550,6 +551,37 @@ TEST_F(IslandBuildTest, WithoutBuildingCoinsTheFirstBuildModeShowsNoFinger) {
     EXPECT_FALSE(Finger()->activeInHierarchy());
     EXPECT_FALSE(Page()->IslandHome().IsBuildingGuideOpen());
     EXPECT_FALSE(HomeGuideMgr::Instance().IsHomeGuideFinish());
+}
+
+// The bubble's progress is written as en-US "P0": whole percent, halves away from zero.
+TEST(IslandBubbleTextTest, TheProgressIsWrittenInWholePercent) {
+    EXPECT_EQ(IslandToBuildCtr::PercentText(0.456f), "46%");
+    EXPECT_EQ(IslandToBuildCtr::PercentText(0.0f), "0%");
+    EXPECT_EQ(IslandToBuildCtr::PercentText(0.125f), "13%");
+    EXPECT_EQ(IslandToBuildCtr::PercentText(1.0f), "100%");
+}
+
+// A point behind the island camera has no place on the screen: it is put far off it, with an
+// error line; one in front lands inside the screen.
+TEST_F(IslandBuildTest, APointBehindTheIslandCameraIsPutOffScreen) {
+    StartOnIsland1(0);
+    Bind2D_To_3DPosUtil* bind = Bind2D_To_3DPosUtil::Instance();
+    ASSERT_NE(bind, nullptr);
+    engine::Camera* island = CameraRenderMgr::Instance().IslandCamera();
+    engine::GameObject* behind = engine::GameObject::Create("Behind");
+    behind->transform()->SetPosition(island->transform()->position() - island->transform()->forward() * 10.0f);
+    testsupport::LogCapture log;
+    const glm::vec3 off = bind->Get2DPosFrom3D(behind->transform());
+    EXPECT_EQ(off, glm::vec3(Bind2D_To_3DPosUtil::kOffScreen, Bind2D_To_3DPosUtil::kOffScreen, 0.0f));
+    EXPECT_EQ(log.CountContaining("3d to 2d pos trans error, out of screen"), 1);
+    engine::Transform* step = Scene().GetCurBuildStepObj()->transform();
+    const glm::vec3 on = bind->Get2DPosFrom3D(step);
+    const glm::vec3 screen = CameraRenderMgr::Instance().MainCamera()->WorldToScreenPoint(on);
+    EXPECT_GT(screen.x, 0.0f);
+    EXPECT_LT(screen.x, static_cast<float>(options_.screenWidth));
+    EXPECT_GT(screen.y, 0.0f);
+    EXPECT_LT(screen.y, static_cast<float>(options_.screenHeight));
+    engine::Destroy(behind);
 }
 
 // The pictures of building, in two languages, looked at by eye: a step colouring half-way with
