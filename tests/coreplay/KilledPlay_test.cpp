@@ -261,6 +261,45 @@ protected:
         }
     }
 
+    // A first child earns one coin fewer than the first scene costs (so the scene, and its record
+    // with it, never moves on) and writes them, reporting each step's cost; with `onHome` it also
+    // has 3 levels played, so the next start opens on the home page. `earned`: coins held + paid.
+    void EarnOneCoinShortOfTheFirstScene(bool onHome, int64_t& earned) {
+        const Round seeded = RunChild(1 << 30, [this, onHome] {
+            const IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
+            int64_t cost = 0;
+            IslandSceneResMgr::Instance().LoadSceneSO(save.CurSceneId(), [&](const std::shared_ptr<const IslandSceneSO>& so) {
+                if (so == nullptr) return;
+                for (const IslandStepConfig& step : so->sceneStepList) {
+                    const int32_t each = IslandConfigMgr::Instance().GetStepConsume(save.CurSceneId(), step.stepId);
+                    cost += each;
+                    Holding h{'C'};
+                    h.played = step.stepId;
+                    h.coins = each;
+                    Send(h);
+                }
+            });
+            if (onHome) {
+                GameDataCtrl& game = *CoreplayMgr::Instance().gameData;
+                game.playedLevelCount = 3;
+                game.playingLevelInfo.clear();
+                game.IsNeedSave = true;
+            }
+            PlayerAssetMgr::Instance().AddAsset(AssetType::BuildingCoin,
+                                                static_cast<int32_t>(std::max<int64_t>(0, cost - 1)));
+            SaveLoadMgr::Instance()->HighPrioritySave();
+            Send(Now('P'));
+        });
+        for (const Holding& h : seeded.seen)
+            if (h.kind == 'C') StepCosts()[static_cast<int32_t>(h.played)] = h.coins;
+        ASSERT_FALSE(StepCosts().empty());
+        ASSERT_GE(seeded.seen.size(), 3u);
+        ASSERT_EQ(seeded.seen.back().kind, 'D');
+        const Holding start = seeded.seen[seeded.seen.size() - 2];
+        ASSERT_GT(start.coins, 20) << "the first scene is built and costs coins";
+        earned = start.coins + start.paid;
+    }
+
     int out_ = -1;
     std::mt19937 random_{20261230};
 };
@@ -319,32 +358,8 @@ TEST_F(KilledPlayTest, AKillAtAnyFrameLosesNoWinWhosePopupShowedAndNoCoinItPaid)
 TEST_F(KilledPlayTest, AKillWhilePayingIslandStepsKeepsCoinsAndPaymentsInStep) {
     // The first child earns the coins, one fewer than the first scene costs (so the scene, and its
     // record with it, never moves on), and writes them; then it is killed.
-    const Round seeded = RunChild(1 << 30, [this] {
-        const IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
-        int64_t cost = 0;
-        IslandSceneResMgr::Instance().LoadSceneSO(save.CurSceneId(), [&](const std::shared_ptr<const IslandSceneSO>& so) {
-            if (so == nullptr) return;
-            for (const IslandStepConfig& step : so->sceneStepList) {
-                const int32_t each = IslandConfigMgr::Instance().GetStepConsume(save.CurSceneId(), step.stepId);
-                cost += each;
-                Holding h{'C'};
-                h.played = step.stepId;
-                h.coins = each;
-                Send(h);
-            }
-        });
-        PlayerAssetMgr::Instance().AddAsset(AssetType::BuildingCoin, static_cast<int32_t>(std::max<int64_t>(0, cost - 1)));
-        SaveLoadMgr::Instance()->HighPrioritySave();
-        Send(Now('P'));
-    });
-    for (const Holding& h : seeded.seen)
-        if (h.kind == 'C') StepCosts()[static_cast<int32_t>(h.played)] = h.coins;
-    ASSERT_FALSE(StepCosts().empty());
-    ASSERT_GE(seeded.seen.size(), 3u);
-    ASSERT_EQ(seeded.seen.back().kind, 'D');
-    const Holding start = seeded.seen[seeded.seen.size() - 2];
-    ASSERT_GT(start.coins, 20) << "the first scene is built and costs coins";
-    const int64_t earned = start.coins + start.paid;
+    int64_t earned = 0;
+    ASSERT_NO_FATAL_FAILURE(EarnOneCoinShortOfTheFirstScene(false, earned));
 
     int payments = 0;
     const auto pay = [this] {
@@ -382,35 +397,8 @@ TEST_F(KilledPlayTest, AKillWhilePayingIslandStepsKeepsCoinsAndPaymentsInStep) {
 TEST_F(KilledPlayTest, AKillWhileTheBuildButtonIsHeldKeepsCoinsAndPaymentsInStep) {
     // The first child earns one coin fewer than island 1 costs (so its record never moves on to the
     // next island), with 3 levels played so the game opens on the home page.
-    const Round seeded = RunChild(1 << 30, [this] {
-        const IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
-        int64_t cost = 0;
-        IslandSceneResMgr::Instance().LoadSceneSO(save.CurSceneId(), [&](const std::shared_ptr<const IslandSceneSO>& so) {
-            if (so == nullptr) return;
-            for (const IslandStepConfig& step : so->sceneStepList) {
-                const int32_t each = IslandConfigMgr::Instance().GetStepConsume(save.CurSceneId(), step.stepId);
-                cost += each;
-                Holding h{'C'};
-                h.played = step.stepId;
-                h.coins = each;
-                Send(h);
-            }
-        });
-        GameDataCtrl& game = *CoreplayMgr::Instance().gameData;
-        game.playedLevelCount = 3;
-        game.playingLevelInfo.clear();
-        game.IsNeedSave = true;
-        PlayerAssetMgr::Instance().AddAsset(AssetType::BuildingCoin, static_cast<int32_t>(std::max<int64_t>(0, cost - 1)));
-        SaveLoadMgr::Instance()->HighPrioritySave();
-        Send(Now('P'));
-    });
-    for (const Holding& h : seeded.seen)
-        if (h.kind == 'C') StepCosts()[static_cast<int32_t>(h.played)] = h.coins;
-    ASSERT_FALSE(StepCosts().empty());
-    ASSERT_GE(seeded.seen.size(), 3u);
-    const Holding start = seeded.seen[seeded.seen.size() - 2];
-    ASSERT_GT(start.coins, 20);
-    const int64_t earned = start.coins + start.paid;
+    int64_t earned = 0;
+    ASSERT_NO_FATAL_FAILURE(EarnOneCoinShortOfTheFirstScene(true, earned));
 
     // Which rounds kill at a step's end rather than at a random frame (not the measuring life).
     static constexpr auto KilledAtAStep = [](int r) { return r % 2 == 1; };
