@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Kills the real game 100 times at random frames during play, and 100 times while it pays island
-# steps, through the level tests' kill cases (each round a child process on one store). Not part
+# Kills the real game 100 times at random frames during play, 100 times while it pays island
+# steps and 100 times while the build button is held (every other round in the frame that finished
+# a step), through the level tests' kill cases (each round a child process on one store). Not part
 # of the test command: it runs for several minutes. Usage: bench/kill/kill_play.sh [build dir] [rounds]
 set -euo pipefail
 build=${1:-build/dev}

@@ -391,6 +391,8 @@ TEST_F(IslandBuildTest, WithoutTheNextIslandsSceneTheLastStepOpensItsDownloadPop
                                      Shown(UIView::DownloadPop); }, 8.0));
     EXPECT_EQ(IslandCtrl::Instance().MapManager().CurSceneID, 2);
     EXPECT_EQ(Save().CurSceneId(), 1) << "nothing unlocks without the scene";
+    EXPECT_TRUE(IslandToBuildCtr::Instance().View()->DownloadBtn->gameObject()->activeSelf())
+        << "the download button stands over the preview";
     EXPECT_EQ(Page()->IslandHome().IslandOpenState(), IslandEnterState::Closed);
 }
 
@@ -422,6 +424,24 @@ TEST_F(IslandBuildTest, PiecesAreColouredFromTheFillerListAndNoneFlyWithoutOne) 
     EXPECT_EQ(log.CountContaining("has no filler materials"), 1);
     EXPECT_EQ(FlyingPieces(), 0);
     EXPECT_EQ(fly.PendingLaunches(), 0u);
+}
+
+// Leaving for a level while pieces fly: the pool goes at once, the pieces in flight when they
+// land, and nothing of them is left.
+TEST_F(IslandBuildTest, PiecesInFlightWhenALevelStartsGoWhenTheyLand) {
+    StartOnIsland1(30);
+    EnterBuildMode();
+    PressAt(ButtonAt());
+    Run(0.1);
+    LiftFinger();
+    ASSERT_GT(FlyingPieces(), 0);
+    Tap(View().closeIslandEnterStateBtn->gameObject());
+    Tap(Page()->m_PlayBtn->gameObject());
+    ASSERT_TRUE(RunUntil([] { return FlyFillerPool::HasInstance() && FlyFillerPool::Instance().Pool() == nullptr; }, 2.0))
+        << "the pool is let go before the level";
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::GamePanel); }));
+    Run(1.0);
+    EXPECT_TRUE(View().flyFillerCtr->gameObject()->GetComponentsInChildren<FlyFiller>(true).empty());
 }
 
 // Entering build mode with no coins: the full fill is 0 coins and the bar shows empty, not a
