@@ -444,6 +444,21 @@ TEST_F(IslandBuildTest, PiecesInFlightWhenALevelStartsGoWhenTheyLand) {
     EXPECT_TRUE(View().flyFillerCtr->gameObject()->GetComponentsInChildren<FlyFiller>(true).empty());
 }
 
+// The second and third pieces of a tick leave later; when their launcher has gone by then, they
+// never leave.
+TEST_F(IslandBuildTest, ALaunchDueAfterItsLauncherWentDoesNothing) {
+    StartOnIsland1(30);
+    IslandFlyFillerCtr* fly = View().flyFillerCtr.Get();
+    fly->GetOneFillerFly(3, {0.0f, 0.0f});
+    EXPECT_EQ(fly->PendingLaunches(), 2u);
+    ASSERT_NE(FlyFillerPool::Instance().Pool(), nullptr);
+    const int32_t made = FlyFillerPool::Instance().Pool()->CountAll();
+    EXPECT_EQ(made, 1) << "the first piece leaves at once";
+    engine::DestroyImmediate(fly->gameObject());
+    Run(1.0);
+    EXPECT_EQ(FlyFillerPool::Instance().Pool()->CountAll(), made);
+}
+
 // Entering build mode with no coins: the full fill is 0 coins and the bar shows empty, not a
 // division by zero.
 TEST_F(IslandBuildTest, WithNoCoinsTheBuildButtonsFillIsEmpty) {
