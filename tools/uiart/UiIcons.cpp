@@ -114,4 +114,12 @@ std::vector<UiShape> UiIcons::Theme(engine::Color ink) {
             Polygon({{30, 40}, {54, 70}, {70, 52}, {80, 60}, {98, 40}}, ink, 2.0f)};
 }
 
+std::vector<UiShape> UiIcons::Next(engine::Color ink) {
+    return {Segment(24, 64, 84, 64, 10, ink), Polygon({{110, 64}, {70, 104}, {70, 24}}, ink, 4.0f)};
+}
+
+std::vector<UiShape> UiIcons::Play(engine::Color ink) {
+    return {Polygon({{104, 64}, {40, 104}, {40, 24}}, ink, 6.0f)};
+}
+
 } // namespace tools

@@ -22,6 +22,8 @@ struct UiIcons {
     static std::vector<UiShape> Feedback(engine::Color ink); // a speech bubble
     static std::vector<UiShape> Home(engine::Color ink);     // a house
     static std::vector<UiShape> Theme(engine::Color ink);    // a framed landscape
+    static std::vector<UiShape> Next(engine::Color ink);     // an arrow pointing on
+    static std::vector<UiShape> Play(engine::Color ink);     // a play triangle
 };
 
 } // namespace tools

@@ -205,6 +205,18 @@ J ButtonObject(const std::string& name, const std::string& path, const std::stri
                   J::array({TextObject("Text", path + "/Text", key, text, 60, w - 40, h - 30, 0, 6, kUiWhite)}));
 }
 
+J IconButtonObject(const std::string& name, const std::string& path, const std::string& texture, const std::string& icon,
+                   const std::string& key, const std::string& text, float w, float h, float x, float y, bool turns) {
+    constexpr float kIcon = 76;
+    J mirror = Comp("RtlMirror");
+    if (turns) mirror["fields"] = {{"m_TurnIcon", true}};
+    return Object(name,
+                  J::array({Rect(w, h, x, y), Picture(texture, kUiWhite, true, 56), Comp("ButtonCustomized"), mirror}),
+                  J::array({Object("Icon", J::array({Rect(kIcon, kIcon, -w / 2 + 24 + kIcon / 2, 6), Picture(icon)})),
+                            TextObject("Text", path + "/Text", key, text, 60, w - 64 - kIcon, h - 30, kIcon / 2 + 4, 6,
+                                       kUiWhite)}));
+}
+
 J CloseButton(const std::string& name, float x, float y) {
     return Object(name, J::array({Rect(110, 110, x, y), Picture("close.png", kUiWhite, true), Comp("ButtonCustomized")}));
 }

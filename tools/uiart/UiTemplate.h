@@ -71,6 +71,11 @@ UiJson TitleObject(const std::string& path, const std::string& key, const std::s
 // A raised button with its label; `path` is the button's own path in the template.
 UiJson ButtonObject(const std::string& name, const std::string& path, const std::string& texture,
                     const std::string& key, const std::string& text, float w, float h, float x, float y);
+// A raised button with an icon before its label, the pair mirrored for right-to-left languages;
+// `turns` turns the icon round with it (an arrow pointing on).
+UiJson IconButtonObject(const std::string& name, const std::string& path, const std::string& texture,
+                        const std::string& icon, const std::string& key, const std::string& text, float w, float h,
+                        float x, float y, bool turns = false);
 UiJson CloseButton(const std::string& name, float x, float y);
 UiJson Key(float time, float value);
 UiJson Curve(std::initializer_list<std::pair<float, float>> keys);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/uiart/UiIcons.h"
 #include "tools/uiart/UiTemplate.h"
 
 namespace tools {
@@ -141,18 +142,18 @@ J WinPopTemplate() {
         J::array({Object("Dim", J::array({Rect(2400, 4200, 0, 0), Comp("Image", {{"sprite", "builtin:white"},
                                                                                  {"color", "#101820B3"},
                                                                                  {"raycastTarget", true}})})),
-                  ButtonObject("GuideHomeBtn", "Panel/BtnArea/GuidePanel/GuideHomeBtn", "button_coral.png", "game_home",
-                               "Home", 280, 150, -215, 0),
+                  IconButtonObject("GuideHomeBtn", "Panel/BtnArea/GuidePanel/GuideHomeBtn", "button_coral.png",
+                                   "icon_home.png", "game_home", "Home", 330, 150, -205, 0),
                   Object("Tip", J::array({Rect(620, 150, -60, 200), Picture("bar_back.png", kWhite, false, 30)}),
                          J::array({TextObject("Text", "Panel/BtnArea/GuidePanel/Tip/Text", "win_guide_home",
                                               "Tap Home to build your island!", 44, 580, 120, 0, 0, kWhite)})),
-                  Object("Pointer", J::array({Rect(90, 90, -215, 110), Picture("pointer.png")}))}),
+                  Object("Pointer", J::array({Rect(90, 90, -205, 110), Picture("pointer.png")}))}),
         false);
     J buttons = Object("BtnArea", J::array({Rect(800, 200, 0, -461)}),
-                       J::array({ButtonObject("HomeBtn", "Panel/BtnArea/HomeBtn", "button_coral.png", "game_home", "Home",
-                                              280, 150, -215, 0),
-                                 ButtonObject("NextBtn", "Panel/BtnArea/NextBtn", "button_mint.png", "win_next", "Next",
-                                              320, 150, 127, 0),
+                       J::array({IconButtonObject("HomeBtn", "Panel/BtnArea/HomeBtn", "button_coral.png", "icon_home.png",
+                                                  "game_home", "Home", 330, 150, -205, 0),
+                                 IconButtonObject("NextBtn", "Panel/BtnArea/NextBtn", "button_mint.png", "icon_next.png",
+                                                  "win_next", "Next", 350, 150, 185, 0, true),
                                  guide}));
     J content = J::array(
         {Object("TopBar", J::array({Rect(1000, 120, 0, -110, Vec(0.5f, 1)), Comp("RtlMirror")}),
@@ -204,8 +205,8 @@ J SpecialRecommondTemplate() {
                             TitleObject("Panel/Title", "special_title", "Special level", 84, 760, 0, 120),
                             TextObject("Desc", "Panel/Desc", "special_desc", "Try a harder level for a bigger reward!",
                                        52, 700, 170, 0, -30),
-                            ButtonObject("PlayBtn", "Panel/PlayBtn", "button_mint.png", "special_play", "Play", 440, 160,
-                                         0, -220),
+                            IconButtonObject("PlayBtn", "Panel/PlayBtn", "button_mint.png", "icon_play.png", "special_play",
+                                             "Play", 440, 160, 0, -220),
                             Object("SkipBtn", J::array({Rect(440, 100, 0, -380), Comp("ButtonCustomized"),
                                                         Comp("Image", {{"sprite", "builtin:white"},
                                                                        {"color", "#FFFFFF00"},
@@ -321,6 +322,10 @@ std::vector<WinArtPicture> WinArt::Pictures() {
     out.push_back({win + "/thumb_frame.png", Shapes(96, 96, {Rounded(48, 48, 94, 94, 24, P::Hex(0xFFFFFF)),
                                                              Rounded(48, 48, 84, 84, 18, P::SandEdge())})});
     out.push_back({win + "/thumb_empty.png", Shapes(90, 160, {Rounded(45, 80, 90, 160, 8, P::Hex(0xE2D3B0))})});
+    // The buttons' icons, white under the template's tint.
+    out.push_back({win + "/icon_home.png", Shapes(128, 128, UiIcons::Home(P::White()))});
+    out.push_back({win + "/icon_next.png", Shapes(128, 128, UiIcons::Next(P::White()))});
+    out.push_back({win + "/icon_play.png", Shapes(128, 128, UiIcons::Play(P::White()))});
     out.push_back({win + "/pointer.png", Shapes(96, 96, {Circle(48, 48, 44, P::Hex(0xFFFFFF, 0.5f)), Circle(48, 48, 28, P::White())})});
     {
         engine::PixelData badge = Badge();

@@ -36,6 +36,8 @@ void RtlMirror::Keep(engine::RectTransform* rect) {
         c.text = text;
         c.alignment = text->alignment();
     }
+    c.turns = m_TurnIcon && rect != transform() && rect->gameObject()->name() == "Icon";
+    c.scaleX = rect->localScale().x;
     children_.push_back(c);
 }
 
@@ -81,11 +83,17 @@ void RtlMirror::Apply(bool rightToLeft) {
             rect->SetAnchoredPosition({c.position.x, y});
         }
         if (engine::Text* text = c.text.Get()) text->SetAlignment(rightToLeft ? Mirrored(c.alignment) : c.alignment);
+        if (c.turns) {
+            const glm::vec3 scale = rect->localScale();
+            rect->SetLocalScale({rightToLeft ? -c.scaleX : c.scaleX, scale.y, scale.z});
+        }
     }
 }
 
 void RtlMirror::RegisterType() {
-    engine::TypeRegistry::Register<RtlMirror>("RtlMirror").Field("m_MirrorSelf", &RtlMirror::m_MirrorSelf);
+    engine::TypeRegistry::Register<RtlMirror>("RtlMirror")
+        .Field("m_MirrorSelf", &RtlMirror::m_MirrorSelf)
+        .Field("m_TurnIcon", &RtlMirror::m_TurnIcon);
 }
 
 } // namespace game

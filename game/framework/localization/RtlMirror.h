@@ -23,6 +23,8 @@ public:
     // The row itself also stands mirrored in its parent, for a row that sits over another
     // screen's mirrored row.
     bool m_MirrorSelf = false;
+    // The child named Icon points along the reading direction (an arrow on), so it turns round too.
+    bool m_TurnIcon = false;
 
     void Awake() override;
     void OnDestroy() override;
@@ -41,6 +43,8 @@ private:
         glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, position{0.0f}; // x is what mirrors
         engine::Ref<engine::Text> text;
         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+        bool turns = false;
+        float scaleX = 1.0f;
     };
 
     void OnLocalizationUpdated(LocalizationType type);
