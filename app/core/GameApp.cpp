@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,9 @@ bool GameApp::Start() {
     std::filesystem::create_directories(dataFolder_, ec);
     if (ec) return Fail(StartFailure::DataFolder, "cannot create the data folder " + dataFolder_ + ": " + ec.message());
     engine::Application::SetPersistentDataPath(dataFolder_);
+    // Choosing a sound driver can take a tenth of a second; it runs beside the launch, and the
+    // first sound loaded waits for it instead of a frame.
+    engine::AudioDevice::OpenInBackground();
     // A run with a seed draws the same random numbers every time.
     if (options_.seed) engine::Random::Shared().InitState(static_cast<uint32_t>(*options_.seed));
 
