@@ -148,8 +148,10 @@ TEST_F(LabelFitTest, EveryTranslatedTextOfEveryTemplateFitsInEveryLanguage) {
 }
 
 TEST_F(LabelFitTest, TitlesKeepTheirSizeInEveryScript) {
-    // A title may shrink for a long translation, never because a script's lines are taller: one
-    // line of it at its full size fits its rect's height in every script.
+    // A title (any label of headline size) may shrink for a long translation, never because a
+    // script's lines are taller: one line of it at its full size fits its rect's height in every
+    // script.
+    constexpr int32_t kHeadline = 70;
     engine::Transform* canvas = MakeCanvas();
     int32_t checked = 0;
     for (const TemplateFile& file : TranslatedTemplates()) {
@@ -160,7 +162,10 @@ TEST_F(LabelFitTest, TitlesKeepTheirSizeInEveryScript) {
         screen->SetActive(true);
         std::vector<LocalizationBind*> titles;
         for (LocalizationBind* bind : screen->GetComponentsInChildren<LocalizationBind>(true))
-            if (bind->gameObject()->name() == "Title" && bind->TmpUGUI) titles.push_back(bind);
+            if (const engine::Text* text = bind->TmpUGUI.Get();
+                text != nullptr &&
+                (text->resizeTextForBestFit() ? text->resizeTextMaxSize() : text->fontSize()) >= kHeadline)
+                titles.push_back(bind);
         for (int32_t l = LocalizationTypeUtil::kFirst; l <= LocalizationTypeUtil::kLast; ++l) {
             const auto language = static_cast<LocalizationType>(l);
             LocalizationManager::Instance().ChangeLocalization(language);

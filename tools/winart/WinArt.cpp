@@ -160,7 +160,7 @@ J WinPopTemplate() {
                 J::array({AssetLabel("GoldLab", "Panel/TopBar/GoldLab", "GoldCoin", "coin.png", -250),
                           AssetLabel("BuildingLab", lab, "BuildingCoin", "nut.png", 250, J::array({hit}))})),
          Window(900, 1320, 20),
-         TextObject("WellDone", "Panel/WellDone", "win_well_done", "Well done!", 96, 760, 150, 0, 495),
+         TextObject("WellDone", "Panel/WellDone", "win_well_done", "Well done!", 96, 760, TitleHeight(96), 0, 495),
          nutEffect,
          Object("NutLine", J::array({Rect(620, 160, 0, 169), Comp("RtlMirror")}),
                 J::array({Object("Icon", J::array({Rect(120, 120, -150, 0), Picture("nut.png")})),
