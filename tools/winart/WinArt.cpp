@@ -108,14 +108,16 @@ J WinPopTemplate() {
                     J::array({Rect(780, 160, 0, -18),
                               Comp("CustomProgress", {{"progressBar", "Panel/GoldProgress/Bar/Fill"},
                                                       {"contentText", "Panel/GoldProgress/Bar/Text"},
-                                                      {"progressType", "FillAmount"}})}),
+                                                      {"progressType", "FillAmount"}}),
+                              Comp("RtlMirror")}),
                     J::array({Object("Icon", J::array({Rect(150, 150, -320, 6), Picture("giftbox.png")})),
                               ProgressBar("Bar", "bar_gold.png", 560, 70, 0)}));
     J theme = Object("ThemeProgress",
                      J::array({Rect(780, 230, 0, -200),
                                Comp("CustomProgress", {{"progressBar", "Panel/ThemeProgress/Bar/Fill"},
                                                        {"contentText", "Panel/ThemeProgress/Bar/Text"},
-                                                       {"progressType", "FillAmount"}})}),
+                                                       {"progressType", "FillAmount"}}),
+                               Comp("RtlMirror")}),
                      J::array({Object("Frame", J::array({Rect(124, 212, -320, 0), Picture("thumb_frame.png", kWhite, false, 24)}),
                                       J::array({Object("Thumb", J::array({Rect(100, 178, 0, 0), Picture("thumb_empty.png")}))})),
                                ProgressBar("Bar", "bar_mint.png", 560, 70, 0)}));
