@@ -1,11 +1,13 @@
 #include "engine/anim/AnimationTypes.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/log/Log.h"
 

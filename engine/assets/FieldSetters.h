@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/assets/TypeRegistration.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Prefab.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 

@@ -1,7 +1,9 @@
 #include "engine/assets/Prefab.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"

@@ -1,7 +1,9 @@
 #include "engine/assets/TypeRegistry.h"
 
 #include <mutex>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/core/SeamImpl.h"
 
 namespace engine {

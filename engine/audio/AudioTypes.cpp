@@ -1,8 +1,10 @@
 #include "engine/audio/AudioTypes.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"

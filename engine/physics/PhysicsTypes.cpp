@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsTypes.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 

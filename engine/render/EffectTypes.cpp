@@ -1,9 +1,11 @@
 #include "engine/render/EffectTypes.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/ColorJson.h"
 #include "engine/render/LineRenderer.h"

@@ -1,6 +1,7 @@
 #include "engine/render/EffectTypes.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Player.h"

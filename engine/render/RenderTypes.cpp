@@ -9,6 +9,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/FieldSetters.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorJson.h"

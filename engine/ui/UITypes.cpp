@@ -1,12 +1,14 @@
 #include "engine/ui/UITypes.h"
 
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/FieldSetters.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/ColorJson.h"

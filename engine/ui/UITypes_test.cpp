@@ -1,6 +1,7 @@
 #include "engine/ui/UITypes.h"
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "game/shell/ShellComponentTypes.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/shell/launch/DemoPage.h"
 #include "game/shell/launch/GameLauncher.h"

@@ -1,6 +1,8 @@
 // Levels played end to end: the game started through the same start-up library as hexisle on a
 // fresh store, the level screen opened, and the solver's moves tapped on the bolts through the
 // event system, stepped with the fake clock.
+#include <nlohmann/json.hpp>
+
 #include "tests/coreplay/LevelScreenTest.h"
 
 #include "game/framework/save/SaveKeys.h"

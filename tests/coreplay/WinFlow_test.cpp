@@ -5,6 +5,7 @@
 #include "tests/coreplay/LevelScreenTest.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "game/framework/testing/BindFake.h"
 #include "game/coreplay/ui/CoreplaySetting.h"

@@ -124,7 +124,7 @@ TEST(SourceTree, OnlyTheWiringBindsAPort) {
 // The JSON library is the build's heaviest header: product headers carry only its declarations
 // (<nlohmann/json_fwd.hpp>), except the few made for the sources that read fields and records.
 TEST(SourceTree, HeadersCarryOnlyTheJsonDeclarations) {
-    const std::set<std::string> readers = {"engine/assets/TypeRegistry.h", "engine/assets/SerializedValue.h",
+    const std::set<std::string> readers = {"engine/assets/TypeRegistration.h", "engine/assets/SerializedValue.h",
                                            "engine/assets/FieldSetters.h", "engine/anim/JsonField.h",
                                            "game/framework/util/JsonRecord.h"};
     const std::regex whole(R"re(^\s*#\s*include\s*<nlohmann/json\.hpp>)re");

@@ -1,5 +1,6 @@
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"

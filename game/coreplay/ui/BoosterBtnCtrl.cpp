@@ -1,10 +1,12 @@
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
+#include "game/shell/ui/UIBaseFields.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "game/coreplay/ui/CoreplaySetting.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/ui/GamePanel.h"

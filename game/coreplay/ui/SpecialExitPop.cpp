@@ -1,8 +1,10 @@
 #include "game/coreplay/ui/SpecialExitPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

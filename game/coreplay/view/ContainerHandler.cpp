@@ -1,6 +1,7 @@
 #include "game/coreplay/view/ContainerHandler.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"

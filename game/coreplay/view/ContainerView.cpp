@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/coreplay/model/ContainerData.h"

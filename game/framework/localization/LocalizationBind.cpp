@@ -1,5 +1,6 @@
 #include "game/framework/localization/LocalizationBind.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/core/AppEventHub.h"

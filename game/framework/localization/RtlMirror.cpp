@@ -1,6 +1,6 @@
 #include "game/framework/localization/RtlMirror.h"
 
-#include "engine/assets/TypeRegistry.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"

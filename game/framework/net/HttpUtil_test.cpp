@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"

@@ -1,7 +1,9 @@
 #include "game/framework/ui/MutiPiecesShadowUtil.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Action.h"
 #include "engine/core/Player.h"

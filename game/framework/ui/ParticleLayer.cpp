@@ -1,7 +1,9 @@
 #include "game/framework/ui/ParticleLayer.h"
 
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystemRenderer.h"

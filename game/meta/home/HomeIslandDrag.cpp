@@ -1,5 +1,6 @@
 #include "game/meta/home/HomeIslandDrag.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/ui/PointerEventData.h"

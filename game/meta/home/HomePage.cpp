@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "game/coreplay/level/CoreplayMgr.h"
@@ -12,6 +13,7 @@
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/meta/island/IslandAutoRotation.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

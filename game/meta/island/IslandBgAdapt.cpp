@@ -1,5 +1,6 @@
 #include "game/meta/island/IslandBgAdapt.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/ui/ScreenAdapter.h"

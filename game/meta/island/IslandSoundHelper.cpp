@@ -1,5 +1,6 @@
 #include "game/meta/island/IslandSoundHelper.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/text/Format.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"

@@ -1,5 +1,6 @@
 #include "game/meta/island/IslandViews.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace game {

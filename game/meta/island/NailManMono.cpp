@@ -1,5 +1,6 @@
 #include "game/meta/island/NailManMono.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/WaitCache.h"

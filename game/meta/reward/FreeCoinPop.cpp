@@ -1,10 +1,12 @@
 #include "game/meta/reward/FreeCoinPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/ads/ADPlacement.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +20,7 @@
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 

@@ -1,9 +1,11 @@
 #include "game/meta/shop/RemoveAdPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/meta/shop/ShopMgr.h"
 #include "game/shell/events/GameEventHub.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

@@ -1,7 +1,9 @@
 #include "game/meta/shop/ShopItems.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/LocalizationType.h"

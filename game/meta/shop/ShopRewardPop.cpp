@@ -1,10 +1,12 @@
 #include "game/meta/shop/ShopRewardPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/shell/events/AssetType.h"
 #include "game/shell/audio/AudioManager.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

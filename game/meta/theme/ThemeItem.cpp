@@ -1,5 +1,6 @@
 #include "game/meta/theme/ThemeItem.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

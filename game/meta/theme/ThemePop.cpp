@@ -1,5 +1,6 @@
 #include "game/meta/theme/ThemePop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -10,6 +11,7 @@
 #include "game/meta/theme/ThemeBgDownloader.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/shell/events/GameEventHub.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/meta/theme/ThemeScroll.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"

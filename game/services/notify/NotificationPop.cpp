@@ -1,9 +1,11 @@
 #include "game/services/notify/NotificationPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/services/notify/InAppNotificationCtr.h"
 #include "game/services/notify/NotificationSender.h"
 #include "game/shell/launch/AppFocusCtrl.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

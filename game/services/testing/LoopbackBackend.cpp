@@ -1,5 +1,7 @@
 #include "game/services/testing/LoopbackBackend.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/system/Base64.h"
 #include "game/framework/net/BackendEndpoints.h"
 

@@ -1,10 +1,12 @@
 #include "game/shell/launch/DemoPage.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/ui/ButtonCustomized.h"
 #include "game/shell/ui/GlobalTip.h"
+#include "game/shell/ui/UIBaseFields.h"
 
 namespace game {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/SeamImpl.h"

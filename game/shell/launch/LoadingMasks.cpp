@@ -4,6 +4,7 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"

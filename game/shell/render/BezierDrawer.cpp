@@ -1,5 +1,6 @@
 #include "game/shell/render/BezierDrawer.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/log/LogUtil.h"

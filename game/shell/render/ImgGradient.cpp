@@ -1,7 +1,9 @@
 #include "game/shell/render/ImgGradient.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/render/ColorJson.h"

@@ -1,5 +1,8 @@
 #include "game/shell/render/ParticleSystemColorHelper.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ColorJson.h"

@@ -1,6 +1,8 @@
 #include "game/shell/settings/FeedbackPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "game/shell/settings/FeedbackRequest.h"
+#include "game/shell/settings/FormPopFields.h"
 
 namespace game {
 

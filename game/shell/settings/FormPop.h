@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/InputField.h"
@@ -33,15 +34,8 @@ public:
     // The pending close's timer, -1 when none.
     int32_t PendingCloseId() const { return closeTimerId_; }
 
-    template <class T> static void RegisterFormFields(engine::TypeRegistry::Builder<T>& b) {
-        UIBase::RegisterFields(b);
-        // The members live on this base: each is named as a member of the registered type.
-        b.Reference("m_CloseBtn", static_cast<engine::Ref<ButtonCustomized> T::*>(&FormPop::m_CloseBtn))
-            .Reference("m_OkBtn", static_cast<engine::Ref<ButtonCustomized> T::*>(&FormPop::m_OkBtn))
-            .Reference("m_InputFiled", static_cast<engine::Ref<engine::InputField> T::*>(&FormPop::m_InputFiled))
-            .Reference("m_TipObj", static_cast<engine::Ref<engine::GameObject> T::*>(&FormPop::m_TipObj))
-            .Reference("m_PlaceHolder", static_cast<engine::Ref<engine::Text> T::*>(&FormPop::m_PlaceHolder));
-    }
+    // The form's prefab fields, for its two screens' registrations (FormPopFields.h).
+    template <class T> static void RegisterFormFields(engine::TypeRegistry::Builder<T>& b);
 
 protected:
     // Sends a text that is not empty.

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIConfigMgr.h"
 
 namespace game {

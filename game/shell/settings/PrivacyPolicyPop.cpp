@@ -1,8 +1,10 @@
 #include "game/shell/settings/PrivacyPolicyPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/core/Application.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/ServerLinks.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
 

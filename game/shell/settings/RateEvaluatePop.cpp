@@ -1,10 +1,12 @@
 #include "game/shell/settings/RateEvaluatePop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/RateMgr.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/core/Application.h"
 #include "engine/core/RectTransform.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/shell/settings/SettingMgr.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

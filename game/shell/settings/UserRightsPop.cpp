@@ -1,8 +1,10 @@
 #include "game/shell/settings/UserRightsPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/FeedbackRequest.h"
+#include "game/shell/settings/FormPopFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/shell/ui/ButtonCustomized.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

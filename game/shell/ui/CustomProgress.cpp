@@ -1,7 +1,9 @@
 #include "game/shell/ui/CustomProgress.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"

@@ -1,9 +1,11 @@
 #include "game/shell/ui/DownloadPop.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/framework/log/LogUtil.h"
+#include "game/shell/ui/UIBaseFields.h"
 
 namespace game {
 namespace {

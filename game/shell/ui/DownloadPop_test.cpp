@@ -5,6 +5,7 @@
 #include "game/shell/ui/DownloadPop.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/GameObject.h"

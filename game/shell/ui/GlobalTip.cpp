@@ -1,6 +1,7 @@
 #include "game/shell/ui/GlobalTip.h"
 
 #include "engine/assets/Prefab.h"
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/WaitCache.h"
 #include "game/framework/ui/ImageColorUtil.h"
+#include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

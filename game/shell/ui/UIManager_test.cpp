@@ -1,11 +1,13 @@
 #include "game/shell/ui/UIManager.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
 #include "engine/render/Camera.h"
@@ -13,6 +15,7 @@
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/shell/ui/UIBaseFields.h"
 
 namespace game {
 namespace {
