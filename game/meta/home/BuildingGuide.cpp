@@ -1,5 +1,6 @@
 #include "game/meta/home/BuildingGuide.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 
 namespace game {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/core/FrameHandler.h"
 #include "game/framework/log/LogUtil.h"

@@ -1,5 +1,6 @@
 #include "game/meta/island/FlyFiller.h"
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"

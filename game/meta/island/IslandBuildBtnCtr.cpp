@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/render/MaterialJson.h"
 #include "engine/tween/Tweens.h"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/framework/log/LogUtil.h"
