@@ -12,7 +12,10 @@
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/settings/ServerLinks.h"
 #include "sdk/android/AndroidPluginUtil.h"
+#include "sdk/bidding/HeaderBiddingSdk.h"
 #include "sdk/browser/Browser.h"
+#include "sdk/consent/ConsentForm.h"
+#include "sdk/mediation/MediationSdk.h"
 
 namespace testsupport {
 
@@ -30,6 +33,9 @@ void ForgetGameRun() {
     engine::Seam<engine::PlayerPrefs::State>::Reset();
     engine::Seam<sdk::Browser::State>::Reset();
     engine::Seam<sdk::AndroidPluginUtil::State>::Reset();
+    engine::Seam<sdk::MediationSdk::State>::Reset();
+    engine::Seam<sdk::HeaderBiddingSdk::State>::Reset();
+    engine::Seam<sdk::ConsentForm::State>::Reset();
 }
 
 } // namespace testsupport

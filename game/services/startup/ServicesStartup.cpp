@@ -11,6 +11,7 @@
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/backend/MgrRemoteConfig.h"
 #include "game/services/backend/RegistHelper.h"
+#include "game/services/startup/MgrUMP.h"
 #include "game/services/startup/SdkInitializer.h"
 #include "game/shell/services/ServicesLink.h"
 
@@ -66,6 +67,7 @@ public:
         });
     }
     void SendSDKLimitPrivacyTag() override { SdkInitializer::SendSDKLimitPrivacyTag(); }
+    void ShowGDPRDialog() override { MgrUMP::Instance()->ShowGDPRDialog(); }
     void LogCoolStart() override { GameAnalytics::LogCoolStart(); }
     void LogHotStart() override { GameAnalytics::LogHotStart(); }
     void LogExitToBack(int64_t InGameTime) override { GameAnalytics::LogExitToBack(InGameTime); }
