@@ -30,7 +30,7 @@
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/startup/ServicesStartup.h"
-#include "game/services/testing/LoopbackBackend.h"
+#include "game/services/testing/LoopbackGameServices.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/WelcomePop.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -46,8 +46,6 @@ namespace {
 using nlohmann::json;
 using Names = std::vector<std::string>;
 
-constexpr const char* kBodyKey = "LoopbackBodyKey12345";
-
 json ParamOf(const json& record, const std::string& name) {
     for (const json& p : record.value("parameters", json::array()))
         if (p["name"] == name) return p["value"];
@@ -60,25 +58,7 @@ size_t IndexOf(const Names& calls, const std::string& call) {
 
 class AdsFlowTest : public LevelScreenTest {
 protected:
-    AdsFlowTest() : backend_(kBodyKey) {
-        ForgetServices();
-        backend_.Start();
-        engine::Seam<BackendEndpoints::State>::Get().values =
-            std::make_unique<BackendEndpoints::Values>(BackendEndpoints::Values{backend_.BaseAddress(), kBodyKey});
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
-            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
-    }
-    ~AdsFlowTest() override {
-        Quit();
-        backend_.Stop();
-        ForgetServices();
-        engine::Seam<BackendEndpoints::State>::Reset();
-        engine::Seam<engine::NetworkReachability::State>::Reset();
-    }
-    static void ForgetServices() {
-        engine::Seam<EventSender::State>::Reset();
-        engine::Seam<GameAnalytics::State>::Reset();
-    }
+    ~AdsFlowTest() override { Quit(); }
     // The stand-ins answering within a few frames; the consent form as asked.
     static void QuickSdks(sdk::ConsentAnswer consent) {
         sdk::ConsentForm::SetConfig({.answer = consent, .answerFrames = 3});
@@ -159,7 +139,8 @@ protected:
     }
     GamePanel* Panel() const { return dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel)); }
 
-    testsupport::LoopbackBackend backend_;
+    testsupport::LoopbackGameServices loopback_;
+    testsupport::LoopbackBackend& backend_ = loopback_.backend;
 };
 
 TEST_F(AdsFlowTest, PlayThenConsentThenTheSdksInOrderThenARewardedVideoGrantsTheBolt) {

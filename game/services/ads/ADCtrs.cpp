@@ -29,39 +29,40 @@ void FullscreenADCtr::DoUpdate() {
     CheckFixFake(*unit);
 }
 
-void FullscreenADCtr::CheckNextLoad(FullscreenADUnit& unit) {
-    if (unit.adStatus != ADStatus::None) {
-        lastCheckLoadTimer = 0.0f;
-        return;
+namespace {
+
+// A check that runs once its timer passes `period` while its state lasts; the timer restarts
+// whenever the state is left.
+bool PeriodDue(bool inState, float& timer, float dt, float period) {
+    if (!inState) {
+        timer = 0.0f;
+        return false;
     }
-    lastCheckLoadTimer += deltaTime;
+    timer += dt;
+    if (timer <= period) return false;
+    timer = 0.0f;
+    return true;
+}
+
+} // namespace
+
+void FullscreenADCtr::CheckNextLoad(FullscreenADUnit& unit) {
     AdRunState::Loop& loop = Loop();
-    if (lastCheckLoadTimer <= GetDelayInterval(loop.FirstLoad, unit.continue_failed_count)) return;
-    lastCheckLoadTimer = 0.0f;
+    if (!PeriodDue(unit.adStatus == ADStatus::None, lastCheckLoadTimer, deltaTime,
+                   GetDelayInterval(loop.FirstLoad, unit.continue_failed_count)))
+        return;
     loop.FirstLoad = false;
     unit.load();
 }
 
 void FullscreenADCtr::CheckOverTime(FullscreenADUnit& unit) {
-    if (unit.adStatus != ADStatus::Loaded) {
-        lastCheckOverTimer = 0.0f;
-        return;
-    }
-    lastCheckOverTimer += deltaTime;
-    if (lastCheckOverTimer <= AdConst::CHECKOVER_INTERVAL_SECONDS) return;
-    lastCheckOverTimer = 0.0f;
-    unit.checkFixOverTime();
+    if (PeriodDue(unit.adStatus == ADStatus::Loaded, lastCheckOverTimer, deltaTime, AdConst::CHECKOVER_INTERVAL_SECONDS))
+        unit.checkFixOverTime();
 }
 
 void FullscreenADCtr::CheckFixFake(FullscreenADUnit& unit) {
-    if (unit.adStatus != ADStatus::LoadFake) {
-        lastCheckFakeTimer = 0.0f;
-        return;
-    }
-    lastCheckFakeTimer += deltaTime;
-    if (lastCheckFakeTimer <= AdConst::CHECKFAKE_INTERVAL_SECONDS) return;
-    lastCheckFakeTimer = 0.0f;
-    CheckFake();
+    if (PeriodDue(unit.adStatus == ADStatus::LoadFake, lastCheckFakeTimer, deltaTime, AdConst::CHECKFAKE_INTERVAL_SECONDS))
+        CheckFake();
 }
 
 void FullscreenADCtr::CheckForceFix() {

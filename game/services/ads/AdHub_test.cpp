@@ -363,7 +363,7 @@ TEST_F(AdHubTest, UnitIdsComeFromTheSettingsAndOnlyTheOtherMediationHasNone) {
     EXPECT_EQ(ADConfig::SDKKey().size(), 9u);
     EXPECT_NE(ADConfig::IADUnit(), "12345");
     LvpInterstitialAd unit(ADConfig::IADUnit());
-    EXPECT_EQ(unit.interstitialAd->unitId(), ADConfig::IADUnit());
+    EXPECT_EQ(unit.ad->unitId(), ADConfig::IADUnit());
 }
 
 } // namespace

@@ -80,47 +80,17 @@ float ScreenWidthInUnits() {
 // ---- interstitial and rewarded ----
 
 LvpInterstitialAd::LvpInterstitialAd(const std::string& unitId)
-    : BaseIAD(unitId),
-      interstitialAd(std::make_unique<sdk::MediationFullscreenAd>(sdk::MediationFormat::Interstitial, unitId)) {
-    Subscribe(*interstitialAd, iadCallback);
+    : LvpFullscreenAd<BaseIAD>(unitId, sdk::MediationFormat::Interstitial) {
+    Subscribe(*ad, iadCallback);
 }
 
-bool LvpInterstitialAd::inner_isReady(const std::string& /*unitID*/) {
-    return interstitialAd && interstitialAd->IsAdReady();
-}
-void LvpInterstitialAd::inner_load(const std::string& /*unitId*/) {
-    if (interstitialAd) interstitialAd->LoadAd();
-}
-void LvpInterstitialAd::inner_show(const std::string& /*unitID*/) {
-    if (interstitialAd) interstitialAd->ShowAd();
-}
-void LvpInterstitialAd::inner_destroy() {
-    if (interstitialAd) interstitialAd->DestroyAd();
-    interstitialAd.reset();
-}
-
-LvpRewardedAd::LvpRewardedAd(const std::string& unitId)
-    : BaseVAD(unitId), rewardedAd(std::make_unique<sdk::MediationFullscreenAd>(sdk::MediationFormat::Rewarded, unitId)) {
-    Subscribe(*rewardedAd, radCallback);
+LvpRewardedAd::LvpRewardedAd(const std::string& unitId) : LvpFullscreenAd<BaseVAD>(unitId, sdk::MediationFormat::Rewarded) {
+    Subscribe(*ad, radCallback);
     std::weak_ptr<VADCallbackHandler> cb = radCallback;
     // The SDK's reward item itself is not read.
-    rewardedAd->OnAdRewarded = [cb](const sdk::MediationAdInfo& info, const sdk::MediationReward&) {
+    ad->OnAdRewarded = [cb](const sdk::MediationAdInfo& info, const sdk::MediationReward&) {
         if (auto c = cb.lock()) c->onAdRewarded(Or(info.adNetwork, "unknown"), Safe(info.description));
     };
-}
-
-bool LvpRewardedAd::inner_isReady(const std::string& /*unitID*/) {
-    return rewardedAd && rewardedAd->IsAdReady();
-}
-void LvpRewardedAd::inner_load(const std::string& /*unitId*/) {
-    if (rewardedAd) rewardedAd->LoadAd();
-}
-void LvpRewardedAd::inner_show(const std::string& /*unitID*/) {
-    if (rewardedAd) rewardedAd->ShowAd();
-}
-void LvpRewardedAd::inner_destroy() {
-    if (rewardedAd) rewardedAd->DestroyAd();
-    rewardedAd.reset();
 }
 
 // ---- the header-bidding banner ----

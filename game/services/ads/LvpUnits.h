@@ -14,28 +14,38 @@
 
 namespace game {
 
-class LvpInterstitialAd final : public BaseIAD {
+// The interstitial and rewarded units on the SDK's ad objects: one object per unit serves every
+// load of the run.
+template <class Base> class LvpFullscreenAd : public Base {
 public:
-    explicit LvpInterstitialAd(const std::string& unitId);
-    bool inner_isReady(const std::string& unitID) override;
-    void inner_load(const std::string& unitId) override;
-    void inner_show(const std::string& unitID) override;
-    void inner_destroy() override;
+    bool inner_isReady(const std::string& /*unitID*/) override { return ad && ad->IsAdReady(); }
+    void inner_load(const std::string& /*unitId*/) override {
+        if (ad) ad->LoadAd();
+    }
+    void inner_show(const std::string& /*unitID*/) override {
+        if (ad) ad->ShowAd();
+    }
+    void inner_destroy() override {
+        if (ad) ad->DestroyAd();
+        ad.reset();
+    }
     bool inner_reusable() override { return true; }
 
-    std::unique_ptr<sdk::MediationFullscreenAd> interstitialAd;
+    std::unique_ptr<sdk::MediationFullscreenAd> ad;
+
+protected:
+    LvpFullscreenAd(const std::string& unitId, sdk::MediationFormat format)
+        : Base(unitId), ad(std::make_unique<sdk::MediationFullscreenAd>(format, unitId)) {}
 };
 
-class LvpRewardedAd final : public BaseVAD {
+class LvpInterstitialAd final : public LvpFullscreenAd<BaseIAD> {
+public:
+    explicit LvpInterstitialAd(const std::string& unitId);
+};
+
+class LvpRewardedAd final : public LvpFullscreenAd<BaseVAD> {
 public:
     explicit LvpRewardedAd(const std::string& unitId);
-    bool inner_isReady(const std::string& unitID) override;
-    void inner_load(const std::string& unitId) override;
-    void inner_show(const std::string& unitID) override;
-    void inner_destroy() override;
-    bool inner_reusable() override { return true; }
-
-    std::unique_ptr<sdk::MediationFullscreenAd> rewardedAd;
 };
 
 class LvpApsBAD final : public BaseBAD {
