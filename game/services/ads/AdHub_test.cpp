@@ -20,6 +20,7 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/services/ads/ADConfig.h"
+#include "game/services/ads/DeviceTypeUtil.h"
 #include "game/services/ads/LvpUnits.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/ads/MgrMediation.h"
@@ -364,6 +365,23 @@ TEST_F(AdHubTest, UnitIdsComeFromTheSettingsAndOnlyTheOtherMediationHasNone) {
     EXPECT_NE(ADConfig::IADUnit(), "12345");
     LvpInterstitialAd unit(ADConfig::IADUnit());
     EXPECT_EQ(unit.ad->unitId(), ADConfig::IADUnit());
+}
+
+TEST_F(AdHubTest, TheBannerObjectUnitLoadsItsOwnBannerAndAnSdkWithoutAnAdaptiveSizeFailsTheHeightRule) {
+    sdk::MediationSdkConfig config = Quick();
+    config.banner.adaptiveHeight = -1.0f;
+    sdk::MediationSdk::SetConfig(config);
+    LvpBAD unit(ADConfig::BADUnit(), BADSize::AdaptivePhone);
+    const float height = unit.inner_adaptive_height_after_init(BADSize::AdaptivePhone);
+    EXPECT_FLOAT_EQ(height, -1.0f);
+    EXPECT_FALSE(BannerSizeUtil::IsHeightValidForBannerSize(height, BADSize::AdaptivePhone));
+    unit.show();
+    unit.load();
+    ASSERT_TRUE(StepUntil([&] { return unit.loadStatus == BADLoadStatus::Loaded; }, 1.0));
+    EXPECT_TRUE(unit.isShowing());
+    const Calls calls = sdk::MediationSdk::Calls();
+    EXPECT_LT(std::find(calls.begin(), calls.end(), "BannerAd.LoadAd()"), std::find(calls.begin(), calls.end(), "BannerAd.ShowAd()"));
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "BannerAd.ShowAd()"), calls.end());
 }
 
 } // namespace
