@@ -49,6 +49,10 @@
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/backend/MgrRemoteConfig.h"
+#include "game/services/notify/InAppNotificationCtr.h"
+#include "game/services/notify/NotificationMgr.h"
+#include "game/services/notify/NotificationPop.h"
+#include "game/services/notify/NotificationPopMgr.h"
 #include "game/services/startup/ServicesStartup.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
@@ -149,6 +153,7 @@ void GameApp::RegisterComponentTypes() {
     CoreplayViewTypes::Register();
     CoreplayUITypes::Register();
     RewardUITypes::Register();
+    NotificationPop::RegisterType();
 }
 
 bool GameApp::BuildLaunchScene() {
@@ -203,6 +208,9 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<CoreplayMgr>();
     ForgetOne<ADManager>();
     ForgetOne<CrashReporter>();
+    ForgetOne<NotificationMgr>();
+    ForgetOne<NotificationPopMgr>();
+    ForgetOne<InAppNotificationCtr>();
     ForgetOne<MgrADPro>();
     ForgetOne<ShopMgr>();
     ForgetOne<IslandCtrl>();

@@ -40,7 +40,6 @@ AndroidPluginConfig FromSettings() {
         config.android13OrNewer = d.value("android13OrNewer", config.android13OrNewer);
         config.answersAdvertisingId = d.value("answersAdvertisingId", config.answersAdvertisingId);
         config.advertisingId = d.value("advertisingId", config.advertisingId);
-        config.notificationPermission = d.value("notificationPermission", config.notificationPermission);
     } catch (const nlohmann::json::exception& e) {
         engine::Log::Error(std::string("Sdk/AndroidPlugin settings: a field has the wrong type: ") +
                            e.what());

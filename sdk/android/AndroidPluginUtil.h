@@ -18,7 +18,6 @@ struct AndroidPluginConfig {
     bool android13OrNewer = true;
     bool answersAdvertisingId = true;               // an advertising-id request is answered at all
     std::string advertisingId;                      // the answer; empty when tracking is limited
-    std::string notificationPermission = "Allowed"; // Allowed, Denied or NotDetermined
 };
 
 class AndroidPluginUtil {

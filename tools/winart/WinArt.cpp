@@ -469,6 +469,20 @@ J RateThanksTemplate() {
                             CloseButton("CloseBtn", 360, 280)}));
 }
 
+// The notification prompt after a win: the bell, why to allow, Allow and close.
+J NotificationTemplate() {
+    return Screen("NotificationPop", "NotificationPop", {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_OkBtn", "Panel/OkBtn"}},
+                  J::array({Window(820, 720),
+                            Object("Bell", J::array({Rect(170, 170, 0, 190), Picture("bell.png")})),
+                            TextObject("Title", "Panel/Title", "notif_perm_title", "Turn on notifications", 72, 700, 110,
+                                       0, 50),
+                            TextObject("Desc", "Panel/Desc", "notif_perm_desc",
+                                       "Get reminders about daily rewards and new levels.", 48, 680, 150, 0, -80),
+                            ButtonObject("OkBtn", "Panel/OkBtn", "button_mint.png", "notif_perm_allow", "Allow", 360, 150,
+                                         0, -250),
+                            CloseButton("CloseBtn", 360, 310)}));
+}
+
 std::string Text(const J& json) { return json.dump(1) + "\n"; }
 
 } // namespace
@@ -477,6 +491,7 @@ std::vector<WinArtText> WinArt::Templates() {
     return {{std::string(kWinFolder) + "/WinPop.prefab", Text(WinPopTemplate())},
             {std::string(kWinFolder) + "/SpecialRecommondPop.prefab", Text(SpecialRecommondTemplate())},
             {std::string(kWinFolder) + "/SpecialExitPop.prefab", Text(SpecialExitTemplate())},
+            {std::string(kWinFolder) + "/NotificationPop.prefab", Text(NotificationTemplate())},
             {std::string(kRateFolder) + "/RateEvaluatePop.prefab", Text(RateEvaluateTemplate())},
             {std::string(kRateFolder) + "/RateThanksPop.prefab", Text(RateThanksTemplate())}};
 }
@@ -511,6 +526,14 @@ std::vector<WinArtPicture> WinArt::Pictures() {
         engine::PixelData badge = Badge();
         out.push_back({win + "/badge.png", std::move(badge)});
     }
+    // A sun-coloured bell with its clapper and a coral dot: something new is waiting.
+    out.push_back({win + "/bell.png",
+                   Shapes(160, 160, {Circle(80, 28, 13, P::Hex(0xD9962A)), Rounded(80, 78, 92, 76, 34, P::Hex(0xD9962A)),
+                                     Circle(80, 100, 46, P::Hex(0xD9962A)), Circle(80, 148, 9, P::Hex(0xD9962A)),
+                                     Rounded(80, 80, 84, 72, 30, P::Sun()), Circle(80, 100, 42, P::Sun()),
+                                     Rounded(80, 46, 132, 26, 13, P::Hex(0xD9962A)), Rounded(80, 48, 124, 20, 10, P::Sun()),
+                                     Circle(64, 108, 12, P::Hex(0xFFFFFF, 0.35f)), Circle(124, 130, 22, P::CoralDark()),
+                                     Circle(124, 131, 19, P::Coral())})});
     out.push_back({rate + "/star_off.png", Star(false)});
     out.push_back({rate + "/star_on.png", Star(true)});
     {

@@ -16,6 +16,7 @@
 #include "sdk/browser/Browser.h"
 #include "sdk/consent/ConsentForm.h"
 #include "sdk/mediation/MediationSdk.h"
+#include "sdk/notify/NotificationService.h"
 
 namespace testsupport {
 
@@ -36,6 +37,7 @@ void ForgetGameRun() {
     engine::Seam<sdk::MediationSdk::State>::Reset();
     engine::Seam<sdk::HeaderBiddingSdk::State>::Reset();
     engine::Seam<sdk::ConsentForm::State>::Reset();
+    engine::Seam<sdk::NotificationService::State>::Reset();
 }
 
 } // namespace testsupport

@@ -1,6 +1,6 @@
 // For end-to-end tests: the services link replaced by one that records each call by name (with
-// the SDK start's privacy flag), reaching no backend; the consent dialog and the notification
-// permission still go to the plugin stand-in.
+// the SDK start's privacy flag), reaching no backend; the consent dialog still goes to the plugin
+// stand-in. The notifications keep their own link and reach the notification service's stand-in.
 #pragma once
 
 #include <algorithm>
@@ -31,10 +31,6 @@ public:
     void ShowGDPRDialog() override {
         calls.push_back("ShowGDPRDialog");
         ServicesLink::ShowGDPRDialog();
-    }
-    engine::Routine RequestNotificationPermission() override {
-        calls.push_back("RequestNotificationPermission");
-        return ServicesLink::RequestNotificationPermission();
     }
 };
 

@@ -23,6 +23,7 @@
 #include "game/shell/ads/ADPlacement.h"
 #include "game/shell/ads/AdDealHook.h"
 #include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/services/NotificationLink.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/CameraRenderMgr.h"
@@ -530,8 +531,11 @@ void GamePanel::OnGameWin() {
     RateStep step = RateStep::One;
     rate.GetRatePopType(type, step);
     if (type == RateShowType::None) {
-        // The notification prompt would be offered here; without it the win goes straight on.
-        ShowWinPop();
+        // The notification prompt opens the win popup itself when it is done.
+        if (NotificationLink::Current().CanShowNotificationPop())
+            UIManager::Instance()->Open(UIView::NotificationPop, UIView::None, {}, true);
+        else
+            ShowWinPop();
         return;
     }
     if (step == RateStep::Three)

@@ -7,7 +7,7 @@
 #include "game/framework/device/AdvertisingIdListener.h"
 #include "sdk/android/AdvertisingIdFetcher.h"
 #include "sdk/android/AndroidPluginUtil.h"
-#include "sdk/android/NotificationPermission.h"
+#include "sdk/notify/NotificationService.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ bool AndroidBridge::IsAndroid13OrNewer() {
 }
 
 bool AndroidBridge::CheckNotifyIsAllowed() {
-    return sdk::NotificationPermission::Status() == sdk::PermissionStatus::Allowed;
+    return sdk::NotificationService::Permission() == sdk::PermissionStatus::Allowed;
 }
 
 bool AndroidBridge::CheckHasNotificationPermission() {

@@ -17,7 +17,8 @@ TEST_F(AndroidBridgeTest, PluginCallsReachThePluginClass) {
 }
 
 TEST_F(AndroidBridgeTest, WithoutThePluginClassEveryCallFallsBack) {
-    Phone({.available = false, .mcc = "310", .android13OrNewer = true, .notificationPermission = "Denied"});
+    Phone({.available = false, .mcc = "310", .android13OrNewer = true});
+    Permission(sdk::PermissionStatus::Denied);
     EXPECT_EQ(AndroidBridge::GetMcc(), "");
     AndroidBridge::DoVibrator(40, 128);
     EXPECT_FALSE(AndroidBridge::IsAndroid13OrNewer());
@@ -31,16 +32,19 @@ TEST_F(AndroidBridgeTest, WithoutThePluginClassEveryCallFallsBack) {
 TEST_F(AndroidBridgeTest, NotificationPermissionCountsFromAndroid13On) {
     struct Case {
         bool android13;
-        std::string permission;
+        sdk::PermissionStatus permission;
         bool expected;
     } const cases[] = {
-        {false, "Denied", true}, {false, "Allowed", true},       {true, "Allowed", true},
-        {true, "Denied", false}, {true, "NotDetermined", false},
+        {false, sdk::PermissionStatus::Denied, true},         {false, sdk::PermissionStatus::Allowed, true},
+        {true, sdk::PermissionStatus::Allowed, true},         {true, sdk::PermissionStatus::Denied, false},
+        {true, sdk::PermissionStatus::NotDetermined, false},
     };
     for (const Case& c : cases) {
-        Phone({.android13OrNewer = c.android13, .notificationPermission = c.permission});
-        EXPECT_EQ(AndroidBridge::CheckHasNotificationPermission(), c.expected) << c.android13 << c.permission;
-        EXPECT_EQ(AndroidBridge::CheckNotifyIsAllowed(), c.permission == "Allowed");
+        Phone({.android13OrNewer = c.android13});
+        Permission(c.permission);
+        const std::string name = sdk::PermissionStatusName(c.permission);
+        EXPECT_EQ(AndroidBridge::CheckHasNotificationPermission(), c.expected) << c.android13 << name;
+        EXPECT_EQ(AndroidBridge::CheckNotifyIsAllowed(), c.permission == sdk::PermissionStatus::Allowed);
     }
 }
 

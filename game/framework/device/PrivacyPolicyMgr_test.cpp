@@ -104,7 +104,8 @@ TEST_F(PrivacyPolicyMgrTest, StartingAgainKeepsTheRecordsAndOneResumeHandler) {
     AppEventHub::Instance().UnRegister(AppEvent::OnAppResume,
                                        engine::Action<>::Bind<&PrivacyPolicyMgr::UpdateNotifInfo>());
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
-    Phone({.android13OrNewer = true, .notificationPermission = "Denied"});
+    Phone({.android13OrNewer = true});
+    Permission(sdk::PermissionStatus::Denied);
     AppEventHub::Instance().Trigger(AppEvent::OnAppResume);
     EXPECT_EQ(early->NotifOn(), 1);
 }
@@ -133,7 +134,8 @@ TEST_F(PrivacyPolicyMgrTest, NotificationStateFollowsEachResume) {
     Start();
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     EXPECT_EQ(Sent()["w18"], 1);
-    Phone({.android13OrNewer = true, .notificationPermission = "Denied"});
+    Phone({.android13OrNewer = true});
+    Permission(sdk::PermissionStatus::Denied);
     EXPECT_EQ(Sent()["w18"], 1); // nothing changes until the application resumes
     AppEventHub::Instance().Trigger(AppEvent::OnAppResume);
     EXPECT_EQ(Sent()["w18"], 0);

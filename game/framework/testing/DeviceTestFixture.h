@@ -14,6 +14,7 @@
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/device/UserIdInfo.h"
 #include "sdk/android/AndroidPluginUtil.h"
+#include "sdk/notify/NotificationService.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ protected:
     }
     static void ResetAll() {
         engine::Seam<sdk::AndroidPluginUtil::State>::Reset();
+        engine::Seam<sdk::NotificationService::State>::Reset();
         engine::Seam<AndroidBridge::State>::Reset();
         engine::Seam<DeviceInfo::State>::Reset();
         engine::Seam<UserIdInfo::State>::Reset();
@@ -38,6 +40,10 @@ protected:
     static void Phone(sdk::AndroidPluginConfig config) {
         sdk::AndroidPluginUtil::SetConfig(std::move(config));
         engine::Seam<AndroidBridge::State>::Reset();
+    }
+    // The phone's permission to post notifications.
+    static void Permission(sdk::PermissionStatus status) {
+        sdk::NotificationService::SetConfig({.permission = status});
     }
     // A new process on the same store: nothing held in memory survives, the store is reopened.
     static void Restart() {

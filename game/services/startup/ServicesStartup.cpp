@@ -11,8 +11,12 @@
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/backend/MgrRemoteConfig.h"
 #include "game/services/backend/RegistHelper.h"
+#include "game/services/notify/NotificationMgr.h"
+#include "game/services/notify/NotificationPopMgr.h"
+#include "game/services/notify/NotificationSender.h"
 #include "game/services/startup/MgrUMP.h"
 #include "game/services/startup/SdkInitializer.h"
+#include "game/shell/services/NotificationLink.h"
 #include "game/shell/services/ServicesLink.h"
 
 namespace game {
@@ -77,6 +81,17 @@ public:
     void InitRemoteConfig() override { MgrRemoteConfig::Init(); }
 };
 
+class NotificationServicesLink final : public NotificationLink {
+public:
+    void JoinBaseNotifications() override { NotificationMgr::Instance().JoinBaseNotifications(); }
+    void SendAll() override { NotificationMgr::Instance().SendAll(); }
+    void CancelAllNotifications() override { NotificationMgr::Instance().CancelAllNotifications(); }
+    engine::Routine RequestNotificationPermission() override {
+        return NotificationSender::RequestNotificationPermission();
+    }
+    bool CanShowNotificationPop() override { return NotificationPopMgr::Instance().CanShowNotificationPop(); }
+};
+
 } // namespace
 
 void ServicesStartup::InstallLinks() {
@@ -84,6 +99,7 @@ void ServicesStartup::InstallLinks() {
     IslandAnalyticsLink::Install(std::make_shared<AnalyticsIslandLink>());
     MetaAnalyticsLink::Install(std::make_shared<AnalyticsMetaLink>());
     ServicesLink::Install(std::make_shared<ServicesShellLink>());
+    NotificationLink::Install(std::make_shared<NotificationServicesLink>());
 }
 
 void ServicesStartup::RemoveLinks() {
@@ -91,6 +107,7 @@ void ServicesStartup::RemoveLinks() {
     IslandAnalyticsLink::Install(nullptr);
     MetaAnalyticsLink::Install(nullptr);
     ServicesLink::Install(nullptr);
+    NotificationLink::Install(nullptr);
 }
 
 } // namespace game

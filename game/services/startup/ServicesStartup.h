@@ -1,6 +1,6 @@
 // The services' entry points for the start-up: the links through which the shell, the puzzle and
 // the meta game reach the crash reporter, the sign-up, the SDKs, the game's analytics, the event
-// upload and the remote configuration.
+// upload, the remote configuration and the local notifications.
 #pragma once
 
 namespace game {

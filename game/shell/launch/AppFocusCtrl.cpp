@@ -7,7 +7,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/shell/ads/AdPolicyLink.h"
 #include "game/shell/launch/LoadingMasks.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/NotificationLink.h"
 #include "game/shell/services/ServicesLink.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -25,8 +25,8 @@ void AppFocusCtrl::OnAppPause() {
     lastExitDateTime = engine::DateTime::Now();
     lastExitClock_ = engine::Time::realtimeSinceStartup();
     hasExited_ = true;
-    NotificationMgr::JoinBaseNotifications();
-    NotificationMgr::SendAll();
+    NotificationLink::Current().JoinBaseNotifications();
+    NotificationLink::Current().SendAll();
     ServicesLink::Current().LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
     ServicesLink::Current().SendCacheEventToServer();
 }
@@ -34,7 +34,7 @@ void AppFocusCtrl::OnAppPause() {
 void AppFocusCtrl::OnAppResume() {
     lastEnterDateTime = engine::DateTime::Now();
     lastEnterClock_ = engine::Time::realtimeSinceStartup();
-    NotificationMgr::CancelAllNotifications();
+    NotificationLink::Current().CancelAllNotifications();
     ServicesLink::Current().LogHotStart();
     if (curLoseFocusType == AppLeaveReason::None) {
         CheckShowSplash();

@@ -30,6 +30,7 @@
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/UIInitializer.h"
 #include "game/shell/launch/WelcomePop.h"
+#include "game/shell/services/NotificationLink.h"
 #include "game/shell/services/ServicesLink.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -48,7 +49,7 @@ void GameLauncher::Start() {
     DateMgr::Instance().Initialize();
     PrivacyPolicyMgr::Initialize();
     if (!PrivacyPolicyMgr::IsAgreePrivacyPolicy())
-        StartCoroutine(ServicesLink::Current().RequestNotificationPermission());
+        StartCoroutine(NotificationLink::Current().RequestNotificationPermission());
 
     LaunchLoadingMask::CreateInstance(LaunchCanvas());
     // Without a cover the callback still comes, so the game starts whatever the template did.

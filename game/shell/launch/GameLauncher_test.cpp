@@ -21,7 +21,9 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/shell/launch/AppFocusCtrl.h"
+#include "game/shell/services/NotificationLink.h"
 #include "game/shell/services/ServicesLink.h"
+#include "game/shell/testing/ServiceCalls.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "game/shell/tween/TweenManager.h"
 
@@ -35,10 +37,6 @@ public:
     int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
     void InitializeCrashReporter() override { calls.push_back("InitializeCrashReporter"); }
     void LogCoolStart() override { calls.push_back("LogCoolStart"); }
-    engine::Routine RequestNotificationPermission() override {
-        calls.push_back("RequestNotificationPermission");
-        return ServicesLink::RequestNotificationPermission();
-    }
 };
 
 class GameLauncherTest : public testsupport::ShellBundleScene {
@@ -51,6 +49,8 @@ protected:
         testsupport::Forget<AppFocusCtrl>();
         services_ = std::make_shared<Services>();
         ServicesLink::Install(services_);
+        testsupport::ServiceCallLog::Calls().clear();
+        NotificationLink::Install(std::make_shared<testsupport::RecordingNotifications>());
         GameLauncher::ResetState();
         // A scratch content with no covers at all: the launch cover's template is missing.
         BuildBundles();
@@ -59,6 +59,7 @@ protected:
         if (launcher_ != nullptr) engine::DestroyImmediate(launcher_->gameObject());
         GameLauncher::ResetState();
         ServicesLink::Install(nullptr);
+        NotificationLink::Install(nullptr);
         if (TweenManager::HasInstance()) TweenManager::DestroySelf();
         testsupport::Forget<RemoteAssetsListConfigMgr>();
         testsupport::Forget<DateMgr>();
@@ -97,7 +98,7 @@ TEST_F(GameLauncherTest, WithoutALaunchCoverTheSplashIsHiddenAndTheStepsStartAny
     EXPECT_EQ(GameLauncher::LaunchStep(), LaunchState::ComplexLaunch);
     EXPECT_EQ(services_->Count("InitializeCrashReporter"), 1);
     // Without consent the permission is asked beside the steps, and nothing waits on consent.
-    EXPECT_EQ(services_->Count("RequestNotificationPermission"), 1);
+    EXPECT_EQ(testsupport::ServiceCallLog::Count("NotificationSender.RequestNotificationPermission"), 1);
     Frame();
     EXPECT_EQ(services_->Count("LogCoolStart"), 0);
     EXPECT_GE(static_cast<int32_t>(GameLauncher::LaunchStep()), static_cast<int32_t>(LaunchState::RemoteAssets));

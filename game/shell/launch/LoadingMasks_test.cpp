@@ -26,13 +26,17 @@
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ads/AdPolicyLink.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/services/NotificationLink.h"
 #include "game/shell/services/ServicesLink.h"
+#include "game/shell/testing/ServiceCalls.h"
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
 namespace {
+
+using testsupport::ServiceCall;
+using testsupport::ServiceCallLog;
 
 // An ad policy with an interstitial ready that records what it was asked, at which frame.
 class ReadyAds : public AdPolicyLink {
@@ -67,6 +71,7 @@ protected:
         testsupport::Forget<AppFocusCtrl>();
         ServiceCallLog::Calls().clear();
         ServicesLink::Install(std::make_shared<LoggedServices>());
+        NotificationLink::Install(std::make_shared<testsupport::RecordingNotifications>());
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         FrameworkComponentTypes::Register();
@@ -79,6 +84,7 @@ protected:
     void TearDown() override {
         AdPolicyLink::Install(nullptr);
         ServicesLink::Install(nullptr);
+        NotificationLink::Install(nullptr);
         player_.reset();
         testsupport::Forget<AppFocusCtrl>();
         engine::Seam<AppEventHub::State>::Reset();
@@ -233,6 +239,14 @@ TEST_F(AppFocusTest, TheSplashShowsAfterTenSecondsAwayAndNotBefore) {
     EXPECT_TRUE(SplashShown());
     EXPECT_EQ(ServiceCallLog::Count("GameAnalytics.LogHotStart"), 2);
     EXPECT_EQ(ServiceCallLog::Count("NotificationMgr.CancelAllNotifications"), 2);
+    // Each pause queues the reminders before it schedules them.
+    std::vector<std::string> reminders;
+    for (const ServiceCall& c : ServiceCallLog::Calls())
+        if (c.name.starts_with("NotificationMgr.")) reminders.push_back(c.name);
+    EXPECT_EQ(reminders, (std::vector<std::string>{"NotificationMgr.JoinBaseNotifications", "NotificationMgr.SendAll",
+                                                   "NotificationMgr.CancelAllNotifications",
+                                                   "NotificationMgr.JoinBaseNotifications", "NotificationMgr.SendAll",
+                                                   "NotificationMgr.CancelAllNotifications"}));
     EXPECT_EQ(ServiceCallLog::Count("EventSender.SendCacheEventToServer"), 2);
 }
 

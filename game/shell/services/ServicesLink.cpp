@@ -1,7 +1,6 @@
 #include "game/shell/services/ServicesLink.h"
 
 #include "sdk/android/AndroidPluginUtil.h"
-#include "sdk/android/NotificationPermission.h"
 
 namespace game {
 namespace {
@@ -15,11 +14,6 @@ std::shared_ptr<ServicesLink>& Installed() {
 
 void ServicesLink::ShowGDPRDialog() {
     if (sdk::AndroidPluginUtil::Bind()) sdk::AndroidPluginUtil::showGDPRDialog();
-}
-
-engine::Routine ServicesLink::RequestNotificationPermission() {
-    while (sdk::NotificationPermission::Status() == sdk::PermissionStatus::NotDetermined)
-        co_await engine::NextFrame{};
 }
 
 ServicesLink& ServicesLink::Current() {

@@ -1,14 +1,12 @@
 // What the shell's start-up and screens ask of the services: crash reports, sign-up, the outside
 // SDKs' start and privacy choice, the game's start and focus events, the upload of cached events
-// and the remote configuration, the consent dialog and the notification permission. The services
-// live above the shell and install their link at start-up; until then this base does nothing but
-// the two plugin calls (the consent dialog, the permission's state), which need no service.
+// and the remote configuration, and the consent dialog. The services live above the shell and
+// install their link at start-up; until then this base does nothing but the plugin's consent
+// dialog, which needs no service.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-
-#include "engine/core/Routine.h"
 
 namespace game {
 
@@ -40,9 +38,6 @@ public:
     virtual void InitRemoteConfig() {}
     // The platform's consent dialog, through the application's plugin (the user-rights form).
     virtual void ShowGDPRDialog();
-    // Asks for the notification permission and looks again every frame while the answer is
-    // pending (started by the launcher while no privacy consent is given).
-    virtual engine::Routine RequestNotificationPermission();
 
     // The link in use; the base until one is installed.
     static ServicesLink& Current();

@@ -1,6 +1,6 @@
-#include "game/shell/services/ServiceCalls.h"
+#include "game/shell/testing/ServiceCalls.h"
 
-namespace game {
+namespace testsupport {
 
 std::vector<ServiceCall>& ServiceCallLog::Calls() {
     static std::vector<ServiceCall> calls;
@@ -17,8 +17,4 @@ int ServiceCallLog::Count(const std::string& name) {
     return n;
 }
 
-void NotificationMgr::JoinBaseNotifications() { ServiceCallLog::Record("NotificationMgr.JoinBaseNotifications"); }
-void NotificationMgr::SendAll() { ServiceCallLog::Record("NotificationMgr.SendAll"); }
-void NotificationMgr::CancelAllNotifications() { ServiceCallLog::Record("NotificationMgr.CancelAllNotifications"); }
-
-} // namespace game
+} // namespace testsupport
