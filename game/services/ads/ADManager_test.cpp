@@ -20,6 +20,7 @@
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/shell/ads/ADPlacement.h"
+#include "sdk/mediation/MediationSdk.h"
 
 namespace game {
 namespace {
@@ -198,6 +199,72 @@ TEST_F(ADManagerTest, ViewLockEndsAfterItsRealSecondsAndATenthOfGameTime) {
     player_->Step(0.01f);
     EXPECT_EQ(ended, 1);
 }
+
+// With the hub started on the stand-in SDK.
+class ADManagerOnSdkTest : public ADManagerTest {
+protected:
+    ADManagerOnSdkTest() {
+        engine::Seam<sdk::MediationSdk::State>::Reset();
+        sdk::MediationSdkConfig config;
+        config.interstitial.loadFrames = 1;
+        config.rewarded.loadFrames = 1;
+        config.rewarded.adSeconds = 0.5f;
+        sdk::MediationSdk::SetConfig(config);
+        SetPlayed(10);
+        ads().Init();
+        hub().Init();
+    }
+    ~ADManagerOnSdkTest() override {
+        testsupport::Forget<ADManager>();
+        testsupport::Forget<MgrADPro>();
+        engine::Seam<sdk::MediationSdk::State>::Reset();
+    }
+    template <class P> bool StepUntil(P done) {
+        for (int i = 0; i < 600 && !done(); ++i)
+            player_->Step(1.0 / 60.0);
+        return done();
+    }
+};
+
+TEST_F(ADManagerOnSdkTest, AnAllowedInterstitialRunsItsEndActionAfterTheLockWhateverTheAdvertDoes) {
+    ASSERT_TRUE(StepUntil([] { return ads().HasIAD(); }));
+    ASSERT_TRUE(ads().CheckCanShowIAD());
+    int ended = 0;
+    ads().ShowInterstitial(ADPlacement::IAD_NUT_RESTART, engine::Action<>([&] { ++ended; }));
+    EXPECT_TRUE(sdk::MediationSdk::AdvertOnScreen());
+    player_->Step(1.0);
+    EXPECT_EQ(ended, 0);
+    player_->Step(0.05);
+    player_->Step(0.06);
+    player_->Step(0.01);
+    EXPECT_EQ(ended, 1);
+    // Still showing: the end action did not wait for the close. The next one waits its interval.
+    EXPECT_TRUE(sdk::MediationSdk::AdvertOnScreen());
+    EXPECT_FALSE(ads().CheckCanShowIAD());
+}
+
+// Each row from a fresh run: whether the close comes 0.6 s into the video; the reward was reported at 0.5 s.
+class VideoCloseTest : public ADManagerOnSdkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VideoCloseTest, AVideoClosedWithinTheFirstSecondLogsNoLateCloseAndOneNeverClosedDoes) {
+    const bool closes = GetParam();
+    testsupport::LogCapture log;
+    ASSERT_TRUE(StepUntil([] { return ads().HasVideo(); }));
+    int rewarded = 0;
+    ads().ShowVideoOnlyReward(ADPlacement::VAD_SCREW_ONE, engine::Action<>([&] { ++rewarded; }));
+    for (int i = 0; i < 36; ++i)
+        player_->Step(1.0 / 60.0);
+    if (closes) hub().vadCtr()->curVAD->radCallback->onAdClosed("DeskNet");
+    for (int i = 0; i < 150; ++i)
+        player_->Step(1.0 / 60.0);
+    EXPECT_EQ(rewarded, closes ? 1 : 0);
+    EXPECT_EQ(log.Contains("video closeExecute over 2 sec"), !closes);
+    // A late close still rewards.
+    if (!closes) hub().vadCtr()->curVAD->radCallback->onAdClosed("DeskNet");
+    EXPECT_EQ(rewarded, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, VideoCloseTest, ::testing::Bool());
 
 } // namespace
 } // namespace game

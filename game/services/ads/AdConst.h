@@ -1,4 +1,5 @@
-// The timing and banner-size constants of the ad hub, its units and the banner sizing.
+// The timing and banner-size constants of the ad hub and its units: the load back-off, the
+// watchdogs' periods, expiry, reward admission and the banner heights by size.
 #pragma once
 
 namespace game {

@@ -1,4 +1,5 @@
-// Texts from the SDKs made safe to pass on: none or empty becomes "empty".
+// Texts from the SDKs made safe to pass on to the game's ad units and logs: none or empty
+// becomes "empty".
 #pragma once
 
 #include <string>
