@@ -18,10 +18,18 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 Scene* GameObject::scene() const { return transform_->root()->gameObject()->scene_; }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t != nullptr; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    // Below an object whose flag did not change, every flag is still right.
+    std::vector<GameObject*> pending{this};
+    while (!pending.empty()) {
+        GameObject* go = pending.back();
+        pending.pop_back();
+        const Transform* parent = go->transform_->parent();
+        const bool active = go->activeSelf_ && (parent == nullptr || parent->gameObject()->activeInHierarchy_);
+        if (active == go->activeInHierarchy_) continue;
+        go->activeInHierarchy_ = active;
+        for (Transform* child : go->transform_->children_) pending.push_back(child->gameObject());
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -31,8 +39,10 @@ void GameObject::SetActive(bool active) {
         const bool wasActive = activeInHierarchy();
         if (wasActive && world != nullptr) world->DeactivateTree(this);
         activeSelf_ = false;
+        RefreshActiveInHierarchy();
     } else {
         activeSelf_ = true;
+        RefreshActiveInHierarchy();
         if (activeInHierarchy() && world != nullptr) world->ActivateTree(this);
     }
 }

@@ -32,7 +32,8 @@ public:
     void SetLayer(int32_t layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept by every change of an active flag or a parent, so the frame's many asks cost no walk.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     template <class T, class... A> T* AddComponent(A&&... args) {
@@ -103,6 +104,8 @@ private:
     GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void SwapTransform(std::unique_ptr<Transform> replacement);
+    // Sets the cached hierarchy flag of this object and its descendants from the active flags.
+    void RefreshActiveInHierarchy();
     // Called whenever the component list or a component's life changes.
     void ForgetLookups() const { lookups_.clear(); }
 
@@ -147,6 +150,7 @@ private:
     std::string tag_ = "Untagged";
     int32_t layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
 };
 
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -120,6 +122,77 @@ TEST_F(ComponentLookupTest, DestroyedTreeAnswersNothingAndOnDestroyStillSeesItsN
     EXPECT_EQ(child->GetComponent<Round>(), nullptr);
     EXPECT_TRUE(child->GetComponents<Shape>().empty());
     EXPECT_EQ(FindObjectOfType<Round>(), nullptr);
+}
+
+
+// The hierarchy flag as the tree says it, walked up to the root.
+bool WalkedActive(const GameObject* go) {
+    for (const Transform* t = go->transform(); t != nullptr; t = t->parent())
+        if (!t->gameObject()->activeSelf()) return false;
+    return true;
+}
+
+// Records the flag its object reports from inside its own enable and disable calls.
+class ReportsFlag : public Behaviour {
+public:
+    explicit ReportsFlag(std::vector<std::string>* InLog) : log(InLog) {}
+    std::vector<std::string>* log;
+    void OnEnable() override { log->push_back("enable " + gameObject()->name() + Flag()); }
+    void OnDisable() override { log->push_back("disable " + gameObject()->name() + Flag()); }
+
+private:
+    std::string Flag() const { return gameObject()->activeInHierarchy() ? " active" : " inactive"; }
+};
+
+TEST(ActiveInHierarchyTest, CachedFlagAgreesWithTheTreeAfterEveryOrderOfChanges) {
+    // Six changes to a chain a/b/c and a root d, applied in all 720 orders; after each step every
+    // object's flag must equal the walk up its parents.
+    enum Op { OffA, OffB, OnA, OnB, CUnderD, BToRoot };
+    std::array<int, 6> order{OffA, OffB, OnA, OnB, CUnderD, BToRoot};
+    int orders = 0;
+    do {
+        Player player;
+        GameObject* a = GameObject::Create("a");
+        GameObject* b = GameObject::Create("b", a->transform());
+        GameObject* c = GameObject::Create("c", b->transform());
+        GameObject* d = GameObject::Create("d");
+        d->SetActive(false);
+        const std::array<GameObject*, 4> all{a, b, c, d};
+        for (const int op : order) {
+            switch (op) {
+            case OffA: a->SetActive(false); break;
+            case OffB: b->SetActive(false); break;
+            case OnA: a->SetActive(true); break;
+            case OnB: b->SetActive(true); break;
+            case CUnderD: c->transform()->SetParent(d->transform(), false); break;
+            case BToRoot: b->transform()->SetParent(nullptr, false); break;
+            }
+            for (const GameObject* go : all) ASSERT_EQ(go->activeInHierarchy(), WalkedActive(go)) << go->name();
+        }
+        GameObject* late = GameObject::Create("late", c->transform());
+        ASSERT_EQ(late->activeInHierarchy(), WalkedActive(late));
+        ++orders;
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(orders, 720);
+}
+
+TEST(ActiveInHierarchyTest, EnableAndDisableSeeTheFlagOfTheirMoment) {
+    // Deactivated or moved under an inactive parent, an object disables inside the still-active
+    // tree, once; enabling runs once the tree is active.
+    std::vector<std::string> log;
+    Player player;
+    GameObject* root = GameObject::Create("root");
+    GameObject* child = GameObject::Create("child", root->transform());
+    GameObject* other = GameObject::Create("other");
+    other->SetActive(false);
+    child->AddComponent<ReportsFlag>(&log);
+    log.clear();
+    root->SetActive(false);
+    root->SetActive(true);
+    child->transform()->SetParent(other->transform(), false);
+    other->SetActive(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"disable child active", "enable child active",
+                                             "disable child active", "enable child active"}));
 }
 
 } // namespace

@@ -125,6 +125,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent != nullptr && parent->IsChildOf(this))) return;
     GameObject* go = gameObject();
     const bool wasActive = go->activeInHierarchy();
+    World* world = World::Current();
+    // Moving under an inactive parent disables inside the tree it leaves, as deactivating does.
+    const bool willBeActive = go->activeSelf() && (parent == nullptr || parent->gameObject()->activeInHierarchy());
+    if (world != nullptr && wasActive && !willBeActive) world->DeactivateTree(go);
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     const glm::vec3 worldScale = lossyScale();
@@ -138,6 +142,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         go->scene_ = scene;
         scene->roots_.push_back(go);
     }
+    go->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         dirty_ = true;
         SetPosition(worldPos);
@@ -148,15 +153,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     MarkDirty();
     OnParentChanged(oldParent);
-    World* world = World::Current();
-    const bool isActive = go->activeInHierarchy();
-    if (world != nullptr && wasActive != isActive) {
-        if (isActive) {
-            world->ActivateTree(go);
-        } else {
-            world->DeactivateTree(go);
-        }
-    }
+    if (world != nullptr && !wasActive && go->activeInHierarchy()) world->ActivateTree(go);
 }
 
 Transform* Transform::GetChild(int32_t index) const {

@@ -58,6 +58,41 @@ std::vector<GameObject*> World::AllRoots() const {
     return out;
 }
 
+namespace {
+
+// Where a component stands in the finders' order: root index, sibling indices down, component index.
+std::vector<size_t> HierarchyPath(const Component& c, const std::vector<GameObject*>& roots) {
+    std::vector<size_t> path;
+    const GameObject* go = c.gameObject();
+    const auto& comps = go->components();
+    for (size_t i = 0; i < comps.size(); ++i)
+        if (comps[i].get() == &c) path.push_back(i);
+    const Transform* t = go->transform();
+    for (; t->parent() != nullptr; t = t->parent()) {
+        const auto& siblings = t->parent()->children();
+        path.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), t) - siblings.begin()));
+    }
+    path.push_back(static_cast<size_t>(std::find(roots.begin(), roots.end(), t->gameObject()) - roots.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+} // namespace
+
+bool World::PrecedesInHierarchy(const Component& a, const Component& b) const {
+    const std::vector<GameObject*> roots = AllRoots();
+    std::vector<size_t> pa = HierarchyPath(a, roots), pb = HierarchyPath(b, roots);
+    // An object's components come before its children: compare the component index last.
+    const size_t ca = pa.back(), cb = pb.back();
+    pa.pop_back();
+    pb.pop_back();
+    const size_t n = std::min(pa.size(), pb.size());
+    for (size_t i = 0; i < n; ++i)
+        if (pa[i] != pb[i]) return pa[i] < pb[i];
+    if (pa.size() != pb.size()) return pa.size() < pb.size();
+    return ca < cb;
+}
+
 GameObject* World::CreateObject(std::string name, Transform* parent) {
     std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
     GameObject* raw = go.get();
@@ -75,6 +110,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
         raw->scene_ = active_.get();
         active_->roots_.push_back(raw);
     }
+    raw->RefreshActiveInHierarchy();
     return raw;
 }
 
@@ -159,6 +195,7 @@ void World::DestroyObjectTree(GameObject* root) {
     if (root->IsDestroyed()) return;
     // Then everything dies at once and leaves the tree.
     root->transform()->DetachFromParent();
+    root->RefreshActiveInHierarchy();
     for (size_t i = 0; i < order.size(); ++i) {
         if (lives[i]->object == nullptr) continue;
         GameObject* go = order[i];

@@ -59,6 +59,9 @@ public:
     // Roots of the active scene, then of the persistent one.
     std::vector<GameObject*> AllRoots() const;
     size_t ObjectCount() const { return objects_.size(); }
+    // True when `a` comes before `b` in the order the object finders list components: roots as
+    // AllRoots lists them, each tree depth first, an object's own components before its children's.
+    bool PrecedesInHierarchy(const Component& a, const Component& b) const;
 
     GameObject* CreateObject(std::string name, Transform* parent);
     void DontDestroyOnLoad(GameObject* go);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
@@ -87,11 +88,49 @@ std::optional<float> MeshCollider::Intersect(const Ray& ray) const {
     return RayBox(ray, transform()->localToWorldMatrix(), b.center, b.size());
 }
 
+namespace {
+
+// The enabled colliders of one player, so a ray tests them without searching the scene.
+class ColliderRegistry final : public PlayerSystem {
+public:
+    explicit ColliderRegistry(Player&) {}
+    std::vector<Collider*> colliders;
+};
+
+ColliderRegistry* Registry(bool create) {
+    Player* player = Player::Current();
+    if (player == nullptr) return nullptr;
+    return create ? &player->System<ColliderRegistry>() : player->FindSystem<ColliderRegistry>();
+}
+
+} // namespace
+
+Collider::~Collider() {
+    if (!registered_) return;
+    if (ColliderRegistry* r = Registry(false)) std::erase(r->colliders, this);
+}
+
+void Collider::OnEnable() {
+    if (registered_) return;
+    if (ColliderRegistry* r = Registry(true)) {
+        r->colliders.push_back(this);
+        registered_ = true;
+    }
+}
+
+void Collider::OnDisable() {
+    if (!registered_) return;
+    registered_ = false;
+    if (ColliderRegistry* r = Registry(false)) std::erase(r->colliders, this);
+}
+
 std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, int32_t layerMask) {
     std::vector<RaycastHit> hits;
     Ray r = ray;
     r.direction = glm::length(r.direction) > 0 ? glm::normalize(r.direction) : glm::vec3(0, 0, 1);
-    for (Collider* c : FindObjectsOfType<Collider>(false)) {
+    const ColliderRegistry* registry = Registry(false);
+    if (registry == nullptr) return hits;
+    for (Collider* c : registry->colliders) {
         if (!c->isActiveAndEnabled()) continue;
         const int32_t layer = c->gameObject()->layer();
         if (layer < 0 || layer > 31 || (layerMask & (1 << layer)) == 0) continue;
@@ -99,8 +138,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
         if (!d || *d > maxDistance) continue;
         hits.push_back({c, r.GetPoint(*d), *d});
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    // Hits at one distance keep the scene's order.
+    const World* world = World::Current();
+    std::stable_sort(hits.begin(), hits.end(), [world](const RaycastHit& a, const RaycastHit& b) {
+        if (a.distance != b.distance) return a.distance < b.distance;
+        return world != nullptr && world->PrecedesInHierarchy(*a.collider, *b.collider);
+    });
     return hits;
 }
 

@@ -25,6 +25,9 @@ struct RaycastHit {
 
 class Collider : public Behaviour {
 public:
+    ~Collider() override;
+    void OnEnable() override;
+    void OnDisable() override;
     bool isTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool on) { isTrigger_ = on; }
     // World bounds.
@@ -34,6 +37,7 @@ public:
 
 private:
     bool isTrigger_ = false;
+    bool registered_ = false;
 };
 
 // A box in the object's space (rotated and scaled with it).

@@ -11,6 +11,9 @@ enum class LightType { Directional, Point, Spot };
 
 class Light : public Behaviour {
 public:
+    ~Light() override;
+    void OnEnable() override;
+    void OnDisable() override;
     LightType type() const { return type_; }
     void SetType(LightType type) { type_ = type; }
     const Color& color() const { return color_; }
@@ -23,6 +26,7 @@ private:
     LightType type_ = LightType::Directional;
     Color color_ = Color::white();
     float intensity_ = 1.0f;
+    bool registered_ = false;
 };
 
 } // namespace engine

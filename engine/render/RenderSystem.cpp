@@ -55,6 +55,14 @@ void RenderSystem::UnregisterCamera(Camera* camera) {
     std::erase(cameras_, camera);
 }
 
+void RenderSystem::RegisterLight(Light* light) {
+    if (std::find(lights_.begin(), lights_.end(), light) == lights_.end()) lights_.push_back(light);
+}
+
+void RenderSystem::UnregisterLight(Light* light) {
+    std::erase(lights_, light);
+}
+
 void RenderSystem::AddContributor(RenderContributor* contributor) {
     if (std::find(contributors_.begin(), contributors_.end(), contributor) == contributors_.end())
         contributors_.push_back(contributor);
@@ -126,11 +134,18 @@ RenderPass RenderSystem::BuildCameraPass(Camera& camera) {
     pass.projection = camera.projectionMatrix();
     pass.cameraPosition = camera.transform()->position();
     pass.ambient = ambient_;
-    float brightest = -1.0f;
-    for (Light* light : FindObjectsOfType<Light>(false)) {
+    // The brightest directional light; of equal ones, the first in the scene's order.
+    const Light* chosen = nullptr;
+    for (const Light* light : lights_) {
         if (!light->isActiveAndEnabled() || light->type() != LightType::Directional) continue;
-        if (light->intensity() <= brightest) continue;
-        brightest = light->intensity();
+        if (light->intensity() <= -1.0f) continue;
+        if (chosen != nullptr && (light->intensity() < chosen->intensity() ||
+                                  (light->intensity() == chosen->intensity() &&
+                                   !World::Current()->PrecedesInHierarchy(*light, *chosen))))
+            continue;
+        chosen = light;
+    }
+    if (const Light* light = chosen) {
         pass.hasLight = true;
         pass.lightDirection = light->transform()->forward();
         pass.lightColor = light->color() * light->intensity();

@@ -19,6 +19,7 @@
 namespace engine {
 
 class Camera;
+class Light;
 class Renderer;
 
 // Adds drawing the render system does not know itself (the UI canvases).
@@ -82,6 +83,9 @@ public:
     void RegisterCamera(Camera* camera);
     void UnregisterCamera(Camera* camera);
     const std::vector<Camera*>& cameras() const { return cameras_; }
+    // Lights while they are enabled, so a camera's pass finds its light without a scene search.
+    void RegisterLight(Light* light);
+    void UnregisterLight(Light* light);
     void AddContributor(RenderContributor* contributor);
     void RemoveContributor(RenderContributor* contributor);
     void AddFeature(RenderFeature* feature);
@@ -112,6 +116,7 @@ private:
     Color ambient_{0.25f, 0.25f, 0.25f, 1.0f};
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
     std::vector<RenderContributor*> contributors_;
     std::vector<RenderFeature*> features_;
     std::unordered_map<std::string, std::shared_ptr<RenderTexture>> globalTextures_;

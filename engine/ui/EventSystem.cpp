@@ -195,22 +195,29 @@ void EventSystem::Update() {
     data_.pointerId = id;
     data_.scrollDelta = Input::mouseScrollDelta();
 
-    const std::vector<RaycastResult> hits = RaycastAll(pos);
-    data_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
-    GameObject* hit = data_.pointerCurrentRaycast.gameObject;
-    overUI_ = hit != nullptr && hit->GetComponent<Graphic>() != nullptr;
+    // A resting mouse with no button and no wheel has nothing to resolve: what it is over stays.
+    const bool resolve = id >= 0 || pressed || held || released || data_.scrollDelta != glm::vec2(0.0f) ||
+                         !resolvedOnce_ || pos != resolvedAt_;
+    if (resolve) {
+        resolvedOnce_ = true;
+        resolvedAt_ = pos;
+        const std::vector<RaycastResult> hits = RaycastAll(pos);
+        data_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+        GameObject* hit = data_.pointerCurrentRaycast.gameObject;
+        overUI_ = hit != nullptr && hit->GetComponent<Graphic>() != nullptr;
 
-    if (pressed) ProcessPress(hit);
-    HandleEnterExit(hit);
-    if (held && !pressed) ProcessDrag();
-    if (released) {
-        ProcessRelease(hit);
-        // A lifted finger leaves whatever it was over.
-        if (id >= 0) HandleEnterExit(nullptr);
+        if (pressed) ProcessPress(hit);
+        HandleEnterExit(hit);
+        if (held && !pressed) ProcessDrag();
+        if (released) {
+            ProcessRelease(hit);
+            // A lifted finger leaves whatever it was over.
+            if (id >= 0) HandleEnterExit(nullptr);
+        }
+        if (data_.scrollDelta != glm::vec2(0.0f) && hit != nullptr)
+            ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data_); });
     }
     pointerHeld_ = held && !released;
-    if (data_.scrollDelta != glm::vec2(0.0f) && hit != nullptr)
-        ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data_); });
     if (GameObject* sel = selected_.Get())
         ExecuteEvents::Execute<IUpdateSelectedHandler>(
             sel, [](IUpdateSelectedHandler& h) { h.OnUpdateSelected(); });

@@ -49,6 +49,8 @@ private:
     PointerEventData data_;
     bool pointerHeld_ = false;
     bool overUI_ = false;
+    bool resolvedOnce_ = false;
+    glm::vec2 resolvedAt_{0.0f};
 };
 
 } // namespace engine

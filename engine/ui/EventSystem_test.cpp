@@ -107,6 +107,37 @@ TEST_F(EventSystemTest, TapOnA3DColliderReachesIt) {
     EXPECT_EQ(counter->clicks, 1);
 }
 
+// A box that counts the rays tested against it.
+class CountingBox : public BoxCollider {
+public:
+    mutable int tests = 0;
+    std::optional<float> Intersect(const Ray& ray) const override {
+        ++tests;
+        return BoxCollider::Intersect(ray);
+    }
+};
+
+TEST_F(EventSystemTest, ARestingMouseCastsNoRaysAndAMovedOrPressedOneDoes) {
+    GameObject* camGo = GameObject::Create("Camera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    camGo->AddComponent<Camera>();
+    GameObject* cube = GameObject::Create("Cube");
+    auto* box = cube->AddComponent<CountingBox>();
+    auto* counter = cube->AddComponent<ClickCounter>();
+    Input::ReportMousePosition({100, 200});
+    player_->Step(1.0 / 60.0);
+    const int afterFirst = box->tests;
+    EXPECT_GE(afterFirst, 1);
+    for (int i = 0; i < 10; ++i)
+        player_->Step(1.0 / 60.0);
+    EXPECT_EQ(box->tests, afterFirst);
+    Input::ReportMousePosition({101, 200});
+    player_->Step(1.0 / 60.0);
+    EXPECT_GT(box->tests, afterFirst);
+    Tap({101, 200});
+    EXPECT_EQ(counter->clicks, 1);
+}
+
 TEST_F(EventSystemTest, OnACameraCanvasTheTopMostGraphicTakesTheTapWhereverItsCentreIs) {
     GameObject* camGo = GameObject::Create("Camera");
     camGo->transform()->SetPosition({0, 0, -10});
