@@ -19,11 +19,14 @@ struct Options {
     std::string screenshot;
     std::optional<int64_t> seed;
     std::string lang;
+    std::optional<std::string> contentRoot;
 };
 
 void Usage() {
     std::cout << "usage: hexisle [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--seed N] "
-                 "[--lang CODE]\n";
+                 "[--lang CODE] [--content-root FOLDER|URL]\n"
+                 "  --content-root  where remote bundles come from: a folder of remote bundles (default: the\n"
+                 "                  build's own), an https server address, or \"\" for the asset lists' address\n";
 }
 
 bool ParseInt(const std::string& text, int64_t& out) {
@@ -56,6 +59,8 @@ std::optional<Options> Parse(int argc, char** argv) {
         } else if (a == "--data-dir" && value(o.dataDir)) {
         } else if (a == "--screenshot" && value(o.screenshot)) {
         } else if (a == "--lang" && value(o.lang)) {
+        } else if (a == "--content-root" && value(v)) {
+            o.contentRoot = v;
         } else if (a == "--help" || a == "-h") {
             Usage();
             std::exit(0);
@@ -94,6 +99,7 @@ int main(int argc, char** argv) {
     start.dataDir = options->dataDir;
     start.seed = options->seed;
     start.lang = options->lang;
+    start.contentRoot = options->contentRoot;
 
     if (options->headless) {
         start.render = game::RenderMode::Headless;

@@ -23,6 +23,7 @@
 #include "game/assetbundles/load/BundleTextSource.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/assetbundles/settings/RemoteContentRoot.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/ui/CoreplayUITypes.h"
@@ -35,15 +36,19 @@
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomeGuideMgr.h"
-#include "game/meta/home/HomePage.h"
+#include "game/meta/home/HomeUITypes.h"
 #include "game/meta/island/IslandCameraScale.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandInputBlocker.h"
+#include "game/meta/island/IslandMapResManager.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/reward/RewardUITypes.h"
 #include "game/meta/shop/ShopMgr.h"
+#include "game/meta/shop/ShopUITypes.h"
+#include "game/meta/theme/ThemeBagCtrl.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
@@ -96,6 +101,7 @@ bool GameApp::Start() {
     // data they address.
     AssetBundleSettings::Initialize();
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
+    RemoteContentRoot::Configure(options_.contentRoot.value_or(engine::Resources::BuiltRemoteContentFolder()));
     // Before the first scene: the fonts by language, the localisation files' source, and the
     // language this run asked for.
     FontAssetsSetting::Initilize();
@@ -149,10 +155,11 @@ void GameApp::RegisterComponentTypes() {
     FrameworkComponentTypes::Register();
     ShellRenderTypes::Register();
     ShellComponentTypes::Register();
-    HomePage::RegisterType();
+    HomeUITypes::Register();
     CoreplayViewTypes::Register();
     CoreplayUITypes::Register();
     RewardUITypes::Register();
+    ShopUITypes::Register();
     NotificationPop::RegisterType();
 }
 
@@ -199,6 +206,7 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<SettingMgr>();
     ForgetOne<HomeGuideMgr>();
     ForgetOne<PlayerAssetMgr>();
+    ForgetOne<ThemeBagCtrl>();
     ForgetOne<ThemeMgr>();
     ForgetOne<GoldProgressMgr>();
     ForgetOne<RateMgr>();
@@ -214,6 +222,8 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<MgrADPro>();
     ForgetOne<ShopMgr>();
     ForgetOne<IslandCtrl>();
+    ForgetOne<IslandSceneItemManagerPool>();
+    ForgetOne<IslandInputBlocker>();
     ForgetOne<IslandCameraScale>();
     ForgetOne<AppFocusCtrl>();
     ForgetOne<ResPreloader>();

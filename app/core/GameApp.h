@@ -31,6 +31,9 @@ struct GameAppOptions {
     std::optional<int64_t> seed;
     // A language code or locale for this run only; empty for the stored or the system language.
     std::string lang;
+    // Where remote bundles come from: a folder of remote bundles, a server address, or empty for
+    // the asset lists' own head address; unset, the build's own folder of remote bundles.
+    std::optional<std::string> contentRoot;
     RenderMode render = RenderMode::None;
     // With Headless: fail when no GL context can be made instead of going on without drawing.
     bool requireDrawing = false;

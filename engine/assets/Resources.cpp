@@ -51,6 +51,9 @@ std::string Resources::BuiltResourcesFolder() {
 std::string Resources::BuiltPackedDataFolder() {
     return HEXISLE_BUILT_PACKED_DATA_DIR;
 }
+std::string Resources::BuiltRemoteContentFolder() {
+    return HEXISLE_BUILT_REMOTE_CONTENT_DIR;
+}
 
 std::shared_ptr<void> Resources::Cached(const std::string& key) {
     auto it = Held().loaded.find(key);

@@ -46,9 +46,11 @@ public:
     // engine::Seam<engine::Resources::State>::Reset().
     struct State;
 
-    // Where this build writes its resources folder and its packed-data folder.
+    // Where this build writes its resources folder, its packed-data folder and its folder of
+    // remote bundles (laid out as a server's environment folder: remote/<download key>.ab).
     static std::string BuiltResourcesFolder();
     static std::string BuiltPackedDataFolder();
+    static std::string BuiltRemoteContentFolder();
 
 private:
     // Kept under the type's kind and the path, so one file may be loaded as two types.

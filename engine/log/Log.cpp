@@ -1,7 +1,9 @@
 #include "engine/log/Log.h"
 
 #include <atomic>
+#include <exception>
 #include <mutex>
+#include <set>
 #include <vector>
 
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -14,6 +16,9 @@ struct LogState {
     std::mutex mutex;
     std::vector<std::pair<int32_t, Log::Listener>> listeners;
     int32_t nextId = 1;
+    // Listeners whose failure was reported; each is reported once, on the console only, so a
+    // failing listener can neither throw into whoever logged nor flood the log.
+    std::set<int32_t> failedListeners;
     std::atomic<int32_t> consoleLevel{static_cast<int32_t>(LogLevel::Log)};
     std::atomic<bool> consoleEnabled{true};
     std::shared_ptr<spdlog::logger> console;
@@ -38,6 +43,17 @@ spdlog::level::level_enum ToSpd(LogLevel level) {
     case LogLevel::Exception: return spdlog::level::critical;
     }
     return spdlog::level::info;
+}
+
+void ReportListenerFailure(LogState& state, int32_t id, const char* what) {
+    {
+        std::lock_guard lock(state.mutex);
+        if (!state.failedListeners.insert(id).second) return;
+    }
+    try {
+        state.console->error("Log: listener {} failed on a line ({}); the line went on to the others", id, what);
+    } catch (...) {
+    }
 }
 
 } // namespace
@@ -65,7 +81,13 @@ void Log::Write(LogLevel level, std::string_view message, std::string_view stack
     const std::string text(message);
     const std::string stackText(stack);
     for (const auto& [id, listener] : listeners) {
-        listener(text, stackText, level);
+        try {
+            listener(text, stackText, level);
+        } catch (const std::exception& e) {
+            ReportListenerFailure(state, id, e.what());
+        } catch (...) {
+            ReportListenerFailure(state, id, "an unknown exception");
+        }
     }
 }
 

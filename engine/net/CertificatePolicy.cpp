@@ -194,6 +194,26 @@ bool CertificatePolicy::ApplyCheck(CURL* easy, CertificateCheckContext& context)
     return true;
 }
 
+bool CertificatePolicy::ApplyToContext(SSL_CTX* ctx, CertificateCheckContext& context) {
+    {
+        PolicyState& s = Held();
+        std::lock_guard lock(s.mutex);
+        context.callback = s.callback;
+    }
+    SSL_CTX_set_default_verify_paths(ctx);
+    AddRoots(ctx);
+    SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER, nullptr);
+    if (context.callback) {
+        // The host is checked inside the verification, where the check sees a mismatch.
+        SSL_CTX_set_cert_verify_callback(ctx, VerifyWithCheck, &context);
+        return true;
+    }
+    X509_VERIFY_PARAM* param = SSL_CTX_get0_param(ctx);
+    if (X509_VERIFY_PARAM_set1_ip_asc(param, context.host.c_str()) != 1)
+        X509_VERIFY_PARAM_set1_host(param, context.host.c_str(), context.host.size());
+    return false;
+}
+
 } // namespace engine
 
 HEXISLE_SEAM(engine::CertificatePolicy::State);

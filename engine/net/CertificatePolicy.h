@@ -12,6 +12,7 @@
 #include "engine/net/TlsCertificate.h"
 
 typedef void CURL;
+struct ssl_ctx_st;
 
 namespace engine {
 
@@ -41,6 +42,10 @@ public:
     // check (the context must outlive the transfer). Returns false when nothing was installed.
     static void ApplyTrust(CURL* easy);
     static bool ApplyCheck(CURL* easy, CertificateCheckContext& context);
+    // For a TLS client of our own (the WebSocket connection): the system's roots and the trust
+    // anchors, peer verification against context.host, and the installed check when there is one
+    // (the context must outlive the connection). Returns whether a check was installed.
+    static bool ApplyToContext(ssl_ctx_st* ctx, CertificateCheckContext& context);
 
     // Everything the class keeps between calls, in one object; a test starts it afresh with
     // engine::Seam<engine::CertificatePolicy::State>::Reset().

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/net/HttpTransfer.h"
+#include "engine/net/LocalFileAddress.h"
 
 namespace engine {
 
@@ -21,7 +22,18 @@ bool FileTransferClient::DownloadFileAsync(const std::string& url, const std::st
         error = "A download is already running";
         return false;
     }
-    if (!HttpTransfer::CheckUrl(url, error)) {
+    HttpRequestSpec spec;
+    spec.url = url;
+    if (LocalFileAddress::IsLocal(url)) {
+        const std::optional<std::string> file = LocalFileAddress::Resolve(url, localFolder_, error);
+        if (!file) {
+            *busy_ = false;
+            return false;
+        }
+        // The file as resolved is what is read, never the address as given.
+        spec.url = LocalFileAddress::FromPath(*file);
+        spec.localFile = true;
+    } else if (!HttpTransfer::CheckUrl(url, error)) {
         *busy_ = false;
         return false;
     }
@@ -31,10 +43,8 @@ bool FileTransferClient::DownloadFileAsync(const std::string& url, const std::st
         *busy_ = false;
         return false;
     }
-    HttpRequestSpec spec;
-    spec.url = url;
     spec.failOnHttpError = true;
-    spec.useCertificateCheck = true;
+    spec.useCertificateCheck = !spec.localFile;
     auto transfer = std::make_shared<HttpTransfer>(
         std::move(spec), HttpTransfer::Sink::File,
         [busy = busy_, completed = completed_](HttpTransfer&, const HttpOutcome& outcome) {

@@ -1,6 +1,7 @@
 // The file-transfer client: downloads one address into one file on the network thread, with
 // progress and completion reported from that thread. Its TLS handshakes consult the process-wide
-// server-certificate check (CertificatePolicy) installed when the transfer starts.
+// server-certificate check (CertificatePolicy) installed when the transfer starts. A file:// address
+// is read only when it names a file inside the folder the client was given.
 #pragma once
 
 #include <atomic>
@@ -29,6 +30,8 @@ public:
     // announces no length.
     void SetProgressHandler(ProgressHandler handler) { progress_ = std::move(handler); }
     void SetCompletedHandler(CompletedHandler handler) { completed_ = std::move(handler); }
+    // The one folder whose files file:// addresses may name (LocalFileAddress); empty: none.
+    void SetLocalFolder(std::string folder) { localFolder_ = std::move(folder); }
 
     // Starts downloading into the file (created or truncated). An error status of the answer
     // fails the download. False, with the reason, when it cannot start (an address that cannot be
@@ -41,6 +44,7 @@ public:
 private:
     ProgressHandler progress_;
     CompletedHandler completed_;
+    std::string localFolder_;
     std::mutex mutex_;
     std::shared_ptr<HttpTransfer> transfer_;
     // Shared with the running transfer, which may report after this client is gone.

@@ -112,6 +112,41 @@ TEST_F(FileTransferClientTest, DownloadsTheWholeAnswerWithProgress) {
     EXPECT_EQ(lastTotal.load(), static_cast<int64_t>(payload_.size()));
 }
 
+TEST_F(FileTransferClientTest, ReadsAFileAddressOnlyInsideItsFolder) {
+    const fs::path folder = dir_ / "content";
+    fs::create_directories(folder / "remote");
+    std::ofstream(folder / "remote" / "a.ab", std::ios::binary) << payload_;
+    std::ofstream(dir_ / "outside.bin", std::ios::binary) << "secret";
+    const std::string inside = "file://" + (folder / "remote" / "a.ab").string();
+
+    Download d;
+    std::atomic<int64_t> lastReceived{0}, lastTotal{0};
+    d.client.SetProgressHandler([&](int64_t received, int64_t total) {
+        lastReceived = received;
+        lastTotal = total;
+    });
+    d.client.SetLocalFolder(folder.string());
+    std::string error;
+    ASSERT_TRUE(d.client.DownloadFileAsync(inside, (dir_ / "got.bin").string(), error)) << error;
+    const Completion c = d.Wait();
+    EXPECT_EQ(c.error, "");
+    EXPECT_EQ(ReadFile(dir_ / "got.bin"), payload_);
+    EXPECT_EQ(lastReceived.load(), static_cast<int64_t>(payload_.size()));
+    EXPECT_EQ(lastTotal.load(), static_cast<int64_t>(payload_.size()));
+
+    // Outside the folder, or with no folder given, nothing starts and nothing is written.
+    FileTransferClient client;
+    client.SetLocalFolder(folder.string());
+    EXPECT_FALSE(client.DownloadFileAsync("file://" + (dir_ / "outside.bin").string(), (dir_ / "o.bin").string(),
+                                          error));
+    EXPECT_NE(error.find("outside the content folder"), std::string::npos) << error;
+    FileTransferClient noFolder;
+    EXPECT_FALSE(noFolder.DownloadFileAsync(inside, (dir_ / "n.bin").string(), error));
+    EXPECT_NE(error.find("no local content folder"), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(dir_ / "o.bin"));
+    EXPECT_FALSE(fs::exists(dir_ / "n.bin"));
+}
+
 TEST_F(FileTransferClientTest, ErrorStatusFailsTheDownload) {
     Download d;
     std::string error;

@@ -1,6 +1,8 @@
 #include "engine/net/HttpTransfer.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -10,10 +12,22 @@ constexpr size_t kStreamWindow = 1 << 20;
 bool IsFollowedRedirect(int64_t status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
+// The path of a file:// address made by LocalFileAddress::FromPath.
+std::string LocalPath(const std::string& url) {
+    CURLU* handle = curl_url();
+    std::string path;
+    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* p = nullptr;
+        if (curl_url_get(handle, CURLUPART_PATH, &p, CURLU_URLDECODE) == CURLUE_OK && p != nullptr) path = p;
+        curl_free(p);
+    }
+    curl_url_cleanup(handle);
+    return path;
+}
 } // namespace
 
 bool HttpTransfer::CheckUrl(const std::string& url, std::string& error, std::string* host,
-                            std::string* schemeOut) {
+                            std::string* schemeOut, bool localFile) {
     CURLU* handle = curl_url();
     const CURLUcode rc = curl_url_set(handle, CURLUPART_URL, url.c_str(), 0);
     bool ok = rc == CURLUE_OK;
@@ -24,7 +38,7 @@ bool HttpTransfer::CheckUrl(const std::string& url, std::string& error, std::str
         curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0);
         const std::string s = scheme != nullptr ? scheme : "";
         curl_free(scheme);
-        if (s != "http" && s != "https") {
+        if (localFile ? s != "file" : s != "http" && s != "https") {
             ok = false;
             error = "Invalid address: unsupported scheme '" + s + "'";
         } else {
@@ -54,7 +68,7 @@ HttpTransfer::~HttpTransfer() {
 
 bool HttpTransfer::Start(std::string& error) {
     std::string scheme;
-    if (!CheckUrl(spec_.url, error, &checkContext_.host, &scheme)) return false;
+    if (!CheckUrl(spec_.url, error, &checkContext_.host, &scheme, spec_.localFile)) return false;
     if (!NetworkThread::Running()) {
         error = "The network is shut down";
         return false;
@@ -78,8 +92,14 @@ bool HttpTransfer::Start(std::string& error) {
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, headerList_);
     const NetSettings limits = NetSettings::Current();
     memoryLimit_ = limits.maxMemoryAnswerBytes;
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, spec_.followRedirects ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, spec_.localFile ? "file" : "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, spec_.followRedirects && !spec_.localFile ? 1L : 0L);
+    if (spec_.localFile) {
+        // A file announces no length: its size gives the progress its end.
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(LocalPath(spec_.url), ec);
+        downloadTotal_ = ec ? -1 : static_cast<int64_t>(size);
+    }
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, static_cast<long>(limits.maxRedirects));
     // A redirect never leaves http(s), and never drops from https to plain http.
     curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, scheme == "https" ? "https" : "http,https");

@@ -30,6 +30,8 @@ struct HttpRequestSpec {
     bool followRedirects = true;
     bool failOnHttpError = false;     // an error status ends the transfer before its body is taken
     bool useCertificateCheck = false; // consult the process-wide check
+    // A file:// address of a file already checked by the caller; nothing else is read then.
+    bool localFile = false;
 };
 
 struct HttpOutcome {
@@ -45,8 +47,9 @@ public:
     using Finished = std::function<void(HttpTransfer&, const HttpOutcome&)>;
 
     // False with the reason when the address cannot be used.
+    // Only http and https, or with localFile only file.
     static bool CheckUrl(const std::string& url, std::string& error, std::string* host = nullptr,
-                         std::string* scheme = nullptr);
+                         std::string* scheme = nullptr, bool localFile = false);
 
     HttpTransfer(HttpRequestSpec spec, Sink sink, Finished finished);
     ~HttpTransfer() override;

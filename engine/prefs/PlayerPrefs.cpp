@@ -1,5 +1,6 @@
 #include "engine/prefs/PlayerPrefs.h"
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <ctime>
@@ -20,6 +21,10 @@
 namespace engine {
 
 namespace {
+
+// How long the first open waits for a store another process holds: at start a held store costs
+// the run every stored row, so it is waited for longer than a later step.
+constexpr int kFirstOpenWaitMs = 10000;
 
 enum class Kind : int32_t { String = 0, Int = 1, Float = 2 };
 using Value = std::variant<std::string, int32_t, float>;
@@ -46,8 +51,9 @@ private:
 
 class Store {
 public:
-    Store() : path_((std::filesystem::path(Application::persistentDataPath()) / "prefs.db").string()) {
-        OpenOrRecover();
+    explicit Store(int firstOpenWaitMs)
+        : path_((std::filesystem::path(Application::persistentDataPath()) / "prefs.db").string()) {
+        OpenOrRecover(firstOpenWaitMs);
     }
     ~Store() { Close(); }
     Store(const Store&) = delete;
@@ -60,6 +66,7 @@ public:
         return it == values_.end() ? nullptr : &it->second;
     }
     void Set(std::string_view key, Value value) {
+        if (Unread(key)) return;
         auto it = values_.find(key);
         if (it == values_.end()) {
             values_.emplace(std::string(key), std::move(value));
@@ -71,6 +78,7 @@ public:
         MarkDirty(key);
     }
     void Delete(std::string_view key) {
+        if (Unread(key)) return;
         const auto it = values_.find(key);
         if (it != values_.end()) {
             values_.erase(it);
@@ -89,7 +97,7 @@ public:
         if (dirty_.empty() && !clearAll_) return true;
         // A store that was locked at start is opened again now; its rows join what the run holds.
         if (db_ == nullptr && state_ == State::Locked) {
-            OpenOrRecover();
+            OpenOrRecover(kLockWaitMs);
             if (db_ == nullptr) return false;
         }
         if (db_ == nullptr) {
@@ -126,20 +134,26 @@ private:
         if (dirty_.find(key) == dirty_.end()) dirty_.emplace(key);
     }
 
+    bool Unread(std::string_view key) const { return unread_.find(key) != unread_.end(); }
+
     bool Exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
     enum class State { Open, Locked, MemoryOnly };
 
     // Only a file SQLite calls corrupt or not a database is moved aside; a busy or locked store is
     // healthy and is tried again at the next Save, and any other failure leaves the file alone.
-    void OpenOrRecover() {
+    void OpenOrRecover(int waitMs) {
         std::string why;
-        int code = Open(why);
+        const bool wasLocked = state_ == State::Locked;
+        int code = Open(why, waitMs);
         if (code == SQLITE_OK) return;
         if (IsLocked(code)) {
             state_ = State::Locked;
-            Log::Error("PlayerPrefs: the store " + path_ + " is locked by another process (" + why +
-                       "); changes stay pending until a Save finds it free");
+            if (!wasLocked) {
+                Log::Error("PlayerPrefs: the store " + path_ + " is locked by another process (" + why +
+                           "); this run starts without its rows, keeps its changes pending until a Save "
+                           "finds it free, and never writes over the rows it could not read");
+            }
             return;
         }
         if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && std::filesystem::exists(path_)) {
@@ -147,7 +161,7 @@ private:
             Log::Error("PlayerPrefs: the store " + path_ + " is unreadable (" + why + "); moved it to " +
                        aside + " and started a fresh store");
             values_.clear();
-            code = Open(why);
+            code = Open(why, waitMs);
             if (code == SQLITE_OK) return;
         }
         state_ = State::MemoryOnly;
@@ -159,14 +173,14 @@ private:
 
     // SQLITE_OK, or the primary result code of the first failing step (SQLITE_CORRUPT when the
     // integrity check finds damage).
-    int Open(std::string& why) {
+    int Open(std::string& why, int waitMs) {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(path_).parent_path(), ec);
         if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK) {
             return Fail(why);
         }
-        sqlite3_busy_timeout(db_, kLockWaitMs);
+        sqlite3_busy_timeout(db_, waitMs);
         const bool ready = Exec("PRAGMA journal_mode=WAL") && Exec("PRAGMA synchronous=FULL") &&
                            Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind "
                                 "INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID");
@@ -178,6 +192,7 @@ private:
             return SQLITE_CORRUPT;
         }
         if (!Load()) return Fail(why);
+        sqlite3_busy_timeout(db_, kLockWaitMs);
         state_ = State::Open;
         return SQLITE_OK;
     }
@@ -196,9 +211,12 @@ private:
         return text != nullptr && std::string_view(text) == "ok";
     }
 
-    // Stored rows join the values; a key the run already changed keeps the run's value.
+    // Stored rows join the values. Once a store locked at start opens, its rows were never read
+    // by this run, whose records started from their defaults: every stored row wins over the run's
+    // change and is kept from then on, so nothing the run did not see is written over.
     bool Load() {
         if (clearAll_) return true;
+        const bool unreadRows = state_ == State::Locked;
         Statement select(db_, "SELECT key, kind, value FROM prefs");
         if (!select.ok()) return false;
         int rc = SQLITE_ROW;
@@ -206,7 +224,12 @@ private:
             const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));
             const int keyLength = sqlite3_column_bytes(select.get(), 0);
             std::string key(keyText != nullptr ? keyText : "", static_cast<size_t>(keyLength));
-            if (dirty_.find(key) != dirty_.end()) continue;
+            if (unreadRows) {
+                dirty_.erase(key);
+                unread_.insert(key);
+            } else if (dirty_.find(key) != dirty_.end()) {
+                continue;
+            }
             const auto kind = static_cast<Kind>(sqlite3_column_int(select.get(), 1));
             Value value;
             if (kind == Kind::Int) {
@@ -302,6 +325,8 @@ private:
     sqlite3* db_ = nullptr;
     std::map<std::string, Value, std::less<>> values_;
     std::set<std::string, std::less<>> dirty_;
+    // Rows of a store that was locked at start, which this run may not write over.
+    std::set<std::string, std::less<>> unread_;
     bool clearAll_ = false;
 };
 
@@ -311,6 +336,7 @@ private:
 struct PlayerPrefs::State {
     std::mutex mutex;
     std::unique_ptr<Store> store;
+    int firstOpenWaitMs = kFirstOpenWaitMs;
 };
 
 namespace {
@@ -325,7 +351,7 @@ std::unique_ptr<Store>& StoreSlot() {
 
 Store& TheStore() {
     auto& slot = StoreSlot();
-    if (!slot) slot = std::make_unique<Store>();
+    if (!slot) slot = std::make_unique<Store>(Seam<PlayerPrefs::State>::Get().firstOpenWaitMs);
     return *slot;
 }
 
@@ -384,6 +410,11 @@ void PlayerPrefs::DeleteAll() {
 bool PlayerPrefs::Save() {
     std::lock_guard lock(StoreMutex());
     return TheStore().Save();
+}
+
+void PlayerPrefs::SetFirstOpenWait(int milliseconds) {
+    std::lock_guard lock(StoreMutex());
+    Seam<PlayerPrefs::State>::Get().firstOpenWaitMs = std::max(0, milliseconds);
 }
 
 std::string PlayerPrefs::storePath() {

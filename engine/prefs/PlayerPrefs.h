@@ -28,6 +28,10 @@ public:
     // the changes kept for the next Save, when the store cannot be written.
     static bool Save();
 
+    // How long the first open of the store waits for another process that holds it (10 s unless
+    // set before the store's first use). A store still held after that is run without its rows.
+    static void SetFirstOpenWait(int milliseconds);
+
     // The store file; the store is opened on first use and kept for the run.
     static std::string storePath();
 

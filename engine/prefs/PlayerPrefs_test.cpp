@@ -141,47 +141,44 @@ bool AnyFileStartsWith(const std::string& folder, const std::string& prefix) {
     return false;
 }
 
-TEST_F(PlayerPrefsTest, ALockedStoreIsNeverMovedAsideAndTakesThePendingWritesOnceFree) {
+// A store held by another process at start: the run starts without its rows, so once the store
+// is free every stored row wins over the run's writes and deletions; keys the store did not hold
+// are written.
+TEST_F(PlayerPrefsTest, ALockedStoreIsNeverMovedAsideAndNeverWrittenOverWhereTheRunCouldNotRead) {
     PlayerPrefs::SetInt("progress", 42);
     PlayerPrefs::SetString("both", "stored");
+    PlayerPrefs::SetInt("gone", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     folder_.Restart();
+    PlayerPrefs::SetFirstOpenWait(50);
 
     OtherConnection other(folder_.path() + "/prefs.db");
     other.HoldExclusive();
     testsupport::LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetInt("progress", -1), -1) << "nothing could be read";
     PlayerPrefs::SetString("both", "run");
     PlayerPrefs::SetInt("late", 7);
-    EXPECT_TRUE(log.Contains("locked"));
+    PlayerPrefs::DeleteKey("gone");
+    EXPECT_EQ(log.CountContaining("locked"), 1);
     EXPECT_FALSE(AnyFileStartsWith(folder_.path(), "prefs.db.corrupt-"));
     EXPECT_FALSE(PlayerPrefs::Save()) << "the store is still held";
     EXPECT_FALSE(AnyFileStartsWith(folder_.path(), "prefs.db.corrupt-"));
+    EXPECT_EQ(log.CountContaining("locked"), 1) << "one error line for the lock";
 
     other.Close();
     EXPECT_TRUE(PlayerPrefs::Save());
     EXPECT_EQ(PlayerPrefs::GetInt("progress"), 42) << "the stored rows join the run once it opens";
-    EXPECT_EQ(PlayerPrefs::GetString("both"), "run");
-    folder_.Restart();
-    EXPECT_EQ(PlayerPrefs::GetInt("progress"), 42);
-    EXPECT_EQ(PlayerPrefs::GetString("both"), "run");
-    EXPECT_EQ(PlayerPrefs::GetInt("late"), 7);
-    EXPECT_FALSE(AnyFileStartsWith(folder_.path(), "prefs.db.corrupt-"));
-}
-
-TEST_F(PlayerPrefsTest, ADeletionDuringALockedRunReachesTheStore) {
-    PlayerPrefs::SetInt("gone", 1);
-    PlayerPrefs::SetInt("kept", 2);
-    ASSERT_TRUE(PlayerPrefs::Save());
-    folder_.Restart();
-    OtherConnection other(folder_.path() + "/prefs.db");
-    other.HoldExclusive();
-    testsupport::LogCapture log;
-    PlayerPrefs::DeleteKey("gone");
-    other.Close();
+    EXPECT_EQ(PlayerPrefs::GetString("both"), "stored");
+    // Later writes of those rows are passed over for the rest of the run.
+    PlayerPrefs::SetString("both", "later");
+    PlayerPrefs::SetInt("late", 8);
     EXPECT_TRUE(PlayerPrefs::Save());
     folder_.Restart();
-    EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
-    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 2);
+    EXPECT_EQ(PlayerPrefs::GetInt("progress"), 42);
+    EXPECT_EQ(PlayerPrefs::GetString("both"), "stored");
+    EXPECT_EQ(PlayerPrefs::GetInt("gone"), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt("late"), 8);
+    EXPECT_FALSE(AnyFileStartsWith(folder_.path(), "prefs.db.corrupt-"));
 }
 
 TEST_F(PlayerPrefsTest, EveryFloatReadsBackBitForBit) {

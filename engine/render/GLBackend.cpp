@@ -523,6 +523,10 @@ void GLBackend::RunPass(const RenderPass& pass, int32_t frameWidth, int32_t fram
             glActiveTexture(GL_TEXTURE7);
             glBindTexture(GL_TEXTURE_2D, opaqueCopy_->texture);
         }
+        if (pass.draws[i].clearDepthFirst) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
         Draw(pass.draws[i], pass);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -37,6 +37,9 @@ struct DrawCall {
     bool depthTest = true;
     bool depthWrite = true;
     bool colorWrite = true;
+    // The depth buffer is cleared before this draw: a UI canvas starts over what meshes drawn
+    // before it wrote, so it shows above them whatever their depth.
+    bool clearDepthFirst = false;
     // UI clipping: a rect (x min, y min, x max, y max) in the space clipFromWorld maps to, with
     // soft edges in units.
     bool clip = false;

@@ -8,6 +8,7 @@
 
 #include "engine/shaping/CodePoints.h"
 #include "engine/shaping/FontCache.h"
+#include "engine/shaping/LineBreaks.h"
 
 namespace engine {
 namespace {
@@ -41,14 +42,13 @@ bool IsRtl(char32_t c) {
     return (c >= 0x0590 && c <= 0x08FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFF);
 }
 bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+    return LineBreaks::IsCjk(c);
 }
 bool IsThai(char32_t c) {
     return c >= 0x0E00 && c <= 0x0E7F;
 }
 bool IsSpace(char32_t c) {
-    return c == ' ' || c == '\t' || c == 0x3000;
+    return LineBreaks::IsSpace(c);
 }
 bool IsLetter(char32_t c) {
     if (c < 0x80) return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -273,10 +273,19 @@ struct Line {
     int32_t width = 0;
 };
 
-// Greedy wrapping: break after spaces, between CJK characters, and anywhere inside a word that alone
-// is wider than the limit (Thai has no spaces between words).
+// Greedy wrapping at the break opportunities of LineBreaks (after spaces; by Unicode's rules and
+// dictionaries around CJK, Thai, Lao, Khmer and Burmese), and anywhere inside a word that alone is
+// wider than the limit.
 std::vector<Line> Wrap(Shaper& shaper, const std::vector<Char>& chars, int32_t limit) {
     std::vector<Line> lines;
+    std::vector<bool> breaks;
+    if (limit > 0) {
+        std::u32string text;
+        text.reserve(chars.size());
+        for (const Char& c : chars)
+            text += c.cp;
+        breaks = LineBreaks::Opportunities(text);
+    }
     size_t start = 0;
     auto trimmedEnd = [&](size_t b, size_t e) {
         while (e > b && IsSpace(chars[e - 1].cp))
@@ -297,11 +306,7 @@ std::vector<Line> Wrap(Shaper& shaper, const std::vector<Char>& chars, int32_t l
                 while (pos < para) {
                     // The next break opportunity after pos.
                     size_t next = pos + 1;
-                    if (!IsCjk(chars[pos].cp)) {
-                        while (next < para && !IsSpace(chars[next - 1].cp) && !IsCjk(chars[next].cp))
-                            ++next;
-                    }
-                    while (next < para && IsSpace(chars[next].cp))
+                    while (next < para && !breaks[next])
                         ++next;
                     if (shaper.Width(chars, lineStart, trimmedEnd(lineStart, next)) > limit) break;
                     best = next;

@@ -1,7 +1,7 @@
 // Lays text out and draws it to pixels: rich colour, bold, italic and link tags, a face per character
 // from the font's fallback chain, shaping per run through SDL2_ttf's HarfBuzz (script and direction
-// set per run, right-to-left paragraphs in visual order), wrapping at spaces or between CJK and
-// Thai characters, alignment, line spacing, truncation and best fit.
+// set per run, right-to-left paragraphs in visual order), wrapping where Unicode's line breaking
+// allows (LineBreaks), alignment, line spacing, truncation and best fit.
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/testing/RenderTest.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -129,6 +133,92 @@ TEST(CanvasTest, OverlayRootCoversTheScreenInDesignUnits) {
     EXPECT_NEAR(topRight.x, 540.0f, 1e-3f);
     EXPECT_NEAR(topRight.y, 960.0f, 1e-3f);
     engine::Seam<Screen::State>::Reset();
+}
+
+// A camera-space UI as the game builds it: a screen holding a mesh that stands in front of the
+// canvas plane (the board's bolts), and the screens opened after it.
+class CanvasMeshOrderTest : public testsupport::RenderTest {
+protected:
+    CanvasMeshOrderTest() { UseScreenSize(270, 480); }
+
+    void SetUp() override {
+        testsupport::RenderTest::SetUp();
+        GameObject* eye = GameObject::Create("Camera");
+        eye->transform()->SetPosition({0, 0, -20});
+        auto* camera = eye->AddComponent<Camera>();
+        camera->SetOrthographic(true);
+        camera->SetOrthographicSize(5.0f);
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor({0.0f, 0.0f, 1.0f, 1.0f});
+        GameObject* root = UIObjects::Create("UIRoot");
+        auto* canvas = root->AddComponent<Canvas>();
+        canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(camera);
+        canvas->SetPlaneDistance(10.0f);
+        auto* scaler = root->AddComponent<CanvasScaler>();
+        scaler->SetUiScaleMode(CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080, 1920});
+        board_ = MakeScreen("Board", root->transform());
+        GameObject* box = GameObject::Create("Bolt");
+        box->transform()->SetParent(board_->transform(), false);
+        box->transform()->SetLocalPosition({0, 0, -300});
+        box->transform()->SetLocalScale({600, 600, 600});
+        box->AddComponent<MeshFilter>()->SetSharedMesh(Mesh::Box());
+        auto material = Material::Create("Unlit/Color");
+        material->SetColor(Color::red());
+        box->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        popup_ = MakeScreen("Popup", root->transform());
+        Cover(popup_->transform());
+    }
+    // A screen: a canvas of its own that sorts with the UI root, stretched over it.
+    static GameObject* MakeScreen(const std::string& name, Transform* parent) {
+        GameObject* go = UIObjects::Create(name, parent);
+        Stretch(go);
+        go->AddComponent<Canvas>();
+        return go;
+    }
+    static void Stretch(GameObject* go) {
+        Rt(go)->SetAnchorMin({0, 0});
+        Rt(go)->SetAnchorMax({1, 1});
+        Rt(go)->SetSizeDelta({0, 0});
+    }
+    static Image* Cover(Transform* parent) {
+        GameObject* go = UIObjects::Create("Cover", parent);
+        Stretch(go);
+        auto* image = go->AddComponent<Image>();
+        image->SetColor(Color::white());
+        return image;
+    }
+    Color Centre() {
+        player().Step(1.0 / 60.0);
+        return PixelAt(135, 240);
+    }
+
+    GameObject* board_ = nullptr;
+    GameObject* popup_ = nullptr;
+};
+
+TEST_F(CanvasMeshOrderTest, AScreenOpenedAfterTheBoardDrawsOverItsMeshesWhateverTheirDepth) {
+    const Color c = Centre();
+    EXPECT_GT(c.g, 0.9f) << "the popup's cover, not the bolt in front of the canvas plane";
+    EXPECT_GT(c.r, 0.9f);
+}
+
+TEST_F(CanvasMeshOrderTest, InsideOneScreenAMeshInFrontOfTheCanvasPlaneStillHidesWhatComesAfterIt) {
+    popup_->SetActive(false);
+    Cover(board_->transform());
+    const Color c = Centre();
+    EXPECT_GT(c.r, 0.9f);
+    EXPECT_LT(c.g, 0.1f);
+}
+
+TEST_F(CanvasMeshOrderTest, AScreenFadedOutHidesItsMeshesWithItsGraphics) {
+    popup_->SetActive(false);
+    EXPECT_GT(Centre().r, 0.9f);
+    board_->AddComponent<CanvasGroup>()->SetAlpha(0.0f);
+    const Color c = Centre();
+    EXPECT_LT(c.r, 0.1f) << "the clear colour shows where the faded bolt was";
+    EXPECT_GT(c.b, 0.9f);
 }
 
 } // namespace

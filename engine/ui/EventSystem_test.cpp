@@ -254,3 +254,23 @@ TEST_F(EventSystemTest, OnACameraCanvasTheButtonOverAPanelTakesTheTapWhereverItS
 }
 
 } // namespace
+
+namespace {
+
+using namespace engine;
+
+// The graphics hit are those the last frame drew; one destroyed since is passed over, not read.
+TEST_F(EventSystemTest, AGraphicDestroyedAfterTheFrameThatDrewItTakesNoTap) {
+    int under = 0, over = 0;
+    MakeButton(canvas_->transform(), {0, 0}, &under);
+    Button* top = MakeButton(canvas_->transform(), {0, 0}, &over);
+    player_->Step(1.0 / 60.0);
+    // Removed at the end of the next frame, after that frame has drawn it.
+    Destroy(top->gameObject());
+    player_->Step(1.0 / 60.0);
+    Tap({100, 200});
+    EXPECT_EQ(over, 0);
+    EXPECT_EQ(under, 1);
+}
+
+} // namespace

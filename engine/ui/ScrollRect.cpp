@@ -183,7 +183,11 @@ void ScrollRect::OnScroll(PointerEventData& e) {
         if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
         delta.y = 0;
     }
-    glm::vec2 position = c->anchoredPosition() + delta * scrollSensitivity;
+    // A notch of the wheel moves the content a tenth of what the viewport shows, whatever the
+    // canvas's units, times the sensitivity.
+    const RectTransform* view = viewport();
+    const glm::vec2 page = view != nullptr ? view->rect().size() : glm::vec2(0.0f);
+    glm::vec2 position = c->anchoredPosition() + delta * page * (kWheelNotchFraction * scrollSensitivity);
     if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
     SetContentAnchoredPosition(position);
 }

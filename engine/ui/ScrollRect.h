@@ -32,6 +32,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;
     float scrollSensitivity = 1.0f;
+    static constexpr float kWheelNotchFraction = 0.1f;
     UIEvent<glm::vec2> onValueChanged;
 
     void SetHorizontal(bool v) { horizontal = v; }

@@ -89,6 +89,40 @@ TEST_F(ScrollRectTest, ElasticEdgeSpringsBackAfterOverscroll) {
     EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 0.5f);
 }
 
+TEST_F(ScrollRectTest, TheWheelScrollsATenthOfTheViewPerNotchAndStopsAtTheEnds) {
+    RectTransform* content = scroll_->content();
+    content->SetAnchorMin({0, 1});
+    content->SetAnchorMax({1, 1});
+    content->SetPivot({0.5f, 1});
+    content->SetSizeDelta({0, 1200});
+    scroll_->movementType = ScrollRect::MovementType::Clamped;
+    Frame();
+    Input::ReportMousePosition({100, 200});
+    Frame();
+    // Down the wheel, down the list: two notches of a 300-unit view.
+    Input::ReportScroll({0, -1});
+    Frame();
+    Input::ReportScroll({0, -1});
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().y, 60.0f, 1e-3f);
+    Input::ReportScroll({0, 1});
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().y, 30.0f, 1e-3f);
+    // Far past either end, the clamped list stops there.
+    Input::ReportScroll({0, 100});
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().y, 0.0f, 1e-3f);
+    Input::ReportScroll({0, -100});
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().y, 900.0f, 1e-3f);
+    // Outside the view the wheel moves nothing.
+    Input::ReportMousePosition({100, 390});
+    Frame();
+    Input::ReportScroll({0, 1});
+    Frame();
+    EXPECT_NEAR(content->anchoredPosition().y, 900.0f, 1e-3f);
+}
+
 TEST_F(ScrollRectTest, RecyclingListKeepsOnlyVisibleItemsAlive) {
     auto* list = scroll_->gameObject()->AddComponent<RecyclingListView>();
     list->SetItemSize({200, 50});

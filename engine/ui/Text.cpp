@@ -70,15 +70,19 @@ glm::vec2 Text::ImagePixelToLocal(const glm::vec2& pixel) const {
     return min + glm::vec2(pixel.x, static_cast<float>(image_.height) - pixel.y) / ppu;
 }
 
-TextSettings Text::Settings() const {
-    TextSettings s = settings_;
+float Text::pixelsPerUnit() const {
     const Canvas* c = canvas();
     float scale = c != nullptr ? c->scaleFactor() : 1.0f;
     if (c != nullptr && c->transform()->lossyScale().x != 0.0f) {
         // Scaled below the canvas: draw at the size it shows.
         scale *= transform()->lossyScale().x / c->transform()->lossyScale().x;
     }
-    s.pixelsPerUnit = std::clamp(scale, 0.05f, 8.0f);
+    return scale;
+}
+
+TextSettings Text::Settings() const {
+    TextSettings s = settings_;
+    s.pixelsPerUnit = std::clamp(pixelsPerUnit(), 0.05f, 8.0f);
     // Colour tags draw their own colours; other text draws white and takes its colour as a tint.
     s.color = HasColorTags(text_) ? Color(color().r, color().g, color().b, 1.0f) : Color::white();
     return s;
@@ -96,11 +100,19 @@ float Text::preferredWidth() const {
 }
 
 float Text::preferredHeight() const {
-    TextSettings s = Settings();
+    return MeasureHeight(text_, Settings());
+}
+
+float Text::PreferredPixelHeight(std::string_view text) const {
+    const TextSettings s = Settings();
+    return MeasureHeight(text, s) * s.pixelsPerUnit;
+}
+
+float Text::MeasureHeight(std::string_view text, const TextSettings& s) const {
     const RectTransform* rt = rectTransform();
     const float limit =
         s.horizontalOverflow == HorizontalWrapMode::Wrap && rt != nullptr ? rt->rect().width : 0.0f;
-    return TextLayout::Measure(*font_, text_, s, limit).y;
+    return TextLayout::Measure(*font_, text, s, limit).y;
 }
 
 bool Text::NeedsRebuild() {

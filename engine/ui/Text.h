@@ -55,6 +55,11 @@ public:
     // The size the text needs (no wrapping narrower than the rect's width when wrapping).
     float preferredWidth() const;
     float preferredHeight() const;
+    // The height, in pixels, any text would need in this box at its width and settings.
+    float PreferredPixelHeight(std::string_view text) const;
+    // Pixels per layout unit the box is drawn at (the canvas's scale and the box's own): 0 for a
+    // box scaled to nothing.
+    float pixelsPerUnit() const;
     // The font size the last layout used (best fit may shrink it).
     int32_t cachedFontSize() const { return image_.fontSize; }
     const TextImage& lastImage() const { return image_; }
@@ -73,6 +78,8 @@ protected:
 
 private:
     TextSettings Settings() const;
+    // In layout units, at the rect's width when wrapping.
+    float MeasureHeight(std::string_view text, const TextSettings& s) const;
     void Changed() {
         changed_ = true;
         SetVerticesDirty();

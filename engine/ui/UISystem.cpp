@@ -116,15 +116,29 @@ void UISystem::ApplyClip(const std::vector<Clip>& clips, DrawCall& dc) {
     if (const auto* m = inner->gameObject()->GetComponent<RectMask2D>()) dc.clipSoftness = m->softness();
 }
 
+void UISystem::BeginPass() {
+    uiDepthWritten_ = false;
+    depthClearPending_ = false;
+}
+
+void UISystem::BeforeDraw(DrawCall& dc) {
+    if (depthClearPending_ && uiDepthWritten_) {
+        dc.clearDepthFirst = true;
+        uiDepthWritten_ = false;
+    }
+    depthClearPending_ = false;
+}
+
 void UISystem::Visit(Transform* t, Canvas& canvas, State state, bool overlay, const DrawContext& ctx,
                      std::vector<const RectTransform*>& maskStack, std::vector<DrawCall>& out,
                      CanvasDraws& hits) {
     GameObject* go = t->gameObject();
     if (!go->activeSelf()) return;
     if (go != canvas.gameObject()) {
-        if (auto* nested = go->GetComponent<Canvas>();
-            nested != nullptr && nested->isActiveAndEnabled() && nested->sortsAlone())
-            return;
+        if (auto* nested = go->GetComponent<Canvas>(); nested != nullptr && nested->isActiveAndEnabled()) {
+            if (nested->sortsAlone()) return;
+            StartCanvasDepth();
+        }
     }
     for (CanvasGroup* g : go->GetComponents<CanvasGroup>()) {
         if (!g->isActiveAndEnabled()) continue;
@@ -168,6 +182,7 @@ void UISystem::Visit(Transform* t, Canvas& canvas, State state, bool overlay, co
             }
         }
         if (colorWrite && tint.a <= 0.0f && mode == StencilMode::Off) return;
+        BeforeDraw(dc);
         out.push_back(std::move(dc));
     };
 
@@ -181,9 +196,10 @@ void UISystem::Visit(Transform* t, Canvas& canvas, State state, bool overlay, co
             hits.candidates.push_back({graphic, state.clips, state.stencil, maskStack});
         }
     }
-    // Meshes placed in the UI (the board's nuts and bolts) draw in hierarchy order with the UI.
+    // Meshes placed in the UI (the board's nuts and bolts) draw in hierarchy order with the UI;
+    // under a group faded out they are hidden with it.
     for (Renderer* r : go->GetComponents<Renderer>()) {
-        if (!r->isActiveAndEnabled()) continue;
+        if (!r->isActiveAndEnabled() || state.alpha <= 0.0f) continue;
         const size_t first = out.size();
         World::Guard(r, [&] { r->CollectDraws(ctx, out); });
         for (size_t i = first; i < out.size(); ++i) {
@@ -192,6 +208,10 @@ void UISystem::Visit(Transform* t, Canvas& canvas, State state, bool overlay, co
             out[i].stencil = state.stencil > 0 ? StencilMode::Test : StencilMode::Off;
             out[i].stencilRef = state.stencil;
             out[i].tint.a *= state.alpha;
+        }
+        if (out.size() > first) {
+            BeforeDraw(out[first]);
+            uiDepthWritten_ = true;
         }
     }
 
@@ -246,12 +266,14 @@ void UISystem::CollectCanvas(Canvas& canvas, bool overlay, const DrawContext& ct
         }
     }
     std::vector<const RectTransform*> maskStack;
+    StartCanvasDepth();
     Visit(canvas.transform(), canvas, state, overlay, ctx, maskStack, out, hits);
     lastHits_.push_back(std::move(hits));
 }
 
 void UISystem::ContributeToCamera(const Camera& camera, RenderPass& pass) {
     DrawContext ctx{pass.cameraPosition, camera.transform()->forward(), pass.view};
+    BeginPass();
     for (Canvas* c : SortingCanvases()) {
         const Canvas* root = c->rootCanvas();
         const bool mine =
@@ -272,6 +294,7 @@ void UISystem::ContributeOverlay(RenderFrame& frame) {
                                  static_cast<float>(frame.height), -10000.0f, 10000.0f);
     pass.ambient = RenderSystem::Find() != nullptr ? RenderSystem::Find()->ambientLight() : pass.ambient;
     DrawContext ctx{{0, 0, -10000}, {0, 0, 1}, glm::mat4(1.0f)};
+    BeginPass();
     for (Canvas* c : SortingCanvases()) {
         const Canvas* root = c->rootCanvas();
         const bool overlay =
@@ -291,8 +314,8 @@ std::vector<UISystem::Hit> UISystem::RaycastAll(const glm::vec2& screenPoint) co
         if (canvas == nullptr || !canvas->isActiveAndEnabled()) continue;
         const Camera* cam = canvas->eventCamera();
         for (auto c = it->candidates.rbegin(); c != it->candidates.rend(); ++c) {
-            Graphic* g = c->graphic;
-            if (g->IsDestroyed() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
+            Graphic* g = c->graphic.Get();
+            if (g == nullptr || g->IsDestroyed() || !g->isActiveAndEnabled() || !g->raycastTarget()) continue;
             if (!g->Raycast(screenPoint, cam)) continue;
             if (!GraphicRaycaster::Admits(*g)) continue;
             bool inside = true;

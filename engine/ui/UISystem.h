@@ -9,6 +9,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Object.h"
 #include "engine/core/Player.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
@@ -72,7 +73,8 @@ private:
         int32_t stencil = 0;
     };
     struct Candidate {
-        Graphic* graphic;
+        // Held weakly: a graphic destroyed after the frame that drew it is passed over, not read.
+        Ref<Graphic> graphic;
         std::vector<Clip> clips;
         int32_t stencilMasks;
         std::vector<const RectTransform*> masks;
@@ -87,6 +89,11 @@ private:
     void Visit(Transform* t, Canvas& canvas, State state, bool overlay, const DrawContext& ctx,
                std::vector<const RectTransform*>& maskStack, std::vector<DrawCall>& out, CanvasDraws& hits);
     static void ApplyClip(const std::vector<Clip>& clips, DrawCall& dc);
+    // Every canvas starts a depth space of its own: its first draw clears what meshes of the
+    // canvases before it wrote, so a screen above the board is never hidden behind the board.
+    void StartCanvasDepth() { depthClearPending_ = true; }
+    void BeforeDraw(DrawCall& dc);
+    void BeginPass();
 
     Player& player_;
     std::vector<Canvas*> canvases_;
@@ -94,6 +101,9 @@ private:
     std::vector<Behaviour*> layouts_;
     std::vector<CanvasDraws> lastHits_;
     int64_t hitsFrame_ = -1;
+    // Meshes of the UI wrote depth since the last clear; a canvas has begun and drawn nothing yet.
+    bool uiDepthWritten_ = false;
+    bool depthClearPending_ = false;
 };
 
 } // namespace engine

@@ -97,6 +97,17 @@ template <class T> auto RectSetter(void (T::*set)(RectTransform*)) {
     };
 }
 
+// A field holding a component of another object, by the object's path in the prefab.
+template <class T, class C> auto ComponentSetter(void (T::*set)(C*)) {
+    return [set](T& owner, const json& j, const PrefabContext& ctx) {
+        GameObject* go = j.is_string() ? ctx.ResolveObject(j.get<std::string>()) : nullptr;
+        C* component = go != nullptr ? go->GetComponent<C>() : nullptr;
+        if (component == nullptr) return false;
+        (owner.*set)(component);
+        return true;
+    };
+}
+
 template <class T> void HorizontalOrVerticalFields(TypeRegistry::Builder<T>& b) {
     b.Custom("spacing", Setter<T>(&HorizontalOrVerticalLayoutGroup::SetSpacing))
         .Custom("padding", Setter<T>(&LayoutGroup::SetPadding))
@@ -113,13 +124,7 @@ void RegisterControls() {
     auto toggle = TypeRegistry::Register<Toggle>("Toggle");
     SelectableFields(toggle);
     toggle.Field("isOn", &Toggle::SetIsOnWithoutNotify)
-        .Custom("graphic", [](Toggle& t, const json& j, const PrefabContext& ctx) {
-            GameObject* go = j.is_string() ? ctx.ResolveObject(j.get<std::string>()) : nullptr;
-            Graphic* g = go != nullptr ? go->GetComponent<Graphic>() : nullptr;
-            if (g == nullptr) return false;
-            t.SetGraphic(g);
-            return true;
-        });
+        .Custom("graphic", ComponentSetter(&Toggle::SetGraphic));
     TypeRegistry::Register<ToggleGroup>("ToggleGroup")
         .Field("allowSwitchOff", &ToggleGroup::SetAllowSwitchOff);
     auto slider = TypeRegistry::Register<Slider>("Slider");
@@ -140,13 +145,8 @@ void RegisterControls() {
         .Custom("contentType", EnumSetter<InputField>(&InputField::SetContentType,
                                                       {"Standard", "IntegerNumber", "DecimalNumber",
                                                        "Alphanumeric", "Password"}))
-        .Custom("textComponent", [](InputField& f, const json& j, const PrefabContext& ctx) {
-            GameObject* go = j.is_string() ? ctx.ResolveObject(j.get<std::string>()) : nullptr;
-            Text* t = go != nullptr ? go->GetComponent<Text>() : nullptr;
-            if (t == nullptr) return false;
-            f.SetTextComponent(t);
-            return true;
-        });
+        .Custom("textComponent", ComponentSetter(&InputField::SetTextComponent))
+        .Custom("placeholder", ComponentSetter(&InputField::SetPlaceholder));
     TypeRegistry::Register<ScrollRect>("ScrollRect")
         .Field("horizontal", &ScrollRect::SetHorizontal)
         .Field("vertical", &ScrollRect::SetVertical)

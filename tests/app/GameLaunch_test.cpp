@@ -12,6 +12,7 @@
 #include "app/core/testing/GameTestFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/system/DateTime.h"
 #include "game/coreplay/level/CoreplayMgr.h"
@@ -39,14 +40,21 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
                                            }));
     ASSERT_TRUE(FramesUntil([] { return game::WelcomePop::Instance() != nullptr; }));
 
-    // One step after the other, each taking frames of its own, never going back.
-    for (size_t i = 1; i < steps_.size(); ++i)
-        ASSERT_GE(static_cast<int32_t>(steps_[i]), static_cast<int32_t>(steps_[i - 1])) << "frame " << i;
-    for (const LaunchState s : {LaunchState::ComplexLaunch, LaunchState::DataLaunch, LaunchState::PreloadRes,
-                                LaunchState::UILaunch, LaunchState::GameStart})
+    // Each service is brought up in its own step.
+    EXPECT_EQ(services_->StepOf("InitializeCrashReporter"), LaunchState::ComplexLaunch);
+    EXPECT_EQ(services_->StepOf("InitRemoteConfig"), LaunchState::Finished);
+    // Then one step after the other, each taking frames of its own: never back, never skipped.
+    ASSERT_FALSE(steps_.empty());
+    EXPECT_EQ(steps_.front(), LaunchState::ComplexLaunch);
+    for (size_t i = 1; i < steps_.size(); ++i) {
+        const int32_t jump = static_cast<int32_t>(steps_[i]) - static_cast<int32_t>(steps_[i - 1]);
+        ASSERT_GE(jump, 0) << "frame " << i;
+        EXPECT_LE(jump, 1) << "frame " << i << ": " << game::LaunchStateName(steps_[i - 1]) << " to "
+                           << game::LaunchStateName(steps_[i]);
+    }
+    for (const LaunchState s : {LaunchState::ComplexLaunch, LaunchState::RemoteAssets, LaunchState::DataLaunch,
+                                LaunchState::PreloadRes, LaunchState::UILaunch, LaunchState::GameStart})
         EXPECT_NE(std::find(steps_.begin(), steps_.end(), s), steps_.end()) << game::LaunchStateName(s);
-    for (size_t i = 1; i < steps_.size(); ++i)
-        EXPECT_LE(static_cast<int32_t>(steps_[i]) - static_cast<int32_t>(steps_[i - 1]), 2) << "frame " << i;
     EXPECT_EQ(steps_.back(), LaunchState::Finished);
     EXPECT_TRUE(app_->ready());
     EXPECT_EQ(atAppStart, LaunchState::GameStart);
@@ -112,6 +120,10 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
     // With consent, the launch itself ran the sign-up check, the SDK start and the cold start.
     EXPECT_EQ(services_->Count("CheckToRegisterOnStart"), 1);
     EXPECT_EQ(services_->Count("LogCoolStart"), 1);
+    // Quitting a start that was not the first removes only the handlers it added.
+    const testsupport::LogCapture log;
+    Quit();
+    EXPECT_EQ(log.CountContaining("does not contain registered events"), 0);
 }
 
 TEST_F(GameLaunchTest, FromThreePlayedLevelsTheHomePageOpensAndItsPlayButtonLeadsToTheLevelUnderTheSceneCover) {

@@ -1,5 +1,5 @@
 // The screens of the start-up and the settings drawn by the running game on the software
-// rasteriser: the welcome screen in English, Arabic and Japanese, the settings popup, the language
+// rasteriser: the welcome screen in English, Arabic, Japanese and Thai, the settings popup, the language
 // list and the download popup in its four states, against the pictures in testdata/; and every
 // character of every screen's texts has a glyph in its font chain in six scripts.
 #include <string>
@@ -7,12 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "app/core/testing/GameTestFixture.h"
+#include "tests/app/ScreenshotGameTest.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
 #include "engine/shaping/CodePoints.h"
 #include "engine/shaping/FontCache.h"
+#include "engine/shaping/LineBreaks.h"
 #include "engine/shaping/TextLayout.h"
 #include "engine/ui/Text.h"
 #include "game/framework/localization/LocalizationManager.h"
@@ -23,29 +24,7 @@
 namespace game {
 namespace {
 
-class LaunchScreenshots : public testsupport::GameTest {
-protected:
-    LaunchScreenshots() {
-        options_.render = RenderMode::Headless;
-        options_.requireDrawing = true;
-        options_.screenWidth = 270;
-        options_.screenHeight = 480;
-    }
-    void Shot(const std::string& name) {
-        engine::PixelData pixels;
-        ASSERT_TRUE(app_->player().System<engine::RenderSystem>().ReadScreen(pixels));
-        testsupport::ExpectPixels(name, pixels);
-    }
-    void Open(UIView view, UIParam param = {}) {
-        UIManager::Instance()->Open(view, UIView::None, std::move(param));
-        ASSERT_TRUE(FramesUntil([view] { return Shown(view); })) << UIViewUtil::Name(view);
-        Frames(20);
-    }
-    void Close(UIView view) {
-        UIManager::Instance()->Close(view);
-        ASSERT_TRUE(FramesUntil([view] { return !UIManager::Instance()->CheckUIExist(view) && !UIManager::Instance()->IsBlock(); }));
-    }
-};
+class LaunchScreenshots : public testsupport::ScreenshotGameTest {};
 
 class WelcomeShot : public LaunchScreenshots, public ::testing::WithParamInterface<const char*> {};
 
@@ -57,7 +36,46 @@ TEST_P(WelcomeShot, TheWelcomeScreen) {
     Shot(std::string("launch_welcome_") + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WelcomeShot, ::testing::Values("en", "ar", "ja"));
+INSTANTIATE_TEST_SUITE_P(Languages, WelcomeShot, ::testing::Values("en", "ar", "ja", "th"));
+
+// Thai is written without spaces between words: every wrapped line of the welcome screen starts
+// where Unicode's line breaking allows, never inside a word.
+TEST_F(LaunchScreenshots, TheThaiWelcomeTextBreaksOnlyBetweenWords) {
+    options_.lang = "th";
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return WelcomePop::Instance() != nullptr; }));
+    Frames(30);
+    std::vector<engine::Text*> texts;
+    for (engine::Text* text : WelcomePop::Instance()->gameObject()->GetComponentsInChildren<engine::Text>(false)) {
+        text->SetTrackCharacters(true);
+        texts.push_back(text);
+    }
+    Frames(2);
+    int wrapped = 0;
+    for (const engine::Text* text : texts) {
+        const std::u32string shown = engine::CodePoints::FromUtf8(
+            text->supportRichText() ? engine::TextLayout::StripTags(text->text()) : text->text());
+        const std::vector<engine::TextCharBox>& boxes = text->lastImage().charBoxes;
+        if (boxes.size() != shown.size()) continue;
+        const std::vector<bool> breaks = engine::LineBreaks::Opportunities(shown);
+        // Trimmed spaces and line feeds have no line: compare each drawn character with the last.
+        size_t last = 0;
+        bool any = false;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            if (boxes[i].line < 0) continue;
+            const bool newLine = any && boxes[i].line > boxes[last].line;
+            const bool feed = any && shown.substr(last, i - last).find(U'\n') != std::u32string::npos;
+            if (newLine && !feed) {
+                ++wrapped;
+                EXPECT_TRUE(breaks[i]) << text->gameObject()->name() << " breaks inside a word at " << i << ": "
+                                       << engine::CodePoints::ToUtf8(shown.substr(i > 6 ? i - 6 : 0, 12));
+            }
+            last = i;
+            any = true;
+        }
+    }
+    EXPECT_GT(wrapped, 0) << "the welcome text wraps in Thai";
+}
 
 TEST_F(LaunchScreenshots, TheSettingsPopupAndTheLanguageList) {
     options_.lang = "en";

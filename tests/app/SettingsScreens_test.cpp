@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Seam.h"
+#include "engine/input/Input.h"
 #include "engine/net/testing/TestFrames.h"
 #include "engine/net/testing/TestHttpServer.h"
 #include "engine/system/Base64.h"
@@ -271,6 +272,106 @@ TEST_F(SettingsScreensTest, TheUserRightsRequestReachesTheBackendWithdrawsConsen
     ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
     EXPECT_TRUE(PrivacyPolicyMgr::IsAgreePrivacyPolicy());
     EXPECT_FALSE(PrivacyPolicyMgr::IsAgreeCollectData());
+}
+
+TEST_F(SettingsScreensTest, ThePrivacyLabelGrowsToItsPreferredWidthUpToItsRoom) {
+    StartGame();
+    Open(UIView::SettingPop);
+    SettingPop* pop = Screen<SettingPop>(UIView::SettingPop);
+    ASSERT_NE(pop, nullptr);
+    engine::Text* label = pop->m_PrivacyText.Get();
+    ASSERT_NE(label, nullptr);
+    // The label's size sets how wide it would like to be; each showing fits it again.
+    struct Case {
+        int32_t fontSize;
+        bool wide;
+    } const cases[] = {{200, true}, {20, false}};
+    for (const Case& c : cases) {
+        label->SetFontSize(c.fontSize);
+        ASSERT_TRUE(TapIn(UIView::SettingPop, "Panel/Window/CloseButton"));
+        ASSERT_TRUE(FramesUntil([] { return Closed(UIView::SettingPop); }));
+        Open(UIView::SettingPop);
+        const float preferred = label->preferredWidth();
+        const float width = label->rectTransform()->rect().width;
+        if (c.wide) {
+            ASSERT_GE(preferred, 500.0f) << c.fontSize;
+            EXPECT_NEAR(width, SettingPop::PRIVACY_TEXT_MAX_WIDTH, 0.5f) << c.fontSize;
+        } else {
+            ASSERT_LE(preferred, 300.0f) << c.fontSize;
+            EXPECT_NEAR(width, preferred, 0.5f) << c.fontSize;
+        }
+    }
+}
+
+TEST_F(SettingsScreensTest, TheMouseWheelScrollsTheLanguageList) {
+    StartGame();
+    Open(UIView::SettingPop);
+    ASSERT_TRUE(TapIn(UIView::SettingPop, "Panel/Window/Language"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::LanguagePop); }));
+    LanguagePop* list = Screen<LanguagePop>(UIView::LanguagePop);
+    ASSERT_NE(list, nullptr);
+    Frame();
+    EXPECT_NEAR(list->m_ContentLayout->anchoredPosition().y, 0.0f, 0.5f);
+    const float window = list->m_ViewportRectTransform->rect().height;
+    engine::Input::ReportMousePosition(ScreenCentre(list->m_ViewportRectTransform->gameObject()));
+    Frame();
+    // Three notches down the wheel: the list moves down by a good part of what it shows.
+    for (int i = 0; i < 3; ++i) {
+        engine::Input::ReportScroll({0, -1});
+        Frame();
+    }
+    const float moved = list->m_ContentLayout->anchoredPosition().y;
+    EXPECT_GT(moved, window * 0.2f);
+    // Back up: at the top it stops.
+    for (int i = 0; i < 10; ++i) {
+        engine::Input::ReportScroll({0, 1});
+        Frame();
+    }
+    Frames(10);
+    EXPECT_NEAR(list->m_ContentLayout->anchoredPosition().y, 0.0f, 0.5f);
+}
+
+TEST_F(SettingsScreensTest, TheFormsPlaceholderGoesWhileTextIsTypedAndComesBackWhenItIsErased) {
+    StartGame();
+    Open(UIView::SettingPop);
+    ASSERT_TRUE(TapIn(UIView::SettingPop, "Panel/Window/Feedback"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::FeedbackPop); }));
+    FeedbackPop* form = Screen<FeedbackPop>(UIView::FeedbackPop);
+    ASSERT_NE(form, nullptr);
+    const engine::Text* placeholder = form->m_PlaceHolder.Get();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_TRUE(placeholder->enabled());
+    // Typed as a player types: a tap in the field, then the keys.
+    ASSERT_TRUE(TapIn(UIView::FeedbackPop, "Panel/Window/Input"));
+    engine::Input::ReportText("hi");
+    Frame();
+    EXPECT_EQ(form->m_InputFiled->text(), "hi");
+    EXPECT_FALSE(placeholder->enabled());
+    for (int i = 0; i < 2; ++i) {
+        engine::Input::ReportKey(engine::KeyCode::Backspace, true);
+        Frame();
+        engine::Input::ReportKey(engine::KeyCode::Backspace, false);
+        Frame();
+    }
+    EXPECT_TRUE(form->m_InputFiled->text().empty());
+    EXPECT_TRUE(placeholder->enabled());
+}
+
+TEST_F(SettingsScreensTest, APrivacyPageTheBrowserRefusesRecordsNoLeaveReason) {
+    StartGame();
+    // An address the system browser will not open.
+    engine::Seam<ServerLinks::State>::Get().pages =
+        std::make_unique<ServerLinks::Pages>(ServerLinks::Pages{"ftp://example.invalid/privacy", "https://example.invalid/terms"});
+    AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::None);
+    Open(UIView::SettingPop);
+    ASSERT_TRUE(TapIn(UIView::SettingPop, "Panel/Window/Privacy"));
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::PrivacyPolicyPop); }));
+    ASSERT_TRUE(TapIn(UIView::PrivacyPolicyPop, "Panel/Window/Policy"));
+    ASSERT_FALSE(sdk::Browser::Calls().empty());
+    EXPECT_EQ(sdk::Browser::Calls().back().url, "ftp://example.invalid/privacy");
+    EXPECT_FALSE(sdk::Browser::Calls().back().accepted);
+    EXPECT_EQ(AppFocusCtrl::Instance().curLoseFocusType, AppLeaveReason::None);
+    engine::Seam<ServerLinks::State>::Reset();
 }
 
 TEST_F(SettingsScreensTest, TheWelcomeTextsLinksOpenTheirPagesAndATapBesideThemOpensNothing) {

@@ -83,9 +83,10 @@ protected:
         CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure, onWin_);
         return panel;
     }
-    glm::vec2 ScreenOf(const engine::Transform& t) const {
+    glm::vec2 ScreenOf(const engine::Transform& t) const { return ScreenOf(t.position()); }
+    glm::vec2 ScreenOf(const glm::vec3& world) const {
         const engine::GameObject* cam = engine::GameObject::FindWithTag("MainCamera");
-        const glm::vec3 p = cam->GetComponent<engine::Camera>()->WorldToScreenPoint(t.position());
+        const glm::vec3 p = cam->GetComponent<engine::Camera>()->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
     void TapAt(const glm::vec2& p) {

@@ -5,11 +5,18 @@
 // bolts, a special layout and the settings panel.
 #include "tests/coreplay/LevelScreenTest.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/testing/RenderTest.h"
+#include "engine/ui/Image.h"
+#include "game/coreplay/model/CoreplayConst.h"
+#include "game/coreplay/model/PourRule.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
+#include "game/coreplay/view/ContainerView.h"
+#include "game/coreplay/view/FillerView.h"
 #include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/framework/save/PrefsUtil.h"
@@ -19,6 +26,8 @@
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
+#include "game/shell/launch/LoadingMasks.h"
+#include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
 #include "game/shell/settings/SettingMgr.h"
 
@@ -96,17 +105,39 @@ TEST_F(LevelScreenTest, LevelOneGuideSwitchesTipsOnSelectAndCancelAndKeepsTheHan
     ASSERT_EQ(CoreplayMgr::Instance().CurLevelIndex(), 1);
     EXPECT_TRUE(panel->m_LevelTipObj1->activeSelf());
     EXPECT_FALSE(panel->m_LevelTipObj2->activeSelf());
-    const glm::vec3 first = panel->m_GameView->containerHandlers.at(0)->transform()->position();
+    const auto& bolts = panel->m_GameView->containerHandlers;
+    const glm::vec3 first = bolts.at(0)->transform()->position();
     EXPECT_NEAR(panel->m_HandRectTransform->position().x, first.x, 1e-3);
     TapBolt(*panel, 0);
     EXPECT_FALSE(panel->m_LevelTipObj1->activeSelf());
     EXPECT_TRUE(panel->m_LevelTipObj2->activeSelf());
-    const glm::vec3 second = panel->m_GameView->containerHandlers.at(1)->transform()->position();
-    EXPECT_NEAR(panel->m_HandRectTransform->position().x, second.x, 1e-3);
+    // With the nuts lifted the hand shows a bolt that can take them (the empty one), never the
+    // full middle bolt that would refuse them.
+    const ContainerData& lifted = *bolts.at(0)->containerData;
+    ASSERT_TRUE(bolts.at(1)->containerData->IsFull());
+    ASSERT_FALSE(PourRule::CanPour(lifted, *bolts.at(1)->containerData));
+    ASSERT_TRUE(bolts.at(2)->containerData->IsEmpty());
+    const glm::vec3 empty = bolts.at(2)->transform()->position();
+    EXPECT_NEAR(panel->m_HandRectTransform->position().x, empty.x, 1e-3);
     TapBolt(*panel, 0);
     EXPECT_TRUE(panel->m_LevelTipObj1->activeSelf());
     EXPECT_FALSE(panel->m_LevelTipObj2->activeSelf());
-    EXPECT_NEAR(panel->m_HandRectTransform->position().x, second.x, 1e-3);
+    EXPECT_NEAR(panel->m_HandRectTransform->position().x, empty.x, 1e-3);
+}
+
+TEST_F(LevelScreenTest, LevelOnesSecondTipShowsOnlyWhileNutsAreLiftedAndFollowingTheHandPours) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    const auto& bolts = panel->m_GameView->containerHandlers;
+    const int32_t before = bolts.at(2)->FillerCount();
+    TapBolt(*panel, 0);
+    ASSERT_TRUE(panel->m_LevelTipObj2->activeSelf());
+    // Tapped where the hand points: a pour, and nothing is lifted any more.
+    TapAt(ScreenOf(panel->m_HandRectTransform->position()));
+    EXPECT_GT(bolts.at(2)->FillerCount(), before);
+    EXPECT_EQ(ContainerHandler::CurContainer(), nullptr);
+    EXPECT_FALSE(panel->m_LevelTipObj2->activeSelf());
+    EXPECT_TRUE(panel->m_LevelTipObj1->activeSelf() || CoreplayMgr::Instance().CheckWin());
 }
 
 TEST_F(LevelScreenTest, SlowFramesOnTheLevelLowerItsQualityForGood) {
@@ -126,6 +157,21 @@ TEST_F(LevelScreenTest, SlowFramesOnTheLevelLowerItsQualityForGood) {
     const engine::GameObject* cam = engine::GameObject::FindWithTag("MainCamera");
     EXPECT_EQ(cam->GetComponent<engine::Camera>()->antialiasing(), engine::AntialiasingMode::None);
     engine::Time::SetMaximumDeltaTime(1.0f / 3.0f);
+}
+
+TEST_F(LevelScreenTest, TheFrameRateWatchReadsThePictureTheLevelDrawsOnTheScreen) {
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless);
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, 4);
+    ASSERT_TRUE(WaitUnblocked());
+    // The puzzle draws straight to the screen: no texture of its own that nothing draws into.
+    EXPECT_EQ(CameraRenderMgr::Instance().RenderTexture(), nullptr);
+    const CoreplayChangeDetector& watch = CameraRenderMgr::Instance().ChangeDetector();
+    // A board at rest stops changing, and the rate drops.
+    ASSERT_TRUE(FramesUntil([&watch] { return watch.isIdleFrameRate() == IdleState::Idle; }, 400));
+    // Lifted nuts change the picture: the rate goes up again while they move.
+    TapBolt(*panel, Solution().front().Source);
+    EXPECT_TRUE(FramesUntil([&watch] { return watch.isIdleFrameRate() == IdleState::NoIdle; }, 30));
 }
 
 TEST_F(LevelScreenTest, TheLargestLevelDropsInAndFreesTheTaps) {
@@ -233,6 +279,96 @@ TEST_F(LevelScreenTest, TheBackgroundIsTheThemeInUseAndOneThatCannotLoadLeavesIt
     EXPECT_EQ(panel->m_GameBg1->sprite(), back);
 }
 
+// Nuts in flight when a screen opens over the level keep moving on a board of its normal size,
+// land where the pour sends them, and are never lost.
+TEST_F(LevelScreenTest, NutsInFlightUnderAPopupKeepFinitePositionsAndLand) {
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, 4);
+    ASSERT_TRUE(WaitUnblocked());
+    const LevelSolver::Move first = Solution().front();
+    TapBolt(*panel, first.Source);
+    Frames(30);
+    TapBolt(*panel, first.Target);
+    Frames(4);
+    ContainerView* target = panel->m_GameView->containerHandlers.at(static_cast<size_t>(first.Target))->m_ContainerView.Get();
+    ASSERT_TRUE(target->IsPouringIn());
+    const auto allFinite = [panel] {
+        for (const ContainerHandler* handler : panel->m_GameView->containerHandlers)
+            for (const auto& nut : handler->m_ContainerView->FillerViews()) {
+                const glm::vec3 p = nut->transform()->position();
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+            }
+        return true;
+    };
+    UIManager::Instance()->Open(UIView::SettingPop);
+    for (int i = 0; i < 90; ++i) {
+        Frame();
+        ASSERT_TRUE(allFinite()) << "frame " << i;
+    }
+    EXPECT_EQ(panel->State(), UIState::Covered);
+    EXPECT_FALSE(target->IsPouringIn());
+    UIManager::Instance()->Close(UIView::SettingPop);
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::GamePanel); }));
+    // Every nut of the target stands in its place on the bolt, in order from the bottom.
+    const auto& nuts = target->FillerViews();
+    ASSERT_EQ(nuts.size(), CoreplayMgr::Instance().Containers()[first.Target]->fillers.size());
+    for (size_t i = 0; i < nuts.size(); ++i) {
+        EXPECT_EQ(nuts[i]->transform()->parent(), target->m_ModelRect.Get()) << i;
+        const glm::vec3 at = nuts[i]->transform()->localPosition();
+        EXPECT_NEAR(at.x, 0.0f, 1e-3f) << i;
+        EXPECT_NEAR(at.y, CoreplayConst::MODEL_ITEM_HEIGHT_F * static_cast<float>(i), 1e-3f) << i;
+    }
+    EXPECT_TRUE(allFinite());
+}
+
+// The board draws under the screens above it: the scene cover hides every bolt wherever its
+// meshes stand, on the software rasteriser.
+TEST_F(LevelScreenTest, TheSceneCoverHidesEveryBoltOfTheBoardBelowIt) {
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless);
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
+    ASSERT_TRUE(WaitUnblocked());
+    Frames(30);
+    SceneLoadingMask* cover = SceneLoadingMask::Instance();
+    ASSERT_NE(cover, nullptr);
+    bool shown = false;
+    SceneLoadingMask::ShowSceneLoading([&shown] { shown = true; });
+    ASSERT_TRUE(FramesUntil([&shown] { return shown; }, 120));
+    Frames(2);
+    engine::PixelData screen;
+    ASSERT_TRUE(app_->renderBackend().ReadScreen(screen));
+    // The cover's own pictures and text stand in the middle; elsewhere it is one colour.
+    std::vector<std::pair<glm::vec2, glm::vec2>> content;
+    for (engine::Transform* child : cover->transform()->children()) {
+        if (child->gameObject()->name() == "Bg") continue;
+        const auto corners = static_cast<engine::RectTransform*>(child)->GetWorldCorners();
+        const glm::vec2 a = ScreenOf(corners[0]), b = ScreenOf(corners[2]);
+        content.push_back({glm::min(a, b) - glm::vec2(4), glm::max(a, b) + glm::vec2(4)});
+    }
+    const engine::Color bg = engine::Color::FromBytes(0x1F, 0x3B, 0x57, 0xFF);
+    int checked = 0;
+    for (const ContainerHandler* handler : panel->m_GameView->containerHandlers) {
+        const ContainerView& view = *handler->m_ContainerView;
+        for (const glm::vec3& world : {view.GetBottomSlotPosition(), view.m_ModelHeadRect->transform()->position()}) {
+            const glm::vec2 p = ScreenOf(world);
+            bool inContent = false;
+            for (const auto& [lo, hi] : content)
+                inContent = inContent || (p.x >= lo.x && p.y >= lo.y && p.x <= hi.x && p.y <= hi.y);
+            if (inContent) continue;
+            const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+            ASSERT_TRUE(x >= 0 && y >= 0 && x < screen.width && y < screen.height);
+            const uint8_t* c = &screen.rgba[(static_cast<size_t>(y) * screen.width + x) * 4];
+            const engine::Color got = engine::Color::FromBytes(c[0], c[1], c[2], c[3]);
+            EXPECT_NEAR(got.r, bg.r, 0.03f) << handler->gameObject()->name() << " at " << x << "," << y;
+            EXPECT_NEAR(got.g, bg.g, 0.03f) << handler->gameObject()->name() << " at " << x << "," << y;
+            EXPECT_NEAR(got.b, bg.b, 0.03f) << handler->gameObject()->name() << " at " << x << "," << y;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 10);
+}
+
 // The level screen and its settings panel as players see them, in English and Arabic.
 class LevelScreenPictureTest : public LevelScreenTest, public ::testing::WithParamInterface<const char*> {
 protected:
@@ -312,6 +448,71 @@ TEST_P(LevelScreenPictureTest, FifteenBoltsAndASpecialLayout) {
     ASSERT_EQ(mgr.CurLevelKind(), LevelKind::SpecialLevel);
     Frames(30);
     ExpectPicture("level_screen_special_layout_" + lang);
+}
+
+// The second level's marks show whole, in their own colour, wherever the layout puts the bolts:
+// on level 2 through its guide, and on fifteen bolts and the special layouts with every mark shown.
+TEST_P(LevelScreenPictureTest, TheLevelTwoMarksShowWholeOnEveryLayout) {
+    const std::string lang = GetParam();
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    const auto expectMarksShown = [&](const std::string& board) {
+        engine::PixelData screen;
+        ASSERT_TRUE(app_->renderBackend().ReadScreen(screen));
+        int shown = 0;
+        for (const ContainerHandler* handler : panel->m_GameView->containerHandlers) {
+            for (const engine::GameObject* mark : {handler->m_YesImgObj.Get(), handler->m_NoImgObj.Get()}) {
+                if (mark == nullptr || !mark->activeInHierarchy()) continue;
+                const engine::Color want = mark->GetComponent<engine::Image>()->color();
+                const auto corners = static_cast<engine::RectTransform*>(mark->transform())->GetWorldCorners();
+                const glm::vec2 lo = ScreenOf(corners[0]), hi = ScreenOf(corners[2]);
+                // The middle of the mark and four points halfway to its edge.
+                const glm::vec2 c = (lo + hi) * 0.5f, r = (hi - lo) * 0.25f;
+                for (const glm::vec2& p : {c, c + glm::vec2(r.x, 0), c - glm::vec2(r.x, 0), c + glm::vec2(0, r.y),
+                                           c - glm::vec2(0, r.y)}) {
+                    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+                    ASSERT_TRUE(x >= 0 && y >= 0 && x < screen.width && y < screen.height) << board;
+                    const uint8_t* px = &screen.rgba[(static_cast<size_t>(y) * screen.width + x) * 4];
+                    const engine::Color got = engine::Color::FromBytes(px[0], px[1], px[2], px[3]);
+                    EXPECT_NEAR(got.r, want.r, 0.06f) << board << " " << handler->gameObject()->name() << " at " << x << "," << y;
+                    EXPECT_NEAR(got.g, want.g, 0.06f) << board << " " << handler->gameObject()->name() << " at " << x << "," << y;
+                    EXPECT_NEAR(got.b, want.b, 0.06f) << board << " " << handler->gameObject()->name() << " at " << x << "," << y;
+                }
+                ++shown;
+            }
+        }
+        EXPECT_GT(shown, 0) << board;
+    };
+    // Level 2 as its guide shows it: a bolt lifted, and every other one marked.
+    mgr.CheatStartLevel(LevelKind::MainLevel, 2);
+    ASSERT_TRUE(WaitUnblocked());
+    ASSERT_EQ(mgr.CurLevelIndex(), 2);
+    TapBolt(*panel, Solution().front().Source);
+    Frames(30);
+    expectMarksShown("level 2");
+    ExpectPicture("level_screen_level2_marks_" + lang);
+    // Boards whose rows crowd together: every mark shown at once.
+    const auto showEveryMark = [panel] {
+        bool yes = true;
+        for (ContainerHandler* handler : panel->m_GameView->containerHandlers) {
+            handler->m_YesImgObj->SetActive(yes);
+            handler->m_NoImgObj->SetActive(!yes);
+            yes = !yes;
+        }
+    };
+    mgr.CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
+    ASSERT_TRUE(WaitUnblocked());
+    showEveryMark();
+    Frames(2);
+    expectMarksShown("fifteen bolts");
+    for (int32_t special = 1; special <= 8; ++special) {
+        mgr.CheatStartLevel(LevelKind::SpecialLevel, special);
+        if (!WaitUnblocked() || mgr.CurLevelKind() != LevelKind::SpecialLevel) continue;
+        showEveryMark();
+        Frames(2);
+        expectMarksShown("special level " + std::to_string(special));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenPictureTest, ::testing::Values("en", "ar"));

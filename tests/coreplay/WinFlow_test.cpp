@@ -18,6 +18,7 @@
 #include "sdk/review/ReviewService.h"
 #include "engine/core/Player.h"
 #include "engine/system/NetworkReachability.h"
+#include "engine/log/testing/LogCapture.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,26 @@ protected:
 
     std::shared_ptr<LevelEventRecorder> events_;
 };
+
+// The remote bundles the start and the win ask for (the next theme's background) come from the
+// build's own folder: nothing on the way logs an error.
+TEST_F(WinFlowTest, ANormalStartAndANormalWinLogNoError) {
+    // As hexisle starts: the build's own folder of remote bundles.
+    options_.contentRoot.reset();
+    testsupport::LogCapture log;
+    StartRecorded();
+    ASSERT_TRUE(FramesUntil([&] { return WelcomePop::Instance() != nullptr && app_->ready(); }));
+    Frames(10);
+    ASSERT_TRUE(Tap("Launch/LaunchCanvas/WelcomePop/Panel/Window/PlayButton"));
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
+    GamePanel* panel = LevelScreenSettled();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(WinThroughTaps(*panel), nullptr);
+    Frames(60);
+    for (const auto& line : log.Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
+    EXPECT_FALSE(log.Contains("The download address is refused"));
+}
 
 TEST_F(WinFlowTest, LevelsOneToThreeWonThroughTapsLeadOnThroughTheWinPopupAndHome) {
     StartRecorded();

@@ -219,9 +219,14 @@ std::string Container() {
                          "#FFF1B8", "Sphere", 30, 0};
     const Burst bottomBurst{24, J::array({0.35f, 0.6f}), 200, 340, J::array({0.18f, 0.34f}),
                             "#FFFFFF", "Cone", 70, 0};
+    // The marks hang from the front of the base and stand nearer the eye than any bolt (the base
+    // comes out of the canvas plane toward the eye), so they show whole on every layout.
     auto mark = [](const std::string& name, const char* color) {
+        J rect = Rect(Vec(68, 68), Vec(0, -24), Vec(0.5f, 0.0f));
+        rect["fields"].erase("anchoredPosition");
+        rect["fields"]["anchoredPosition3D"] = Vec(0, -24, -400);
         return Object(name,
-                      J::array({Rect(Vec(72, 72), Vec(0, -8), Vec(0.5f, 0.0f)),
+                      J::array({std::move(rect),
                                 Comp("Image", {{"sprite", "builtin:round"}, {"color", color}, {"raycastTarget", false}})}),
                       J::array(), false);
     };

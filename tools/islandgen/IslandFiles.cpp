@@ -229,6 +229,23 @@ std::vector<double> IslandMusic(const IslandDesign& d) {
     return s.samples();
 }
 
+// The sound a moving step makes while it moves, played again after each pause of its loop: the
+// windmill's wooden creak as its blades turn, a boat's lapping water and its little bell.
+std::vector<double> StepSound(StepMotion motion, int32_t sceneId, int32_t stepId) {
+    constexpr int32_t kRate = 22050;
+    const uint32_t seed = static_cast<uint32_t>(sceneId * 100 + stepId);
+    Synth s(kRate, 1.2);
+    if (motion == StepMotion::Spin) {
+        for (int32_t k = 0; k < 3; ++k)
+            s.Wood(0.05 + 0.3 * k, 170.0 + 25.0 * k, 0.5, seed + static_cast<uint32_t>(k));
+    } else {
+        s.NoiseSweep(0.0, 1.0, 300.0, 1200.0, 150.0, 0.3, seed);
+        s.Bell(0.35, Synth::MidiToHz(76 + sceneId % 5), 0.12, 0.7);
+    }
+    s.Finish(0.45, 0.05);
+    return s.samples();
+}
+
 } // namespace
 
 bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::string& error) {
@@ -255,9 +272,10 @@ bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::s
         if (built[i].model) meshes.push_back(built[i].model);
         if (built[i].moving) meshes.push_back(built[i].moving);
         stepObjects.push_back(StepObject(d.steps[i], stepId, built[i], meshFile, d.night));
-        // The mascot waits beside the step being built, on the side facing the view.
+        // The mascot waits beside the step being built, on the side facing the view. The points
+        // count from 0: with step k being built the mascot stands on the last point below k.
         const glm::vec3 spot = d.steps[i].place.at + glm::vec3(0.55f, 0.0f, 0.55f);
-        nailMan.push_back({{"name", "NailManStep" + std::to_string(stepId)},
+        nailMan.push_back({{"name", "NailManStep" + std::to_string(i)},
                            {"layer", kSceneItemLayer},
                            {"components", json::array({Transform({spot.x, std::max(spot.y, 0.3f), spot.z})})}});
     }
@@ -301,6 +319,13 @@ bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::s
     std::vector<uint8_t> music = EncodeOgg(IslandMusic(d), 22050, 0.1f, error);
     if (music.empty()) return false;
     out.push_back({sceneDir + "/music/au_IslandMusic_" + id + ".ogg", std::move(music)});
+    for (size_t i = 0; i < d.steps.size(); ++i) {
+        if (d.steps[i].motion == StepMotion::None) continue;
+        const int32_t stepId = static_cast<int32_t>(i) + 1;
+        std::vector<uint8_t> sound = EncodeOgg(StepSound(d.steps[i].motion, d.sceneId, stepId), 22050, 0.1f, error);
+        if (sound.empty()) return false;
+        out.push_back({sceneDir + "/music/scene" + id + "step" + std::to_string(stepId) + ".ogg", std::move(sound)});
+    }
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/render/MeshFile.h"
 #include "tools/islandgen/IslandFiles.h"
+#include "tools/islandgen/IslandView.h"
 
 namespace tools {
 namespace {
@@ -27,7 +28,10 @@ TEST(IslandFiles, RemakesTheCommittedFilesByteForByte) {
         std::vector<IslandFile> files;
         std::string error;
         ASSERT_TRUE(MakeIslandFiles(*design, files, error)) << error;
-        EXPECT_EQ(files.size(), sceneId == 9999 ? 3u : 6u);
+        // A built island adds one step sound per moving step to its six files.
+        size_t moving = 0;
+        for (const StepDesign& step : design->steps) moving += step.motion != StepMotion::None ? 1 : 0;
+        EXPECT_EQ(files.size(), sceneId == 9999 ? 3u : 6u + moving);
         for (const IslandFile& f : files)
             EXPECT_TRUE(f.bytes == Committed(f.path)) << f.path << " differs from the committed file";
     }
@@ -100,6 +104,27 @@ TEST(IslandFiles, EveryIslandHasSixToTenStepsEachWithItsModelAndStates) {
             EXPECT_GT(so["intensityPostProcess"].get<float>(), 0.0f);
         }
     }
+}
+
+TEST(IslandFiles, RemakesTheIslandViewsSceneParentAndTheLaunchScenesTotalView) {
+    const IslandFile parent = MakeIslandSceneParent();
+    EXPECT_TRUE(parent.bytes == Committed(parent.path)) << parent.path << " differs from the committed file";
+    const std::vector<uint8_t> launch = Committed(kLaunchScenePath);
+    std::vector<uint8_t> patched;
+    std::string error;
+    ASSERT_TRUE(PatchLaunchScene(launch, patched, error)) << error;
+    EXPECT_TRUE(patched == launch) << kLaunchScenePath << " differs from what the tool writes";
+}
+
+TEST(IslandFiles, ALaunchSceneWithoutItsTotalViewOrThatDoesNotReadIsRefused) {
+    std::vector<uint8_t> out;
+    std::string error;
+    const std::string noView = R"({"name": "Launch", "children": [{"name": "Main Camera"}]})";
+    EXPECT_FALSE(PatchLaunchScene({noView.begin(), noView.end()}, out, error));
+    EXPECT_NE(error.find("IslandTotalView"), std::string::npos);
+    const std::string broken = "{\"name\": ";
+    EXPECT_FALSE(PatchLaunchScene({broken.begin(), broken.end()}, out, error));
+    EXPECT_TRUE(out.empty());
 }
 
 } // namespace

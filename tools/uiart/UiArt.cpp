@@ -51,6 +51,18 @@ float Distance(const UiShape& s, float x, float y) {
         };
         return std::min(bar(u, v), bar(v, u));
     }
+    case Kind::Segment: {
+        // A bar with round ends from (cx, cy) to (halfW, halfH).
+        const float ax = x - s.cx;
+        const float ay = y - s.cy;
+        const float bx = s.halfW - s.cx;
+        const float by = s.halfH - s.cy;
+        const float len2 = bx * bx + by * by;
+        const float t = len2 > 0.0f ? std::clamp((ax * bx + ay * by) / len2, 0.0f, 1.0f) : 0.0f;
+        const float dx = ax - bx * t;
+        const float dy = ay - by * t;
+        return std::sqrt(dx * dx + dy * dy) - s.radius;
+    }
     }
     return 1.0f;
 }
@@ -64,6 +76,19 @@ UiShape Hexagon(float cx, float cy, float radius, engine::Color c) {
 }
 UiShape Cross(float cx, float cy, float halfLength, float halfThickness, engine::Color c) {
     return {Kind::Cross, cx, cy, halfLength, halfLength, halfThickness, c};
+}
+
+UiShape Segment(float x0, float y0, float x1, float y1, float halfThickness, engine::Color c) {
+    return {Kind::Segment, x0, y0, x1, y1, halfThickness, c};
+}
+
+// A round button of the island half: a darker lip under a sand face, and a chevron pointing left
+// (dir -1) or right (dir 1).
+std::vector<UiShape> ArrowButton(float dir) {
+    const float tip = 64 + dir * 16;
+    const float back = 64 - dir * 12;
+    return {Circle(64, 60, 58, UiPalette::SandEdge()), Circle(64, 66, 56, UiPalette::Sand()),
+            Segment(back, 92, tip, 66, 9, UiPalette::Sea()), Segment(tip, 66, back, 40, 9, UiPalette::Sea())};
 }
 
 // A raised button: a darker lip under a lighter face.
@@ -147,6 +172,28 @@ const std::vector<UiSprite>& UiArt::Sprites() {
           Circle(128, 132, 22, P::Sun())},
          {"demo/prefabs", "loading/prefabs", "home/prefabs"}},
         {"dot", 48, 48, {Circle(24, 24, 20, P::White())}, {"loading/prefabs"}},
+        // The home page's island half: the paging arrows, the button that leaves build mode, the
+        // no-ads button (a screen crossed out), the coin badges and the caption's plate.
+        {"arrow_left", 128, 128, ArrowButton(-1), {"home/prefabs"}},
+        {"arrow_right", 128, 128, ArrowButton(1), {"home/prefabs"}},
+        {"button_exit", 128, 128,
+         {Circle(64, 60, 58, P::CoralDark()), Circle(64, 66, 56, P::Coral()), Cross(64, 66, 26, 7, P::White())},
+         {"home/prefabs"}},
+        {"button_noad", 128, 128,
+         {Circle(64, 60, 58, P::CoralDark()), Circle(64, 66, 56, P::Coral()), Rounded(64, 66, 62, 46, 10, P::White()),
+          Rounded(64, 66, 50, 34, 6, P::Coral()), Segment(40, 42, 88, 90, 7, P::White())},
+         {"home/prefabs"}},
+        {"coin_gold", 96, 96,
+         {Circle(48, 46, 44, P::Hex(0xD99A2B)), Circle(48, 50, 42, P::Sun()), Circle(48, 50, 26, P::Hex(0xFFE29A)),
+          Circle(48, 50, 18, P::Sun())},
+         {"home/prefabs"}},
+        {"coin_build", 96, 96,
+         {Circle(48, 46, 44, P::MintDark()), Circle(48, 50, 42, P::Mint()), Hexagon(48, 50, 24, P::White()),
+          Circle(48, 50, 9, P::Mint())},
+         {"home/prefabs"}},
+        {"plate", 120, 80, {Rounded(60, 40, 116, 76, 34, P::Hex(0x1F3B57, 0.55f))}, {"home/prefabs"}},
+        // Behind the island: plain white, tinted by the island's own gradient.
+        {"island_bg", 16, 16, {Rounded(8, 8, 16, 16, 0, P::White())}, {"_resources/Textures"}},
         // The guide's pointing hand: the index fingertip at 30 % across and 90 % up, where the
         // template's pivot puts the tap.
         {"hand", 128, 128, Hand(), {"coreplay/ui"}},

@@ -31,11 +31,11 @@ struct UiPalette {
 // One shape in picture pixels (origin at the lower left), filled with a colour, drawn over what
 // came before.
 struct UiShape {
-    enum class Kind { RoundedRect, Circle, Hexagon, Cross };
+    enum class Kind { RoundedRect, Circle, Hexagon, Cross, Segment };
     Kind kind = Kind::RoundedRect;
-    float cx = 0, cy = 0;          // centre
-    float halfW = 0, halfH = 0;    // half size (radius for circles and hexagons)
-    float radius = 0;              // corner radius, or the cross's bar half-thickness
+    float cx = 0, cy = 0;          // centre (a segment's start)
+    float halfW = 0, halfH = 0;    // half size (radius for circles and hexagons; a segment's end)
+    float radius = 0;              // corner radius, or the half-thickness of a cross's bars or a segment
     engine::Color color;
 };
 

@@ -2,62 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/render/ScreenCapture.h"
-#include "tools/uiart/UiArt.h"
+#include "tools/uiart/UiTemplate.h"
 
 namespace tools {
 namespace {
 
-using J = nlohmann::ordered_json;
+using J = UiJson;
 using P = UiPalette;
 
-constexpr const char* kInk = "#3A2A1A";
-constexpr const char* kWhite = "#FFFFFF";
+constexpr const char* kInk = kUiInk;
+constexpr const char* kWhite = kUiWhite;
 constexpr const char* kWinFolder = "win/prefabs";
 constexpr const char* kRateFolder = "rate/prefabs";
 
 // ---- Pictures ----
-
-UiShape Rounded(float cx, float cy, float w, float h, float r, engine::Color c) {
-    return {UiShape::Kind::RoundedRect, cx, cy, w / 2, h / 2, r, c};
-}
-UiShape Circle(float cx, float cy, float radius, engine::Color c) {
-    return {UiShape::Kind::Circle, cx, cy, radius, radius, 0, c};
-}
-UiShape Hexagon(float cx, float cy, float radius, engine::Color c) {
-    return {UiShape::Kind::Hexagon, cx, cy, radius, radius, 0, c};
-}
-UiShape Cross(float cx, float cy, float halfLength, float halfThickness, engine::Color c) {
-    return {UiShape::Kind::Cross, cx, cy, halfLength, halfLength, halfThickness, c};
-}
-
-std::vector<UiShape> Button(float w, float h, engine::Color face, engine::Color lip) {
-    const float r = (h - 12) / 2;
-    return {Rounded(w / 2, h / 2 - 2, w - 8, h - 10, r, lip), Rounded(w / 2, h / 2 + 3, w - 8, h - 14, r, face),
-            Rounded(w / 2, h / 2 + 14, w - 40, (h - 14) * 0.28f, (h - 14) * 0.14f, P::Hex(0xFFFFFF, 0.18f))};
-}
-
-// Straight colour laid over a pixel with the given coverage.
-void Blend(engine::PixelData& p, int x, int y, const engine::Color& c, float coverage) {
-    const float sa = c.a * std::clamp(coverage, 0.0f, 1.0f);
-    if (sa <= 0.0f) return;
-    uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
-    const float da = px[3] / 255.0f;
-    const float na = sa + da * (1.0f - sa);
-    const auto mix = [&](int i, float s) {
-        const float d = px[i] / 255.0f;
-        px[i] = static_cast<uint8_t>(std::lround(std::clamp((s * sa + d * da * (1.0f - sa)) / na, 0.0f, 1.0f) * 255.0f));
-    };
-    mix(0, c.r);
-    mix(1, c.g);
-    mix(2, c.b);
-    px[3] = static_cast<uint8_t>(std::lround(std::clamp(na, 0.0f, 1.0f) * 255.0f));
-}
 
 // A five-pointed star of outer radius r (inner radius r * 0.48), one point up.
 float StarDistance(float px, float py, float r) {
@@ -90,20 +49,6 @@ void DrawStar(engine::PixelData& p, float cx, float cy, float r, const engine::C
     for (int y = 0; y < p.height; ++y)
         for (int x = 0; x < p.width; ++x)
             Blend(p, x, y, c, 0.5f - StarDistance(x + 0.5f - cx, y + 0.5f - cy, r));
-}
-
-void DrawGlow(engine::PixelData& p, const engine::Color& c) {
-    const float cx = p.width / 2.0f, cy = p.height / 2.0f, r = p.width / 2.0f;
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
-            const float t = std::clamp(1.0f - d, 0.0f, 1.0f);
-            Blend(p, x, y, c, t * t * (3.0f - 2.0f * t));
-        }
-}
-
-engine::PixelData Shapes(int w, int h, std::vector<UiShape> shapes) {
-    return UiArt::Render(UiSprite{"", w, h, std::move(shapes), {}});
 }
 
 engine::PixelData Star(bool lit) {
@@ -146,150 +91,6 @@ std::vector<WinArtPicture> Common(const std::string& folder) {
 }
 
 // ---- Templates ----
-
-J Vec(float x, float y) { return J::array({x, y}); }
-
-J Comp(const std::string& type, J fields = J::object()) {
-    J c;
-    c["type"] = type;
-    if (!fields.empty()) c["fields"] = std::move(fields);
-    return c;
-}
-
-J Object(const std::string& name, J components, J children = J::array(), bool active = true) {
-    J o;
-    o["name"] = name;
-    if (!active) o["active"] = false;
-    o["components"] = std::move(components);
-    if (!children.empty()) o["children"] = std::move(children);
-    return o;
-}
-
-J Rect(float w, float h, float x = 0, float y = 0, J anchor = Vec(0.5f, 0.5f)) {
-    return Comp("RectTransform", {{"anchorMin", anchor}, {"anchorMax", anchor}, {"sizeDelta", Vec(w, h)},
-                                  {"anchoredPosition", Vec(x, y)}});
-}
-
-J Stretch() { return Comp("RectTransform", {{"anchorMin", Vec(0, 0)}, {"anchorMax", Vec(1, 1)}, {"sizeDelta", Vec(0, 0)}}); }
-
-J Picture(const std::string& texture, const std::string& color = kWhite, bool raycast = false, int border = 0) {
-    J f;
-    if (border > 0) {
-        f["sprite"] = {{"texture", texture}, {"border", J::array({border, border, border, border})}};
-        f["type"] = "Sliced";
-    } else {
-        f["sprite"] = texture;
-    }
-    f["color"] = color;
-    f["raycastTarget"] = raycast;
-    return Comp("Image", std::move(f));
-}
-
-J Bar(const std::string& texture) {
-    return Comp("Image", {{"sprite", texture}, {"color", kWhite}, {"raycastTarget", false}, {"type", "Filled"},
-                          {"fillMethod", "Horizontal"}, {"fillOrigin", 0}, {"fillAmount", 0.0f}});
-}
-
-J Label(const std::string& text, int size, const std::string& color = kInk, const std::string& align = "MiddleCenter") {
-    // Best fit down to half the size, so a longer translation shrinks rather than losing its lines.
-    return Comp("Text", {{"text", text},
-                         {"font", "en"},
-                         {"fontSize", size},
-                         {"resizeTextForBestFit", true},
-                         {"resizeTextMinSize", size / 2},
-                         {"resizeTextMaxSize", size},
-                         {"alignment", align},
-                         {"color", color},
-                         {"raycastTarget", false}});
-}
-
-J Localized(const std::string& key, const std::string& path, std::vector<std::string> format = {}) {
-    J f{{"LocalizationKey", key}};
-    if (!format.empty()) {
-        f["IsNeedFormat"] = true;
-        f["FormatValues"] = format;
-    }
-    f["TmpUGUI"] = path;
-    return Comp("LocalizationBind", std::move(f));
-}
-
-J TextObject(const std::string& name, const std::string& path, const std::string& key, const std::string& text,
-             int size, float w, float h, float x, float y, const std::string& color = kInk,
-             std::vector<std::string> format = {}) {
-    return Object(name, J::array({Rect(w, h, x, y), Label(text, size, color), Localized(key, path, std::move(format))}));
-}
-
-// A raised button with its label; `path` is the button's own path in the template.
-J ButtonObject(const std::string& name, const std::string& path, const std::string& texture, const std::string& key,
-               const std::string& text, float w, float h, float x, float y) {
-    return Object(name, J::array({Rect(w, h, x, y), Picture(texture, kWhite, true, 56), Comp("ButtonCustomized")}),
-                  J::array({TextObject("Text", path + "/Text", key, text, 60, w - 40, h - 30, 0, 6, kWhite)}));
-}
-
-J CloseButton(const std::string& name, float x, float y) {
-    return Object(name, J::array({Rect(110, 110, x, y), Picture("close.png", kWhite, true), Comp("ButtonCustomized")}));
-}
-
-J Key(float time, float value) { return {{"time", time}, {"value", value}}; }
-
-J Curve(std::initializer_list<std::pair<float, float>> keys) {
-    J k = J::array();
-    for (const auto& [t, v] : keys) k.push_back(Key(t, v));
-    return {{"keys", k}};
-}
-
-J ScaleCurves(const std::string& path, std::initializer_list<std::pair<float, float>> keys) {
-    J out = J::array();
-    for (const char* axis : {"localScale.x", "localScale.y"})
-        out.push_back({{"path", path}, {"type", "Transform"}, {"property", axis}, {"curve", Curve(keys)}});
-    return out;
-}
-
-J AlphaCurve(const std::string& path, std::initializer_list<std::pair<float, float>> keys) {
-    return {{"path", path}, {"type", "CanvasGroup"}, {"property", "alpha"}, {"curve", Curve(keys)}};
-}
-
-J Clip(const std::string& name, const std::string& wrapMode, float length, J curves) {
-    return {{"name", name}, {"clip", {{"name", name}, {"wrapMode", wrapMode}, {"length", length}, {"curves", curves}}}};
-}
-
-J Animation(J clips, const std::string& defaultClip) {
-    J f{{"playAutomatically", false}, {"clips", std::move(clips)}};
-    if (!defaultClip.empty()) f["clip"] = defaultClip;
-    return Comp("Animation", std::move(f));
-}
-
-// The screen root: its own canvas, the shadow and the full-screen panel holding the content.
-J Screen(const std::string& view, const std::string& type, J fields, J content, const std::string& layer = "Middle") {
-    J f{{"m_PrefabName", view}, {"m_Layer", layer}, {"m_BgAlpha", 0.7f}};
-    for (auto& [k, v] : fields.items()) f[k] = v;
-    return Object(view, J::array({Comp("RectTransform"), Comp("Canvas"), Comp("GraphicRaycaster"), Comp(type, f)}),
-                  J::array({Object("Shadow", J::array({Stretch(), Comp("Image", {{"sprite", "builtin:white"},
-                                                                                 {"color", "#101820"},
-                                                                                 {"raycastTarget", true}})})),
-                            Object("Panel", J::array({Stretch()}), std::move(content))}));
-}
-
-J Window(float w, float h, float y = 0) {
-    return Object("Window", J::array({Rect(w, h, 0, y), Picture("panel.png", kWhite, true, 56)}));
-}
-
-// A label of one of the player's assets on a dark pill, with its icon.
-J AssetLabel(const std::string& name, const std::string& path, const std::string& type, const std::string& icon,
-             float x, J extra = J::array()) {
-    J comps = J::array({Rect(360, 110, x, 0), Picture("bar_back.png", kWhite, false, 30),
-                        Comp("AssetLabCtr", {{"m_AssetType", type}, {"m_CountText", path + "/Count"}})});
-    for (auto& c : extra) comps.push_back(c);
-    return Object(name, std::move(comps),
-                  J::array({Object("Icon", J::array({Rect(96, 96, -130, 2), Picture(icon)})),
-                            Object("Count", J::array({Rect(230, 100, 40, 0), Label("0", 56, kWhite)}))}));
-}
-
-J ProgressBar(const std::string& name, const std::string& fill, float w, float x, float y) {
-    return Object(name, J::array({Rect(w, 66, x, y), Picture("bar_back.png", kWhite, false, 30)}),
-                  J::array({Object("Fill", J::array({Rect(w - 16, 50, 0, 0), Bar(fill)})),
-                            Object("Text", J::array({Rect(w - 40, 60, 0, 2), Label("0/0", 44, kWhite)}))}));
-}
 
 J WinPopTemplate() {
     const std::string lab = "Panel/TopBar/BuildingLab";
@@ -483,17 +284,15 @@ J NotificationTemplate() {
                             CloseButton("CloseBtn", 360, 310)}));
 }
 
-std::string Text(const J& json) { return json.dump(1) + "\n"; }
-
 } // namespace
 
 std::vector<WinArtText> WinArt::Templates() {
-    return {{std::string(kWinFolder) + "/WinPop.prefab", Text(WinPopTemplate())},
-            {std::string(kWinFolder) + "/SpecialRecommondPop.prefab", Text(SpecialRecommondTemplate())},
-            {std::string(kWinFolder) + "/SpecialExitPop.prefab", Text(SpecialExitTemplate())},
-            {std::string(kWinFolder) + "/NotificationPop.prefab", Text(NotificationTemplate())},
-            {std::string(kRateFolder) + "/RateEvaluatePop.prefab", Text(RateEvaluateTemplate())},
-            {std::string(kRateFolder) + "/RateThanksPop.prefab", Text(RateThanksTemplate())}};
+    return {{std::string(kWinFolder) + "/WinPop.prefab", TemplateText(WinPopTemplate())},
+            {std::string(kWinFolder) + "/SpecialRecommondPop.prefab", TemplateText(SpecialRecommondTemplate())},
+            {std::string(kWinFolder) + "/SpecialExitPop.prefab", TemplateText(SpecialExitTemplate())},
+            {std::string(kWinFolder) + "/NotificationPop.prefab", TemplateText(NotificationTemplate())},
+            {std::string(kRateFolder) + "/RateEvaluatePop.prefab", TemplateText(RateEvaluateTemplate())},
+            {std::string(kRateFolder) + "/RateThanksPop.prefab", TemplateText(RateThanksTemplate())}};
 }
 
 std::vector<WinArtPicture> WinArt::Pictures() {
@@ -545,26 +344,7 @@ std::vector<WinArtPicture> WinArt::Pictures() {
 }
 
 bool WinArt::WriteAll(const std::string& contentRoot, std::string& error) {
-    namespace fs = std::filesystem;
-    for (const WinArtText& t : Templates()) {
-        const fs::path path = fs::path(contentRoot) / t.path;
-        fs::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << t.text;
-        if (!out) {
-            error = path.string() + ": cannot be written";
-            return false;
-        }
-    }
-    for (const WinArtPicture& p : Pictures()) {
-        const fs::path path = fs::path(contentRoot) / p.path;
-        fs::create_directories(path.parent_path());
-        if (!engine::ScreenCapture::SavePng(p.pixels, path.string(), &error)) {
-            error = path.string() + ": " + error;
-            return false;
-        }
-    }
-    return true;
+    return WriteUiFiles(contentRoot, Templates(), Pictures(), error);
 }
 
 } // namespace tools

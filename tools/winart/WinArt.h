@@ -7,19 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/RenderBackend.h"
+#include "tools/uiart/UiTemplate.h"
 
 namespace tools {
 
-struct WinArtText {
-    std::string path; // relative to the content folder
-    std::string text;
-};
-
-struct WinArtPicture {
-    std::string path;
-    engine::PixelData pixels;
-};
+using WinArtText = UiTemplateFile;
+using WinArtPicture = UiPictureFile;
 
 class WinArt {
 public:

@@ -36,6 +36,9 @@ GameTest::GameTest()
     std::filesystem::remove_all(dir_);
     NewProcess();
     engine::DateTime::SetClockSource([this] { return now_; });
+    // No remote content unless a test names where it comes from: what is on the device is what
+    // the test put there (hexisle itself uses the build's own folder).
+    options_.contentRoot = std::string();
 }
 
 GameTest::~GameTest() {
@@ -92,6 +95,19 @@ void GameTest::TapAt(const glm::vec2& at) {
     engine::Input::ReportMousePosition(at);
     engine::Input::ReportMouseButton(0, true);
     Frame();
+    engine::Input::ReportMouseButton(0, false);
+    Frame();
+}
+
+void GameTest::SwipeAt(const glm::vec2& from, const glm::vec2& to, int frames) {
+    Frame();
+    engine::Input::ReportMousePosition(from);
+    engine::Input::ReportMouseButton(0, true);
+    Frame();
+    for (int i = 1; i <= frames; ++i) {
+        engine::Input::ReportMousePosition(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+        Frame();
+    }
     engine::Input::ReportMouseButton(0, false);
     Frame();
 }

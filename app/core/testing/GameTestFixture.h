@@ -43,6 +43,8 @@ protected:
     static glm::vec2 ScreenCentre(engine::GameObject* go);
     void TapAt(const glm::vec2& at);
     void Tap(engine::GameObject* go) { TapAt(ScreenCentre(go)); }
+    // A finger put down at `from`, drawn to `to` over the given frames and lifted there.
+    void SwipeAt(const glm::vec2& from, const glm::vec2& to, int frames = 12);
     // Taps the element at the path; false when there is none.
     bool Tap(const std::string& path);
 

@@ -1,12 +1,14 @@
 // For end-to-end tests: the services link replaced by one that records each call by name (with
-// the SDK start's privacy flag), reaching no backend; the consent dialog still goes to the plugin
-// stand-in. The notifications keep their own link and reach the notification service's stand-in.
+// the SDK start's privacy flag) and the launcher's step it came in, reaching no backend; the
+// consent dialog still goes to the plugin stand-in. The notifications keep their own link and
+// reach the notification service's stand-in.
 #pragma once
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/shell/launch/GameLauncher.h"
 #include "game/shell/services/ServicesLink.h"
 
 namespace testsupport {
@@ -14,23 +16,36 @@ namespace testsupport {
 class RecordingServices : public game::ServicesLink {
 public:
     std::vector<std::string> calls;
+    // The launcher's step at each call, in the order of `calls`.
+    std::vector<game::LaunchState> steps;
 
+    // The launcher's step at the first call of that name; None when it never came.
+    game::LaunchState StepOf(const std::string& name) const {
+        const auto it = std::find(calls.begin(), calls.end(), name);
+        return it == calls.end() ? game::LaunchState::None : steps[static_cast<size_t>(it - calls.begin())];
+    }
     int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
 
-    void InitializeCrashReporter() override { calls.push_back("InitializeCrashReporter"); }
-    void CheckToRegisterOnStart() override { calls.push_back("CheckToRegisterOnStart"); }
-    void InitSDK(bool user_deny) override { calls.push_back(user_deny ? "InitSDK(deny)" : "InitSDK"); }
-    void SendSDKLimitPrivacyTag() override { calls.push_back("SendSDKLimitPrivacyTag"); }
-    void LogCoolStart() override { calls.push_back("LogCoolStart"); }
-    void LogHotStart() override { calls.push_back("LogHotStart"); }
-    void LogExitToBack(int64_t) override { calls.push_back("LogExitToBack"); }
-    void LogRatePopShow(int32_t, int32_t) override { calls.push_back("LogRatePopShow"); }
-    void SendCacheEventToServer() override { calls.push_back("SendCacheEventToServer"); }
-    void TryResendCache() override { calls.push_back("TryResendCache"); }
-    void InitRemoteConfig() override { calls.push_back("InitRemoteConfig"); }
+    void InitializeCrashReporter() override { Note("InitializeCrashReporter"); }
+    void CheckToRegisterOnStart() override { Note("CheckToRegisterOnStart"); }
+    void InitSDK(bool user_deny) override { Note(user_deny ? "InitSDK(deny)" : "InitSDK"); }
+    void SendSDKLimitPrivacyTag() override { Note("SendSDKLimitPrivacyTag"); }
+    void LogCoolStart() override { Note("LogCoolStart"); }
+    void LogHotStart() override { Note("LogHotStart"); }
+    void LogExitToBack(int64_t) override { Note("LogExitToBack"); }
+    void LogRatePopShow(int32_t, int32_t) override { Note("LogRatePopShow"); }
+    void SendCacheEventToServer() override { Note("SendCacheEventToServer"); }
+    void TryResendCache() override { Note("TryResendCache"); }
+    void InitRemoteConfig() override { Note("InitRemoteConfig"); }
     void ShowGDPRDialog() override {
-        calls.push_back("ShowGDPRDialog");
+        Note("ShowGDPRDialog");
         ServicesLink::ShowGDPRDialog();
+    }
+
+private:
+    void Note(std::string name) {
+        calls.push_back(std::move(name));
+        steps.push_back(game::GameLauncher::LaunchStep());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/assetbundles/settings/RemoteContentRoot.h"
 
 namespace game {
 namespace {
@@ -75,9 +76,9 @@ std::string RemoteAssetBundleMgr::GetPackageAssetBundleUrl(const std::string& ke
 }
 
 std::string RemoteAssetBundleMgr::GetWholeHttpUrl(const std::string& /*key*/, const InfoBundle& infoBundle) {
-    return RemoteAssetsLists::Current().httpUrl +
-           (AssetBundleSettings::IsFormalServer() ? "/online" : "/test") + "/remote/" +
-           infoBundle.DownloadKey + "." + ABPathUtil::ASSETBUNDLE_VARIANT;
+    return RemoteContentRoot::BundleAddress(RemoteAssetsLists::Current().httpUrl,
+                                            AssetBundleSettings::IsFormalServer() ? "/online" : "/test",
+                                            infoBundle.DownloadKey);
 }
 
 std::string RemoteAssetBundleMgr::GetUnReleasedBundleInfo(const std::string& gamePlayFilter) {

@@ -5,10 +5,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/ScriptableSettings.h"
 #include "engine/core/SeamImpl.h"
+#include "engine/net/LocalFileAddress.h"
 #include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
+#include "game/assetbundles/settings/RemoteContentRoot.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/util/ListPool.h"
 
@@ -23,9 +25,15 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
-// Secure addresses always; plain http only where the settings allow it.
-bool AddressAllowed(const std::string& url, bool plainHttp) {
+// Secure addresses always; plain http only where the settings allow it; local files only inside
+// the configured content folder.
+bool AddressAllowed(const std::string& url, bool plainHttp, const std::string& folder) {
     if (StartsWith(url, "https://")) return url.size() > 8;
+    if (engine::LocalFileAddress::IsLocal(url)) {
+        std::string error;
+        // A file missing from the folder is no refusal: its download fails as a missing file would.
+        return engine::LocalFileAddress::Resolve(url, folder, error, false).has_value();
+    }
     return StartsWith(url, "http://") && url.size() > 7 && plainHttp;
 }
 
@@ -53,11 +61,13 @@ std::shared_ptr<ABDownloadTask> TaskFor(std::unordered_map<std::string, std::sha
     // Tasks check addresses on worker threads: the setting is read here, on the main thread, as
     // the settings asset must not be loaded from a worker.
     const bool plainHttp = ABDownloadMgr::AllowPlainHttp();
+    const std::string folder = RemoteContentRoot::Folder();
     std::shared_ptr<ABDownloadTask> task = ABDownloadTask::Get(
-        infos, {[plainHttp](const std::string& url) { return AddressAllowed(url, plainHttp); },
+        infos, {[plainHttp, folder](const std::string& url) { return AddressAllowed(url, plainHttp, folder); },
                 [](const ABDownloadInfo& info, const ABDownloadTask* owner) {
                     ABDownloadMgr::ReleaseDownloader(info, owner);
-                }});
+                },
+                folder});
     for (const ABDownloadInfo& info : infos)
         dic[info.Key] = task;
     return task;
@@ -93,6 +103,11 @@ void ABDownloadMgr::DownloadRemoteAssetAsync(const std::vector<std::string>& key
                                              const Callback& completed, const Callback& failed,
                                              const Progress& progress) {
     if (keys.empty()) return;
+    // A content folder that is missing was reported once at start; each request just fails.
+    if (RemoteContentRoot::IsMissing()) {
+        if (failed) failed();
+        return;
+    }
     const RemoteAssetsLists& lists = RemoteAssetsLists::Current();
     auto infos = ListPool<ABDownloadInfo>::Get();
     infos->clear();
@@ -229,7 +244,8 @@ bool ABDownloadMgr::AllowPlainHttp() {
 }
 
 bool ABDownloadMgr::IsAllowedAddress(const std::string& url) {
-    return AddressAllowed(url, !StartsWith(url, "https://") && AllowPlainHttp());
+    const bool plainHttp = StartsWith(url, "http://") && AllowPlainHttp();
+    return AddressAllowed(url, plainHttp, RemoteContentRoot::Folder());
 }
 
 void ABDownloadMgr::StopAll() {

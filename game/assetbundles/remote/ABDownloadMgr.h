@@ -1,7 +1,8 @@
 // The download facade: turns bundle keys of the lists in effect (or an asset list's address) into
 // download tasks, one task per request and group, entered under every key it handles; answers
 // whether a bundle is downloading and whether it exists in the version the lists ask for.
-// Download addresses must be https, or http when the download settings allow plain http.
+// Download addresses must be https, http when the download settings allow plain http, or file://
+// inside the configured content folder (RemoteContentRoot).
 #pragma once
 
 #include <cstdint>
@@ -59,7 +60,7 @@ public:
     static bool CheckABExist(const InfoBundle& entry, bool compatible);
     static bool CheckHasEqualLowerVersion(const std::string& key, int32_t ver, int32_t sver);
 
-    // An address the downloads may fetch: https, or http when allowed.
+    // An address the downloads may fetch: https, http when allowed, a file inside the content folder.
     static bool IsAllowedAddress(const std::string& url);
     static bool AllowPlainHttp();
 

@@ -10,10 +10,14 @@
 #include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/log/testing/LogCapture.h"
+#include "engine/net/LocalFileAddress.h"
 #include "game/assetbundles/lists/ABVersionCacheMgr.h"
+#include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
+#include "game/assetbundles/settings/AssetBundleSettings.h"
+#include "game/assetbundles/settings/RemoteContentRoot.h"
 #include "game/assetbundles/testing/RemoteTestEnv.h"
 
 namespace game {
@@ -370,6 +374,104 @@ TEST(ABDownloadMgrAddress, OnlyHttpAndHttpsAddresses) {
     EXPECT_TRUE(ABDownloadMgr::IsAllowedAddress("http://127.0.0.1:1/x.ab"));
     EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress("ftp://127.0.0.1/x.ab"));
     engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = std::nullopt;
+}
+
+// The content root for one test, forgotten at its end.
+struct ContentRootScope {
+    explicit ContentRootScope(const std::string& value) { RemoteContentRoot::Configure(value); }
+    ~ContentRootScope() { engine::Seam<RemoteContentRoot::State>::Reset(); }
+};
+
+TEST(ABDownloadMgrContentFolder, DownloadsChecksCopiesAndRecordsFromTheFolderWithNoServer) {
+    RemoteTestEnv t(2);
+    ASSERT_TRUE(t.inited());
+    const ContentRootScope root(t.env().ServerFolder());
+    LogCapture log;
+    Calls calls;
+    Request({RemoteTestEnv::Key(0), RemoteTestEnv::Key(1)}, calls);
+    ASSERT_TRUE(t.StepUntil([&] { return calls.Ended(); }));
+    EXPECT_EQ(calls.order, (std::vector<std::string>{"downloaded", "completed"}));
+    EXPECT_EQ(t.server().bundleRequests(), 0);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(testsupport::BundleTestEnv::ReadFile(SavePath(i)),
+                  testsupport::BundleTestEnv::ReadFile(t.env().ServerFolder() + "/remote/" +
+                                                       RemoteTestEnv::Key(i) + ".ab"));
+    }
+    EXPECT_TRUE(ABDownloadMgr::CheckABExist(std::vector<std::string>{RemoteTestEnv::Key(0), RemoteTestEnv::Key(1)},
+                                            false));
+    EXPECT_EQ(log.Errors(), 0);
+}
+
+TEST(ABDownloadMgrContentFolder, AFileInTheFolderThatDiffersFromTheListFailsItsCheck) {
+    RemoteTestEnv t(1);
+    ASSERT_TRUE(t.inited());
+    const ContentRootScope root(t.env().ServerFolder());
+    testsupport::BundleTestEnv::WriteFile(t.env().ServerFolder() + "/remote/" + RemoteTestEnv::Key(0) + ".ab",
+                                          "not the bundle the list names");
+    LogCapture log;
+    Calls calls;
+    Request({RemoteTestEnv::Key(0)}, calls);
+    ASSERT_TRUE(t.StepUntil([&] { return calls.Ended(); }));
+    EXPECT_EQ(calls.order, (std::vector<std::string>{"downloaded", "failed"}));
+    EXPECT_TRUE(log.Contains("Download res not match, link: file://"));
+    EXPECT_FALSE(fs::exists(SavePath(0)));
+}
+
+TEST(ABDownloadMgrContentFolder, AMissingFolderIsOneErrorLineAndEveryDownloadFailsQuietly) {
+    RemoteTestEnv t(1);
+    ASSERT_TRUE(t.inited());
+    LogCapture log;
+    const ContentRootScope root(t.env().ServerFolder() + "-nowhere");
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_TRUE(log.Contains("The remote content folder " + t.env().ServerFolder() + "-nowhere does not exist"));
+    EXPECT_TRUE(RemoteContentRoot::IsMissing());
+    Calls calls;
+    Request({RemoteTestEnv::Key(0)}, calls);
+    Request({RemoteTestEnv::Key(0)}, calls);
+    EXPECT_EQ(calls.order, (std::vector<std::string>{"failed", "failed"}));
+    EXPECT_EQ(log.Errors(), 1);
+    EXPECT_EQ(t.server().bundleRequests(), 0);
+}
+
+TEST(ABDownloadMgrContentFolder, AServerRootReplacesTheListsHeadAddressAndKeepsItsLayout) {
+    RemoteTestEnv t(1);
+    ASSERT_TRUE(t.inited());
+    const auto entry = RemoteAssetsLists::Current().TryGetRemoteBundle(RemoteTestEnv::Key(0));
+    ASSERT_NE(entry, nullptr);
+    const std::string tail = "/remote/" + entry->DownloadKey + ".ab";
+    const std::string env = AssetBundleSettings::IsFormalServer() ? "/online" : "/test";
+    {
+        const ContentRootScope root("https://cdn.example/hexisle/");
+        EXPECT_EQ(RemoteAssetBundleMgr::GetWholeHttpUrl(RemoteTestEnv::Key(0), *entry),
+                  "https://cdn.example/hexisle" + env + tail);
+    }
+    {
+        const ContentRootScope root("");
+        EXPECT_EQ(RemoteAssetBundleMgr::GetWholeHttpUrl(RemoteTestEnv::Key(0), *entry),
+                  RemoteAssetsLists::Current().httpUrl + env + tail);
+    }
+    const ContentRootScope root("file://" + t.env().ServerFolder());
+    EXPECT_EQ(RemoteAssetBundleMgr::GetWholeHttpUrl(RemoteTestEnv::Key(0), *entry),
+              engine::LocalFileAddress::FromPath(fs::canonical(t.env().ServerFolder()).string() + tail));
+}
+
+TEST(ABDownloadMgrContentFolder, FileAddressesAreAllowedOnlyInsideTheFolder) {
+    RemoteTestEnv t(1);
+    ASSERT_TRUE(t.inited());
+    const std::string folder = fs::canonical(t.env().ServerFolder()).string();
+    const std::string inside = "file://" + folder + "/remote/" + RemoteTestEnv::Key(0) + ".ab";
+    EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress(inside)) << "no folder is configured";
+    const ContentRootScope root(folder);
+    EXPECT_TRUE(ABDownloadMgr::IsAllowedAddress(inside));
+    for (const std::string& refused : std::vector<std::string>{
+             "file:///etc/passwd", "file://" + folder + "/remote/../../x.ab", "file://" + folder + "/remote/%2E%2E/x.ab",
+          "file://" + folder + "/remote%2F..%2F..%2Fx.ab", "file://" + folder + "-other/remote/x.ab"}) {
+        EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress(refused)) << refused;
+    }
+    // Network addresses are as before: https, plain http only where the settings allow it.
+    engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = false;
+    EXPECT_TRUE(ABDownloadMgr::IsAllowedAddress("https://cdn.example/x.ab"));
+    EXPECT_FALSE(ABDownloadMgr::IsAllowedAddress("http://cdn.example/x.ab"));
 }
 
 TEST(ABDownloadMgrAddress, ThePlainHttpSwitchIsTakenWhenTheRequestIsMade) {

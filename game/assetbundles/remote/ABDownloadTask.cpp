@@ -261,7 +261,7 @@ bool ABDownloadTask::StartRequest(const ABDownloadInfo& info) {
         isDone_ = true;
         return false;
     }
-    auto downloader = FileDownloader::Get(info.HttpUrl, info.CachePath);
+    auto downloader = FileDownloader::Get(info.HttpUrl, info.CachePath, owner_.localFolder);
     downloader->StartRequest();
     requesters.push_back(std::move(downloader));
     return true;

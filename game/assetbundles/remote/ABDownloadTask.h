@@ -43,6 +43,8 @@ public:
     struct Owner {
         std::function<bool(const std::string& url)> isAllowedAddress;
         std::function<void(const ABDownloadInfo& info, const ABDownloadTask* task)> release;
+        // The one folder file:// addresses may read from; empty: none.
+        std::string localFolder;
     };
 
     // Hooks the waiting loop to the frame.

@@ -24,6 +24,7 @@
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/time/WaitCache.h"
+#include "game/framework/util/JsonText.h"
 #include "game/framework/util/JsonUtil.h"
 
 namespace game {
@@ -279,7 +280,7 @@ void RemoteAssetsListUpdater::SaveRemoteAssetsListVersion(const std::string& mod
     record["cVersion"] = data.cVersion;
     record["filePath"] = data.filePath;
     PrefsUtil::SetString(std::string(ABPathUtil::RemoteAssetListConfigVersionSaveKey) + module,
-                         record.dump());
+                         JsonText::Dump(record));
 }
 
 void RemoteAssetsListUpdater::TryUpdateConfig() {

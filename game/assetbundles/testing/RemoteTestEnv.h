@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -266,11 +267,15 @@ inline void WriteServerSettings(const std::string& folder, const std::string& ba
                              BundleTestEnv::ReadFile(HEXISLE_BINARY_DIR "/resources/SecuritySettings.json"));
 }
 
+// Writes more of a content folder (local bundles of a test's own) before the bundler runs.
+using ContentWriter = std::function<void(const std::string& folder)>;
+
 // A content folder for the bundler: one remote module of not-packed bundles (keys "<module>/bN"
 // with one text asset each of the given size, letters or any bytes) and settings that point at
 // the server's test environment.
 inline std::string MakeRemoteContent(const std::string& folder, const std::string& base, int bundles,
-                                     size_t assetBytes = 64, bool anyBytes = false) {
+                                     size_t assetBytes = 64, bool anyBytes = false,
+                                     const ContentWriter& more = {}) {
     namespace fs = std::filesystem;
     fs::remove_all(folder);
     const std::string module = "remotemod";
@@ -292,14 +297,16 @@ inline std::string MakeRemoteContent(const std::string& folder, const std::strin
     BundleTestEnv::WriteFile(folder + "/bundles.json", options.dump());
     WriteModuleSettings(folder, {module}, 2, 5);
     WriteServerSettings(folder, base);
+    if (more) more(folder);
     return folder;
 }
 
 class RemoteTestEnv {
 public:
-    explicit RemoteTestEnv(int bundles = 4, size_t assetBytes = 64, bool anyBytes = false)
+    explicit RemoteTestEnv(int bundles = 4, size_t assetBytes = 64, bool anyBytes = false,
+                           const ContentWriter& more = {})
         : content_(MakeRemoteContent(UniqueTempFolder("hexisle-remote"), server_.Base(), bundles, assetBytes,
-                                     anyBytes)) {
+                                     anyBytes, more)) {
         UseLoopbackBackend(server_.Base());
         env_ = std::make_unique<BundleTestEnv>(content_);
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;

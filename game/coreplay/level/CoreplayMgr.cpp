@@ -97,6 +97,9 @@ void CoreplayMgr::OnDataWin() {
     RateMgr::Instance().CheckUpdateRateData();
     meta.UpdateThemeProgressUIData();
     meta.CheckAndUnlockThemeItem();
+    // The win, its coins, the gold box and the theme progress reach the disk now, together: a kill
+    // after the win popup can lose none of them, nor keep one without the others.
+    gameData->ImmediateSave();
     meta.TryDownloadMoreTheme();
     meta.TryDownloadMoreSceneRes();
 }

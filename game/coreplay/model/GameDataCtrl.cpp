@@ -1,5 +1,6 @@
 #include "game/coreplay/model/GameDataCtrl.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -10,9 +11,13 @@
 #include "game/coreplay/model/LevelAnalyticsLink.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
+#include "game/framework/util/SaturatingInt.h"
 
 namespace game {
 namespace {
+
+// The most levels counted as played, so that the level index after it still fits.
+constexpr int32_t kMaxPlayedLevelCount = 2147483646;
 
 std::string JoinNuts(const std::vector<int32_t>& nuts) {
     std::string s;
@@ -69,6 +74,14 @@ void GameDataCtrl::LoadProfile(std::string_view InRecordContent) {
     if (InRecordContent.empty()) return;
     if (auto parsed = JsonUtil::DeserializeObject<GameSaveData>(InRecordContent))
         saveData = std::move(*parsed);
+    // A count outside what play can reach would overflow the level index or count down.
+    const int32_t stored = saveData.PlayedLevelCount;
+    saveData.PlayedLevelCount = std::clamp(stored, 0, kMaxPlayedLevelCount);
+    if (saveData.PlayedLevelCount != stored) {
+        LogUtil::LogErrorFormat("GameDataCtrl PlayedLevelCount {0} read as {1}", LogModule::Coreplay, stored,
+                                saveData.PlayedLevelCount);
+        IsNeedSave = true;
+    }
 }
 
 std::string GameDataCtrl::GetSaveProfile() {
@@ -237,7 +250,7 @@ void GameDataCtrl::RestartGame() {
     if (actRecord.empty()) return;
     AddGameDuration();
     LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Restart");
-    ++curLevelAttemptCount;
+    curLevelAttemptCount = SaturatingAdd(curLevelAttemptCount, 1);
     ResetGameLogData();
     if (e > 0) AppendBothRecords("starttube_" + std::to_string(e));
     LevelAnalyticsLink::Current().LogLevelStartEvent(*this, "Restart");
@@ -278,7 +291,7 @@ void GameDataCtrl::InitGame(int32_t extraCapacity) {
 }
 
 void GameDataCtrl::AddUndoInfo(ContainerData* InSource, ContainerData* InTarget, int32_t InCount) {
-    ++curLevelStep;
+    curLevelStep = SaturatingAdd(curLevelStep, 1);
     actRecord.push_back(std::to_string(InSource->Index + 1) + "_" + std::to_string(InTarget->Index + 1));
     if (static_cast<int32_t>(undoInfos.size()) >= UndoInfo::MAX_CACHE_COUNT_I) {
         undoInfos.front()->Release();
@@ -344,8 +357,9 @@ void GameDataCtrl::SetGameStartTime() {
 
 void GameDataCtrl::AddGameDuration() {
     if (!gameStartTime) return;
-    curLevelDuration +=
-        static_cast<int32_t>(std::floor(engine::Time::realtimeSinceStartup() - *gameStartTime));
+    curLevelDuration = SaturatingAdd(
+        curLevelDuration,
+        static_cast<int64_t>(std::clamp(std::floor(engine::Time::realtimeSinceStartup() - *gameStartTime), 0.0, 1e9)));
     gameStartTime.reset();
     IsNeedSave = true;
 }
@@ -370,7 +384,7 @@ bool GameDataCtrl::CheckWin() const {
 void GameDataCtrl::OnGameWin() {
     AddGameDuration();
     LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Win");
-    if (curLevelKind == LevelKind::MainLevel) ++playedLevelCount;
+    if (curLevelKind == LevelKind::MainLevel) playedLevelCount = std::min(SaturatingAdd(playedLevelCount, 1), kMaxPlayedLevelCount);
     playingLevelInfo.clear();
     IsNeedSave = true;
     levelModel.TryDownloadLevel();

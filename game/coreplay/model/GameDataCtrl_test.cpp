@@ -49,6 +49,13 @@ protected:
         StopApp();
         StartApp();
     }
+    // Ends the run and leaves the record on disk for the next StartApp.
+    void StopAndStore(const GameSaveData& record) {
+        StopApp();
+        PrefsUtil::SetString(SaveKeys::GAME_MODEL_DATA_KEY_S, JsonUtil::SerializeObject(record));
+        PrefsUtil::Save();
+        engine::PrefsTestFolder::Restart();
+    }
     void Play(const std::string& line, int32_t played = 5) {
         data->playedLevelCount = played;
         data->playingLevelInfo = line;
@@ -128,10 +135,7 @@ TEST_F(GameDataCtrlTest, StoredBoardThatDoesNotFitItsLineStartsTheLevelAfresh) {
         record.CurLevelAttemptCount = 3;
         record.CurLevelStep = 9;
         record.CurLevelSaveData = board;
-        StopApp();
-        PrefsUtil::SetString(SaveKeys::GAME_MODEL_DATA_KEY_S, JsonUtil::SerializeObject(record));
-        PrefsUtil::Save();
-        engine::PrefsTestFolder::Restart();
+        StopAndStore(record);
         testsupport::LogCapture log;
         StartApp();
         EXPECT_TRUE(log.Contains("[Coreplay]: The saved level in progress does not fit its level line"))
@@ -231,6 +235,28 @@ TEST_F(GameDataCtrlTest, WinsCountMainLevelsOnlyAndSpecialIndexFollows) {
     Restart();
     EXPECT_FALSE(data->CheckSaveData());
     EXPECT_EQ(data->playedLevelCount, 14);
+}
+
+// A stored count at the top overflowed the level index and the next win; one below zero counted up
+// through levels that do not exist. Both read within what play can reach, with an error line.
+TEST_F(GameDataCtrlTest, StoredPlayedCountsOutsideWhatPlayReachesReadWithinIt) {
+    constexpr int32_t kMaxPlayed = 2147483646; // the level index after it still fits
+    const std::pair<int32_t, int32_t> cases[] = {{2147483647, kMaxPlayed}, {-3, 0}};
+    for (const auto& [stored, read] : cases) {
+        GameSaveData record;
+        record.PlayedLevelCount = stored;
+        StopAndStore(record);
+        testsupport::LogCapture log;
+        StartApp();
+        EXPECT_EQ(data->playedLevelCount, read) << stored;
+        EXPECT_EQ(log.CountContaining("GameDataCtrl PlayedLevelCount " + std::to_string(stored) + " read as "), 1);
+        EXPECT_GT(data->CurLevelIndex(), data->playedLevelCount) << stored;
+    }
+    data->playedLevelCount = kMaxPlayed;
+    data->StartNewGame(LevelKind::MainLevel, "Normal");
+    data->OnGameWin();
+    EXPECT_EQ(data->playedLevelCount, kMaxPlayed);
+    EXPECT_EQ(data->CurLevelIndex(), 2147483647);
 }
 
 TEST_F(GameDataCtrlTest, WholeLevelPlaysToAWin) {

@@ -46,6 +46,12 @@ template <class C> void UnlockNextLayer(C& c) {
         --c.LockLayerCount;
 }
 
+// Whether a pour from source onto target would move at least one nut.
+template <class C> bool CanPour(const C& source, const C& target) {
+    if (IsEmpty(source) || IsFull(target) || Count(source) <= source.LockLayerCount) return false;
+    return IsEmpty(target) || target.fillers.back() == source.fillers.back();
+}
+
 // Pours the source's top run of one colour onto the target as far as the target has room and the
 // source's unlocked nuts allow, then frees the source's next locked layer. Returns the number of
 // nuts moved, or kRefused when the pour cannot start (empty source, full target, colour mismatch).

@@ -61,7 +61,6 @@ void GamePanel::UIAwake(const UIParam& InParam) {
 
 void GamePanel::UIWillShow(const UIParam& InParam) {
     UIBase::UIWillShow(InParam);
-    ShowBoard(true);
     engine::RenderSettings::SetAmbientLight(engine::Color(AMBIENT_F, AMBIENT_F, AMBIENT_F, 1.0f));
     CameraRenderMgr::Instance().ActiveGameCamera();
     CoreplayMgr& mgr = Mgr();
@@ -255,6 +254,8 @@ void GamePanel::FirstLevelCncelSelectContainer() {
 }
 
 void GamePanel::FirstLevelContainerPour() {
+    // Nothing is lifted after a pour: the tip about the second tap goes with it.
+    FirstLevelCncelSelectContainer();
     CheckShowHand(!Mgr().CheckWin());
 }
 
@@ -264,7 +265,9 @@ void GamePanel::SecondLevelClickContainer() {
 
 void GamePanel::MoveHand() {
     if (!m_HandRectTransform || !m_GameView) return;
-    const glm::vec3 target = m_GameView->GetFirstUnselectedContainerPosition();
+    // With nuts lifted the hand shows where they can go, never a bolt that would refuse them.
+    const glm::vec3 target =
+        m_GameView->GetFirstPourTargetPosition().value_or(m_GameView->GetFirstUnselectedContainerPosition());
     const glm::vec3 now = m_HandRectTransform->position();
     m_HandRectTransform->SetPosition(glm::vec3(target.x, target.y, now.z));
 }
@@ -582,22 +585,13 @@ void GamePanel::StopRoutines() {
     StopCountUp();
 }
 
-void GamePanel::ShowBoard(bool InShow) {
-    // The board's meshes stand in front of the UI plane and would show through a screen opened
-    // over this one; while covered they shrink to nothing (their motions run on).
-    engine::Transform* board = m_GameView ? m_GameView->m_ContainerParent.Get() : nullptr;
-    if (board != nullptr) board->SetLocalScale(InShow ? glm::vec3(1.0f) : glm::vec3(0.0f));
-}
-
 void GamePanel::OnUICoveredByOtherUI(UIBase* InCoveredUIBase) {
     UIBase::OnUICoveredByOtherUI(InCoveredUIBase);
-    ShowBoard(false);
     if (InCoveredUIBase != nullptr && InCoveredUIBase->m_PrefabName == UIView::ThemePage) OnGamePanelPause();
 }
 
 void GamePanel::OnCoveredUIWasRemoved(UIBase* InRemovedUIBase) {
     UIBase::OnCoveredUIWasRemoved(InRemovedUIBase);
-    ShowBoard(true);
     if (InRemovedUIBase != nullptr && InRemovedUIBase->m_PrefabName == UIView::ThemePage) OnGamePanelResume();
 }
 

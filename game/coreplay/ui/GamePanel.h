@@ -135,7 +135,6 @@ private:
     void OnBoardFadeInEnd(bool InHoldsRestartMask);
     void StopRoutines();
     void PlayClip(engine::Animation* InAni, const char* InClip);
-    void ShowBoard(bool InShow);
 
     void FirstLevelSelectContainer();
     void FirstLevelCncelSelectContainer();

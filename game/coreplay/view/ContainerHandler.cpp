@@ -189,6 +189,8 @@ void ContainerHandler::SetAdapt(const glm::vec2& InAnchorPos, float InSizeScale)
 
 glm::vec3 ContainerHandler::GetFirstFillerViewPosition() const { return m_ContainerView->GetFirstFillerViewPosition(); }
 
+glm::vec3 ContainerHandler::GetBottomSlotPosition() const { return m_ContainerView->GetBottomSlotPosition(); }
+
 void ContainerHandler::CancelFlyEffect() { m_ContainerView->CancelFlyEffect(); }
 
 void ContainerHandler::SetLevelTwoSelectState() {
@@ -210,7 +212,39 @@ void ContainerHandler::ResetSelectState() {
     if (m_NoImgObj) m_NoImgObj->SetActive(false);
 }
 
+void ContainerHandler::LiftMarks(engine::Transform* InLayer) {
+    DropMarks();
+    if (InLayer == nullptr) return;
+    const engine::Ref<engine::GameObject> marks[2] = {m_YesImgObj, m_NoImgObj};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* mark = marks[i].Get();
+        if (mark == nullptr) continue;
+        const engine::RectTransform* rect = mark->transform()->AsRect();
+        markHomes_[i] = rect != nullptr ? rect->anchoredPosition3D() : mark->transform()->localPosition();
+        mark->transform()->SetParent(InLayer, true);
+    }
+    marksLifted_ = true;
+}
+
+void ContainerHandler::DropMarks() {
+    if (!marksLifted_) return;
+    marksLifted_ = false;
+    const engine::Ref<engine::GameObject> marks[2] = {m_YesImgObj, m_NoImgObj};
+    for (int i = 0; i < 2; ++i) {
+        engine::GameObject* mark = marks[i].Get();
+        if (mark == nullptr) continue;
+        mark->transform()->SetParent(transform(), false);
+        mark->transform()->SetLocalScale(glm::vec3(1.0f));
+        if (engine::RectTransform* rect = mark->transform()->AsRect()) {
+            rect->SetAnchoredPosition3D(markHomes_[i]);
+        } else {
+            mark->transform()->SetLocalPosition(markHomes_[i]);
+        }
+    }
+}
+
 void ContainerHandler::Release() {
+    DropMarks();
     if (containerData != nullptr) {
         containerData->OnCapacityChanged -= engine::Action<int32_t>::Bind<&ContainerHandler::OnCapacityChanged>(this);
         containerData->OnDataDirty -= engine::Action<ContainerData*>::Bind<&ContainerHandler::UpdateDataDirty>(this);

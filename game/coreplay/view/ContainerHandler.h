@@ -52,9 +52,14 @@ public:
     int32_t FillerCount() const;
     void SetAdapt(const glm::vec2& InAnchorPos, float InSizeScale);
     glm::vec3 GetFirstFillerViewPosition() const;
+    glm::vec3 GetBottomSlotPosition() const;
     void CancelFlyEffect();
     void SetLevelTwoSelectState();
     void ResetSelectState();
+    // The marks move under a layer drawn after every bolt, keeping where they stand, so no later
+    // bolt of a crowded layout covers them; they come back to this bolt when it is released.
+    void LiftMarks(engine::Transform* InLayer);
+    void DropMarks();
     void Release();
 
     static void ReleaseStaticContainer();
@@ -76,6 +81,9 @@ private:
     static CloneObjectPool* Pool();
 
     static inline engine::Ref<ContainerHandler> curContainerHander;
+    // Where each mark (yes, no) stands on this bolt while it is lifted out.
+    glm::vec3 markHomes_[2]{};
+    bool marksLifted_ = false;
 };
 
 } // namespace game

@@ -295,6 +295,11 @@ glm::vec3 ContainerView::GetFirstFillerViewPosition() const {
            glm::vec3(0.0f, 1.0f, 0.0f) * (kPitch * 0.5f * ScreenAdapter::CanvasScale);
 }
 
+glm::vec3 ContainerView::GetBottomSlotPosition() const {
+    if (!m_ModelRect) return glm::vec3(0.0f);
+    return m_ModelRect->position() + glm::vec3(0.0f, 1.0f, 0.0f) * (kPitch * 0.5f * ScreenAdapter::CanvasScale);
+}
+
 glm::vec3 ContainerView::CtrlPosOf(const glm::vec3& InStart, const glm::vec3& InEnd) {
     const glm::vec3 mid = (InStart + InEnd) * 0.5f;
     const float a = std::min(std::abs(InStart.x - mid.x), mid.y - InStart.y) * 0.5f;

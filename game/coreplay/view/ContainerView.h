@@ -52,6 +52,8 @@ public:
     bool IsPouringOut() const { return pouringOutCount > 0; }
     bool IsPouringIn() const { return pouringInCount > 0; }
     glm::vec3 GetFirstFillerViewPosition() const;
+    // Where the bottom nut stands (or would stand on an empty bolt), half a nut up.
+    glm::vec3 GetBottomSlotPosition() const;
     void CancelFlyEffect();
     void Release();
 

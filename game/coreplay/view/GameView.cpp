@@ -5,9 +5,12 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIObjects.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/CoreplayConst.h"
+#include "game/coreplay/model/PourRule.h"
 #include "game/coreplay/view/ContainerHandler.h"
 #include "game/coreplay/view/ContainerView.h"
 #include "game/coreplay/view/FillerView.h"
@@ -167,6 +170,15 @@ void GameView::DoAdapt(int32_t InMaxCapacity, const std::vector<int32_t>& InRowL
         if (own < InMaxCapacity) y -= s * GetDownOffest(InMaxCapacity - own) / 2.0f;
         containerHandlers[i]->SetAdapt({x, y}, s);
     }
+    LiftMarks();
+}
+
+void GameView::LiftMarks() {
+    engine::Transform* parent = m_ContainerParent.Get();
+    if (parent == nullptr) return;
+    if (!markLayer_) markLayer_ = engine::UIObjects::Create("Marks", parent)->transform();
+    markLayer_->SetAsLastSibling();
+    for (ContainerHandler* handler : containerHandlers) handler->LiftMarks(markLayer_.Get());
 }
 
 void GameView::PlayFadeInAni(engine::Action<> InOnEndAction) {
@@ -196,6 +208,16 @@ glm::vec3 GameView::GetFirstUnselectedContainerPosition() const {
     for (const ContainerHandler* handler : containerHandlers)
         if (!handler->IsSelect() && handler->FillerCount() > 0) return handler->GetFirstFillerViewPosition();
     return glm::vec3(0.0f);
+}
+
+std::optional<glm::vec3> GameView::GetFirstPourTargetPosition() const {
+    const ContainerHandler* selected = ContainerHandler::CurContainer();
+    if (selected == nullptr || selected->containerData == nullptr) return std::nullopt;
+    for (const ContainerHandler* handler : containerHandlers) {
+        if (handler == selected || handler->containerData == nullptr) continue;
+        if (PourRule::CanPour(*selected->containerData, *handler->containerData)) return handler->GetBottomSlotPosition();
+    }
+    return std::nullopt;
 }
 
 void GameView::RefreshLevelTwoSelectState() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -51,6 +52,9 @@ public:
                  float InPadding, const std::function<int32_t(int32_t)>& InIndexFunc);
     void PlayFadeInAni(engine::Action<> InOnEndAction);
     glm::vec3 GetFirstUnselectedContainerPosition() const;
+    // With nuts lifted: the first other bolt that can take them by the pour rule, at its bottom
+    // place; nothing when none can or nothing is lifted.
+    std::optional<glm::vec3> GetFirstPourTargetPosition() const;
     void RefreshLevelTwoSelectState();
     void CancelFlyEffect();
     static void Dispose();
@@ -68,6 +72,9 @@ public:
     const char* TypeName() const override { return "GameView"; }
 
 private:
+    // The layer after every bolt that the level-2 marks stand in.
+    void LiftMarks();
+    engine::Ref<engine::Transform> markLayer_;
     void OnContainerFadeInEnd();
 
     engine::Action<> fadeInEndAction_;

@@ -41,7 +41,8 @@ void Store() {
     j["UserAdvertisingId"] = UserIdInfo::UserAdvertisingId();
     j["UserAdvertisingTrackState"] = Current().m_userAdvertisingTrackState;
     j["UserGuid"] = Current().m_userGuid;
-    PrefsUtil::SetString(UserIdInfo::USER_ID_INFO, j.dump());
+    // An identifier from the platform is outside text: an odd byte in it must not fail the write.
+    PrefsUtil::SetString(UserIdInfo::USER_ID_INFO, j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
 }
 
 } // namespace

@@ -36,7 +36,8 @@ Pool& SharedPool() {
 FileDownloader::FileDownloader() = default;
 FileDownloader::~FileDownloader() = default;
 
-std::shared_ptr<FileDownloader> FileDownloader::Get(const std::string& url, const std::string& savePath) {
+std::shared_ptr<FileDownloader> FileDownloader::Get(const std::string& url, const std::string& savePath,
+                                                    const std::string& localFolder) {
     std::shared_ptr<FileDownloader> d;
     {
         Pool& p = SharedPool();
@@ -52,6 +53,7 @@ std::shared_ptr<FileDownloader> FileDownloader::Get(const std::string& url, cons
     d->IsSuccess = false;
     std::lock_guard lock(d->mutex_);
     d->error_.clear();
+    d->localFolder_ = localFolder;
     d->returnWhenEnded_ = false;
     return d;
 }
@@ -77,6 +79,7 @@ void FileDownloader::StartRequest() {
     {
         std::lock_guard lock(mutex_);
         running_ = true;
+        client_.SetLocalFolder(localFolder_);
     }
     std::string error;
     if (!client_.DownloadFileAsync(Url, FilePath, error)) {

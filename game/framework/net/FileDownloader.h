@@ -18,8 +18,10 @@ class FileDownloader : public std::enable_shared_from_this<FileDownloader> {
 public:
     static constexpr int32_t PoolCapacity = 16;
 
-    // A downloader from the pool, set to the address and the file, with every flag cleared.
-    static std::shared_ptr<FileDownloader> Get(const std::string& url, const std::string& savePath);
+    // A downloader from the pool, set to the address and the file, with every flag cleared. A
+    // file:// address is read only from inside localFolder (none when it is empty).
+    static std::shared_ptr<FileDownloader> Get(const std::string& url, const std::string& savePath,
+                                               const std::string& localFolder = {});
 
     std::string Url;
     std::string FilePath;
@@ -58,6 +60,7 @@ private:
     engine::FileTransferClient client_;
     mutable std::mutex mutex_;
     std::string error_;
+    std::string localFolder_;
     bool running_ = false;
     bool returnWhenEnded_ = false;
 };

@@ -106,8 +106,9 @@ std::shared_ptr<WebRequester> HttpUtil::PostRequest(const std::string& url, cons
     if (!BackendEndpoints::IsBodyKey(BackendEndpoints::BodyKey())) {
         LogUtil::LogError("Request not sent, the backend body key is missing or malformed: " + url,
                           LogModule::NetworkModule);
-        auto refused = WebRequester::CreateUploadRequester(url, std::string());
-        if (onFailed) onFailed(0);
+        auto refused = WebRequester::CreateRefusedRequester(url);
+        refused->OnFailed = std::move(onFailed);
+        refused->StartRequest();
         return refused;
     }
     const std::string body = GetPostData(data, isJson);

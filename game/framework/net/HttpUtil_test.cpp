@@ -174,9 +174,13 @@ TEST_F(HttpUtilTest, WithoutASoundBodyKeyNothingIsSent) {
         testsupport::LogCapture log;
         Outcome out;
         const auto requester = Post("/qel/dots", R"({"secret":1})", true, out);
-        EXPECT_EQ(out.failures, 1) << c.name; // at once, inside the call
-        EXPECT_EQ(out.code, 0) << c.name;
+        // The refusal comes in a later frame, as every answer does, never inside the call.
+        EXPECT_EQ(out.failures, 0) << c.name;
         ASSERT_NE(requester, nullptr) << c.name;
+        EXPECT_TRUE(requester->Downloading()) << c.name;
+        player_.StepFrames(1);
+        EXPECT_EQ(out.failures, 1) << c.name;
+        EXPECT_EQ(out.code, 0) << c.name;
         EXPECT_FALSE(requester->Downloading()) << c.name;
         EXPECT_EQ(log.Errors(), 1) << c.name;
         EXPECT_EQ(log.CountContaining("[NetworkModule]: Request not sent, the backend body key is missing or "
@@ -188,6 +192,21 @@ TEST_F(HttpUtilTest, WithoutASoundBodyKeyNothingIsSent) {
         EXPECT_EQ(out.failures, 1) << c.name;
         EXPECT_EQ(out.successes, 0) << c.name;
     }
+    EXPECT_EQ(server_.RequestCount(), 0u);
+}
+
+TEST_F(HttpUtilTest, ARefusedPostStoppedBeforeItsFailureFrameReportsOnlyTheStop) {
+    engine::Seam<BackendEndpoints::State>::Get().values =
+        std::make_unique<BackendEndpoints::Values>(BackendEndpoints::Values{"http://127.0.0.1:1", ""});
+    Outcome out;
+    int stops = 0;
+    const auto requester = Post("/qel/dots", "{}", true, out);
+    requester->OnStop = [&stops] { ++stops; };
+    requester->StopRequest();
+    player_.StepFrames(5);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(out.failures, 0);
+    EXPECT_EQ(out.successes, 0);
     EXPECT_EQ(server_.RequestCount(), 0u);
 }
 

@@ -19,14 +19,34 @@ std::shared_ptr<WebRequester> WebRequester::CreateUploadRequester(const std::str
     return std::shared_ptr<WebRequester>(new WebRequester(url, engine::WebRequest::Post(url, uploadText)));
 }
 
+std::shared_ptr<WebRequester> WebRequester::CreateRefusedRequester(const std::string& url) {
+    auto requester = std::shared_ptr<WebRequester>(new WebRequester(url, nullptr));
+    requester->refused_ = true;
+    return requester;
+}
+
 void WebRequester::SetRequestHeader(const std::string& name, const std::string& value) {
     if (request_) request_->SetRequestHeader(name, value);
 }
 
 void WebRequester::StartRequest() {
-    if (downloading_ || !request_ || request_->isSent()) return;
+    if (downloading_) return;
+    if (refused_) {
+        downloading_ = true;
+        step_ = StepRunner::Start(ReportRefusal(shared_from_this()));
+        return;
+    }
+    if (!request_ || request_->isSent()) return;
     downloading_ = true;
     step_ = StepRunner::Start(SendWebRequest(shared_from_this()));
+}
+
+engine::Routine WebRequester::ReportRefusal(std::shared_ptr<WebRequester> self) {
+    co_await engine::NextFrame{};
+    self->step_ = 0;
+    self->refused_ = false; // reported once
+    if (self->OnFailed) self->OnFailed(0);
+    self->downloading_ = false;
 }
 
 engine::Routine WebRequester::SendWebRequest(std::shared_ptr<WebRequester> self) {

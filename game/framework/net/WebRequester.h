@@ -20,6 +20,9 @@ public:
     // The body is the text's bytes; an empty text sends an empty body.
     static std::shared_ptr<WebRequester> CreateUploadRequester(const std::string& url,
                                                                const std::string& uploadText);
+    // A request refused before it was sent: started, it sends nothing and reports the failure
+    // (code 0) in the next frame, as any answer comes; stopped before then, it reports nothing.
+    static std::shared_ptr<WebRequester> CreateRefusedRequester(const std::string& url);
     ~WebRequester();
     WebRequester(const WebRequester&) = delete;
     WebRequester& operator=(const WebRequester&) = delete;
@@ -56,10 +59,12 @@ public:
 private:
     WebRequester(std::string url, std::shared_ptr<engine::WebRequest> request);
     static engine::Routine SendWebRequest(std::shared_ptr<WebRequester> self);
+    static engine::Routine ReportRefusal(std::shared_ptr<WebRequester> self);
 
     std::string url_;
     std::shared_ptr<engine::WebRequest> request_;
     bool downloading_ = false;
+    bool refused_ = false;
     engine::RoutineId step_ = 0;
 };
 

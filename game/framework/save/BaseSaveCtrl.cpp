@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveLoadMgr.h"
 
 namespace game {
@@ -34,8 +33,7 @@ void BaseSaveCtrl::RecoverSaveData(std::string_view text) {
 
 void BaseSaveCtrl::ImmediateSave() {
     if (!IsNeedSave) return;
-    if (!SaveLoadMgr::Instance()->WriteController(*this)) return;
-    PrefsUtil::Save();
+    SaveLoadMgr::Instance()->SaveWithAllDirty(*this);
 }
 
 bool BaseSaveCtrl::CheckKeyValid(std::string_view /*key*/) {

@@ -43,7 +43,8 @@ public:
     void SetIsNeedSave(bool value) final { IsNeedSave = value; }
     void RecoverSaveData(std::string_view text) final;
 
-    // When dirty: stores the record, flushes the store to disk and clears the flag.
+    // When dirty: stores the record with every other dirty one and flushes them to disk in one
+    // transaction, clearing their flags.
     void ImmediateSave();
     static bool CheckKeyValid(std::string_view key);
 

@@ -52,11 +52,24 @@ void SaveLoadMgr::ForgetController(const ISaveInterface* InSaveInterface) {
 
 void SaveLoadMgr::HighPrioritySave() {
     BeforeSaveAll();
+    WriteAllDirty();
+    PrefsUtil::Save();
+}
+
+void SaveLoadMgr::SaveWithAllDirty(ISaveInterface& InFirst) {
+    std::vector<const ISaveInterface*> failed;
+    if (InFirst.GetIsNeedSave() && !WriteController(InFirst)) failed.push_back(&InFirst);
+    WriteAllDirty(failed);
+    PrefsUtil::Save();
+}
+
+void SaveLoadMgr::WriteAllDirty(const std::vector<const ISaveInterface*>& InFailed) {
     for (size_t i = 0; i < allSaveInterfaces_.size(); ++i) {
         ISaveInterface* controller = allSaveInterfaces_[i].second;
-        if (controller->GetIsNeedSave()) WriteController(*controller);
+        if (!controller->GetIsNeedSave() || std::find(InFailed.begin(), InFailed.end(), controller) != InFailed.end())
+            continue;
+        WriteController(*controller);
     }
-    PrefsUtil::Save();
 }
 
 void SaveLoadMgr::SaveData(std::string_view key, std::string_view text) {
@@ -93,12 +106,17 @@ engine::Routine SaveLoadMgr::PeriodicSaveRun() {
     } const alive{periodicRunActive_};
     *alive.flag = true;
     BeforeSaveAll();
+    std::vector<const ISaveInterface*> failed;
     for (size_t i = 0; i < allSaveInterfaces_.size(); ++i) {
         ISaveInterface* controller = allSaveInterfaces_[i].second;
         if (!controller->GetIsNeedSave()) continue;
-        WriteController(*controller);
+        if (!WriteController(*controller)) failed.push_back(controller);
         co_await engine::NextFrame{};
     }
+    // The walk took several frames; what changed meanwhile joins the flush, so the flush holds
+    // one moment of every record (coins spent and the step they paid, say) and not a mix.
+    WriteAllDirty(failed);
+    PrefsUtil::Save();
 }
 
 void SaveLoadMgr::OnDestroy() {

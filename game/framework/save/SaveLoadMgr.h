@@ -1,6 +1,7 @@
 // The registry of save controllers: hands each its stored record when it registers, writes the
 // dirty ones one per frame every 60 s of scaled time, and everything at once, flushed to disk, on
-// pause and quit.
+// pause and quit. Every flush holds every record dirty at that moment, so no two records on disk
+// come from different moments.
 #pragma once
 
 #include <memory>
@@ -38,6 +39,9 @@ public:
 
     // Every dirty controller now, then the store to disk.
     void HighPrioritySave();
+    // A controller's immediate save: it and every other dirty controller are written and flushed
+    // in one store transaction, so records that changed together reach the disk together.
+    void SaveWithAllDirty(ISaveInterface& InFirst);
     // Stores the text under the key, scrambled.
     void SaveData(std::string_view key, std::string_view text);
     // Stores a controller's record and clears its flag. A record the controller cannot make is not
@@ -58,6 +62,8 @@ public:
 
 private:
     void ForeachSave();
+    // Writes every dirty controller but those named, which failed to make their record just now.
+    void WriteAllDirty(const std::vector<const ISaveInterface*>& InFailed = {});
     engine::Routine PeriodicSaveRun();
 
     std::vector<std::pair<std::string, ISaveInterface*>> allSaveInterfaces_;

@@ -124,7 +124,7 @@ TEST_F(SaveLoadMgrTest, PeriodicRunWritesDirtyControllersOnePerFrameInRegistrati
     EXPECT_EQ(Stored("A"), "{\"count\":1,\"note\":\"\"}");
     EXPECT_EQ(Stored("C"), "-");
     b.Change(2);  // the walk has not reached it yet: written in this run
-    a.Change(10); // the walk has passed it: waits for the next check
+    a.Change(10); // the walk has passed it: written again only as the run ends
     Step(0.01);
     EXPECT_EQ(Stored("B"), "{\"count\":2,\"note\":\"\"}");
     EXPECT_EQ(Stored("C"), "-");
@@ -138,10 +138,41 @@ TEST_F(SaveLoadMgrTest, PeriodicRunWritesDirtyControllersOnePerFrameInRegistrati
     EXPECT_EQ(Stored("A"), "{\"count\":1,\"note\":\"\"}");
     Step(0.01);
     EXPECT_FALSE(SaveLoadMgr::Instance()->isPeriodicRunActive());
-    // The periodic run never flushes: a crash now keeps nothing of it.
+    EXPECT_FALSE(a.IsNeedSave);
+    // The run ends with the store's save, holding every record as it was at that frame: a kill
+    // now keeps all of it.
     StopApp();
     StartApp();
-    EXPECT_EQ(Stored("A"), "-");
+    EXPECT_EQ(Stored("A"), "{\"count\":10,\"note\":\"\"}");
+    EXPECT_EQ(Stored("B"), "{\"count\":2,\"note\":\"\"}");
+    EXPECT_EQ(Stored("C"), "{\"count\":3,\"note\":\"\"}");
+    EXPECT_EQ(Stored("D"), "{\"count\":4,\"note\":\"\"}");
+}
+
+// Coins spent and the step they paid change together; whichever record saves at once takes the
+// other with it, and nothing of either is on disk before that.
+TEST_F(SaveLoadMgrTest, ImmediateSaveOfOneRecordWritesEveryDirtyRecordInOneFlush) {
+    CounterCtrl& coins = Make("COINS");
+    CounterCtrl& island = Make("ISLAND");
+    CounterCtrl& clean = Make("CLEAN");
+    coins.Change(80);
+    island.Change(20);
+    StopApp();
+    StartApp();
+    EXPECT_EQ(Stored("COINS"), "-");
+    CounterCtrl& coins2 = Make("COINS");
+    CounterCtrl& island2 = Make("ISLAND");
+    coins2.Change(80);
+    island2.Change(20);
+    island2.ImmediateSave();
+    EXPECT_FALSE(coins2.IsNeedSave);
+    EXPECT_FALSE(island2.IsNeedSave);
+    StopApp();
+    StartApp();
+    EXPECT_EQ(Stored("COINS"), "{\"count\":80,\"note\":\"\"}");
+    EXPECT_EQ(Stored("ISLAND"), "{\"count\":20,\"note\":\"\"}");
+    EXPECT_EQ(Stored("CLEAN"), "-") << "a clean record is not written";
+    (void)clean;
 }
 
 TEST_F(SaveLoadMgrTest, ARunStoppedWithItsHostLetsTheNextCheckStartAnother) {

@@ -10,30 +10,18 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/time/DateTimeUtil.h"
+#include "game/framework/util/StringUtil.h"
 
 namespace game {
-
-namespace {
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
-} // namespace
 
 DateMgr::DateMgr() : frameHandler_(FrameHandler::Get()), owner_(engine::Player::Current()) {}
 
 DateMgr::~DateMgr() {
     if (initialized_) {
-        AppEventHub::Instance().UnRegister(AppEvent::OnAppStart,
-                                           engine::Action<>::Bind<&DateMgr::MarkStarted>(this));
+        // The first-start mark is registered only on the very first start.
+        if (isFirstStart_)
+            AppEventHub::Instance().UnRegister(AppEvent::OnAppStart,
+                                               engine::Action<>::Bind<&DateMgr::MarkStarted>(this));
         AppEventHub::Instance().UnRegister(AppEvent::OnAppStart,
                                            engine::Action<>::Bind<&DateMgr::ProofreadDate>(this));
     }
@@ -62,7 +50,7 @@ void DateMgr::Initialize() {
         PrefsUtil::SetString(KEY_FIRST_START_TIME_S, std::to_string(DateTimeUtil::ToData_Seconds(now)));
     }
 
-    const auto parts = Split(PrefsUtil::GetString(KEY_DATE_DATA, ""), SPLIT_OF_DATE_DATA_C);
+    const auto parts = StringUtil::SplitStringToStringList(PrefsUtil::GetString(KEY_DATE_DATA, ""), SPLIT_OF_DATE_DATA_C);
     std::vector<int32_t> numbers;
     for (const auto& part : parts) {
         if (const auto n = engine::IntParser::TryParseInt32(part)) numbers.push_back(*n);

@@ -1,19 +1,74 @@
-// Random operations on the engine's generator: ranges, floating values, weighted indices,
-// distinct picks and shuffles.
+// Small geometry, colour and list helpers the modules share (float comparison, integer floor and
+// ceiling, rotation about an axis, colours from hexadecimal texts, Bezier flights and paths, a
+// point-in-polygon test, a list used as a stack) and random operations on the engine's generator.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
 #include "engine/random/Random.h"
+#include "engine/render/Color.h"
 
 namespace game {
 
+// The shape of a flight made by GetBezierVector3.
+enum class BezierCurveType : int32_t { DailyPuzzleGoal = 0, ScoreRight = 1, ScoreCenter = 2, Bonus = 3 };
+
 class CommonMathUtil {
 public:
+    static constexpr float MIN_VALUE = 1e-05f;
+
+    static bool FloatEquals(float pA, float pB);
+    // Saturated at the ends of the 32-bit range; NaN gives 0.
+    static int32_t GetIntToFloor(float value);
+    static int32_t GetIntToCeiling(float value);
+    // `source` rotated by `angle` degrees about `axis`; a zero axis leaves it as it is.
+    static glm::vec3 V3RotateAround(const glm::vec3& source, const glm::vec3& axis, float angle);
+    static engine::Color GetTransparentColorByPercent(float percentage) { return {1.0f, 1.0f, 1.0f, percentage}; }
+    // "#RRGGBB"; anything else is white with an error line.
+    static engine::Color GetColorByHtmlString(std::string_view strColor);
+    // "RRGGBB", "RRGGBBAA", with "#" or "0x" before them; empty or "None" is white without a line,
+    // other unreadable texts white (or the channels read before a bad pair) with an error line.
+    static engine::Color GetColorByColorString(std::string_view strColor);
+    // The same, false when the text could not be read whole (empty and "None" included).
+    static bool TryGetColorByColorString(std::string_view strColor, engine::Color& out);
+
+    // Three or four control points of a flight from start to target.
+    static std::vector<glm::vec3> GetBezierVector3(const glm::vec3& startPos, const glm::vec3& targetPos,
+                                                   float offsetLen, BezierCurveType curveType);
+    // The cubic point for t clamped to 0..1.
+    static glm::vec3 EvaluateBezierCurve(const glm::vec3& a1, const glm::vec3& c1, const glm::vec3& c2,
+                                         const glm::vec3& a2, float t);
+    // count + 1 points in the target's plane, from the start to the target; a count of 0 gives the
+    // start point alone, a negative count nothing and an error line.
+    static std::vector<glm::vec3> GetBezierPath(const glm::vec3& startPos, const glm::vec3& targetPos,
+                                                const glm::vec3& startCtrlPos, int32_t count);
+    static std::vector<glm::vec3> GetBezierPath(const glm::vec3& startPos, const glm::vec3& targetPos,
+                                                const glm::vec3& startCtrlPos, const glm::vec3& endCtrlPos,
+                                                int32_t count);
+    // The even-odd crossing test; an empty polygon holds no point.
+    static bool CheckPositionInPolygon(std::span<const glm::vec2> Overlaps, const glm::vec2& p);
+
+    // The last element, removed; an absent or empty list gives the default value.
+    template <class T> static T ListPop(std::vector<T>* items) {
+        if (items == nullptr || items->empty()) return T{};
+        T last = std::move(items->back());
+        items->pop_back();
+        return last;
+    }
+    template <class T> static bool ListPush(std::vector<T>* items, T item) {
+        if (items == nullptr) return false;
+        items->push_back(std::move(item));
+        return true;
+    }
+
     // min included, max excluded.
     static int32_t GetRandom(int32_t min, int32_t max) { return engine::Random::Shared().Range(min, max); }
     // Both ends included.

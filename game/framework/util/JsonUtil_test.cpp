@@ -64,6 +64,39 @@ TEST(JsonUtilTest, BadInputLogsOneErrorAndGivesNoRecord) {
     }
 }
 
+// The library would cast any number into an integer field, a fraction or an out-of-range value
+// becoming whatever the machine makes of it (INT_MIN here); such a field does not read.
+TEST(JsonUtilTest, ANumberTheFieldCannotHoldDoesNotRead) {
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"inner":[{"level":2.5}]})", false},
+        {R"({"inner":[{"level":1e300}]})", false},
+        {R"({"inner":[{"level":-1e300}]})", false},
+        {R"({"inner":[{"level":2147483648}]})", false},
+        {R"({"inner":[{"level":-2147483649}]})", false},
+        {R"({"inner":[{"level":18446744073709551615}]})", false},
+        {R"({"inner":[{"counts":[1,2.5]}]})", false},
+        {R"({"inner":[{"counts":[1,4294967296]}]})", false},
+        {R"({"ratio":1e300})", false},
+        {R"({"inner":[{"level":2147483647,"counts":[-2147483648]}]})", true},
+        {R"({"inner":[{"level":20.0}]})", true},
+        {R"({"ratio":-3.5e38})", false},
+        {R"({"ratio":-3.4e38})", true},
+    };
+    for (const auto& [text, reads] : cases) {
+        testsupport::LogCapture log;
+        const auto record = JsonUtil::DeserializeObject<JsonUtilRecord>(text);
+        EXPECT_EQ(record.has_value(), reads) << text;
+        EXPECT_EQ(log.Errors(), reads ? 0 : 1) << text;
+        if (!reads) {
+            EXPECT_TRUE(log.Contains("[JsonUtil]: Exception in JsonUtil DeserializeObject: field ")) << text;
+        }
+    }
+    const auto limits = JsonUtil::DeserializeObject<JsonUtilRecord>(R"({"inner":[{"level":2147483647,"counts":[-2147483648]}]})");
+    ASSERT_TRUE(limits.has_value());
+    EXPECT_EQ(limits->inner[0].level, 2147483647);
+    EXPECT_EQ(limits->inner[0].counts, std::vector<int32_t>{std::numeric_limits<int32_t>::min()});
+}
+
 TEST(JsonUtilTest, AbsentValueGivesEmptyTextSilentlyAndWriterErrorsAreCaught) {
     testsupport::LogCapture log;
     EXPECT_EQ(JsonUtil::SerializeObject(static_cast<const JsonUtilRecord*>(nullptr)), "");

@@ -48,15 +48,19 @@ void AssetLabCtr::RegisterType() {
         .Reference("m_CountText", &AssetLabCtr::m_CountText)
         .Reference("m_ClickBtn", &AssetLabCtr::m_ClickBtn)
         .Custom("m_AssetType", [](AssetLabCtr& lab, const nlohmann::json& j, const engine::PrefabContext&) {
-            static constexpr const char* kNames[] = {"GoldCoin", "BuildingCoin", "Undo", "ExtraContainer"};
-            for (int32_t i = 0; i < static_cast<int32_t>(std::size(kNames)); ++i) {
-                if (j == kNames[i] || j == i) {
-                    lab.m_AssetType = static_cast<AssetType>(i);
-                    return true;
-                }
-            }
-            return false;
+            return ReadAssetType(j, lab.m_AssetType);
         });
+}
+
+bool AssetLabCtr::ReadAssetType(const nlohmann::json& j, AssetType& OutType) {
+    static constexpr const char* kNames[] = {"GoldCoin", "BuildingCoin", "Undo", "ExtraContainer"};
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(kNames)); ++i) {
+        if (j == kNames[i] || j == i) {
+            OutType = static_cast<AssetType>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace game

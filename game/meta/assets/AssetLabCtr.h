@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -32,6 +34,8 @@ public:
 
     const char* TypeName() const override { return "AssetLabCtr"; }
     static void RegisterType();
+    // An asset type written in a template by name or by value.
+    static bool ReadAssetType(const nlohmann::json& j, AssetType& OutType);
 
 private:
     void OnUpdateAssetText(AssetType InType);

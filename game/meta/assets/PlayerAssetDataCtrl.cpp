@@ -5,6 +5,7 @@
 #include "game/coreplay/model/BoosterConst.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
+#include "game/framework/util/SaturatingInt.h"
 
 namespace game {
 
@@ -23,8 +24,15 @@ void PlayerAssetDataCtrl::LoadProfile(std::string_view InRecordContent) {
     const PlayerAssetSaveData data = record.value_or(DefaultRecord());
     playerAssetData.clear();
     const size_t n = std::min(data.keys.size(), data.values.size());
-    for (size_t i = 0; i < n; ++i)
-        Entry(static_cast<AssetType>(data.keys[i])) = data.values[i];
+    for (size_t i = 0; i < n; ++i) {
+        // A negative count could never be spent from and would count up from below zero.
+        if (data.values[i] < 0) {
+            LogUtil::LogErrorFormat("PlayerAssetDataCtrl asset {0} count {1} below 0 read as 0", LogModule::PlayerAsset,
+                                    data.keys[i], data.values[i]);
+            IsNeedSave = true;
+        }
+        Entry(static_cast<AssetType>(data.keys[i])) = std::max(0, data.values[i]);
+    }
 }
 
 std::string PlayerAssetDataCtrl::GetSaveProfile() {
@@ -52,7 +60,8 @@ void PlayerAssetDataCtrl::AddAsset(AssetType InType, int32_t InCount) {
         LogUtil::LogError("Error In ChangeAssetCount < 0", LogModule::PlayerAsset);
         return;
     }
-    Entry(InType) += InCount;
+    int32_t& count = Entry(InType);
+    count = SaturatingAdd(count, InCount);
     IsNeedSave = true;
 }
 

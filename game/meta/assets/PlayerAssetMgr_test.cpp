@@ -114,6 +114,24 @@ TEST_F(PlayerAssetMgrTest, StoredRecordsPairOnlyUpToTheShorterList) {
     }
 }
 
+// A stored count at the top of its range overflowed with the next win's coins; one below zero
+// could never be spent from. The first stops at the top, the second reads as 0 (and is written so).
+TEST_F(PlayerAssetMgrTest, StoredCountsAtTheEndsOfTheirRangeNeitherOverflowNorStayNegative) {
+    StopApp();
+    PrefsUtil::SetString(SaveKeys::PLAYER_ASSET_DATA_KEY, R"({"keys":[1,0],"values":[2147483647,-5]})");
+    PrefsUtil::Save();
+    engine::PrefsTestFolder::Restart();
+    testsupport::LogCapture log;
+    StartApp();
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::GoldCoin), 0);
+    EXPECT_EQ(log.CountContaining("[PlayerAsset]: PlayerAssetDataCtrl asset 0 count -5 below 0 read as 0"), 1);
+    EXPECT_TRUE(Assets().dataCtrl().IsNeedSave);
+    Assets().AddAsset(AssetType::BuildingCoin, 30);
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::BuildingCoin), 2147483647);
+    EXPECT_TRUE(Assets().UseAsset(AssetType::BuildingCoin, 2147483647));
+    EXPECT_EQ(Assets().GetAssetCount(AssetType::BuildingCoin), 0);
+}
+
 TEST_F(PlayerAssetMgrTest, LabelFollowsItsOwnAssetWhileEnabled) {
     engine::Seam<GameEventHub::State>::Reset();
     engine::GameObject* go = engine::UIObjects::Create("CoinLabel");

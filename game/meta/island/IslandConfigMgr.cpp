@@ -9,6 +9,7 @@
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/settings/RemoteConfigKeys.h"
 #include "game/framework/log/LogUtil.h"
+#include "game/framework/util/CommonMathUtil.h"
 #include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandMgr.h"
 
@@ -20,13 +21,6 @@ constexpr engine::Color kOpaqueWhite{1.0f, 1.0f, 1.0f, 1.0f};
 bool IsOpaqueWhite(const engine::Color& c) {
     const float dr = c.r - 1.0f, dg = c.g - 1.0f, db = c.b - 1.0f, da = c.a - 1.0f;
     return dr * dr + dg * dg + db * db + da * da < 1e-10f;
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 } // namespace
@@ -141,23 +135,9 @@ int32_t IslandConfigMgr::GetSceneIndex(int32_t sceneId) const {
 }
 
 engine::Color IslandConfigMgr::GetColorByColorString(std::string_view text) {
-    if (text.empty() || text == "None") return kOpaqueWhite;
-    std::string_view digits = text;
-    if (digits.front() == '#') {
-        digits.remove_prefix(1);
-    } else if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-        digits.remove_prefix(2);
-    }
-    const bool sized = digits.size() == 6 || digits.size() == 8;
-    const bool hex = std::all_of(digits.begin(), digits.end(), [](char c) { return HexDigit(c) >= 0; });
-    if (!sized || !hex) {
-        LogUtil::LogError("GetColorByColorString malformed colour " + std::string(text), LogModule::Island);
-        return kOpaqueWhite;
-    }
-    const auto channel = [&](size_t i) {
-        return static_cast<uint8_t>(HexDigit(digits[2 * i]) * 16 + HexDigit(digits[2 * i + 1]));
-    };
-    return engine::Color::FromBytes(channel(0), channel(1), channel(2), digits.size() == 8 ? channel(3) : 255);
+    // A scene colour that cannot be read whole is white, never the channels read before the fault.
+    engine::Color colour;
+    return CommonMathUtil::TryGetColorByColorString(text, colour) ? colour : kOpaqueWhite;
 }
 
 } // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/framework/util/JsonUtil.h"
+#include "game/framework/util/SaturatingInt.h"
 #include "game/meta/island/IslandConst.h"
 
 namespace game {
@@ -33,7 +34,7 @@ struct IslandSceneSaveData {
     bool CheckCompleteStep(int32_t stepId) const {
         return std::find(completeStepList.begin(), completeStepList.end(), stepId) != completeStepList.end();
     }
-    int32_t GetRemainStepTotalConsume() const { return curStepTotalConsumeCount - curStepConsumeNutsCount; }
+    int32_t GetRemainStepTotalConsume() const { return SaturatingSub(curStepTotalConsumeCount, curStepConsumeNutsCount); }
 };
 JSONUTIL_RECORD(IslandSceneSaveData);
 

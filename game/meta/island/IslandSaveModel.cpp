@@ -6,6 +6,7 @@
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
+#include "game/framework/util/SaturatingInt.h"
 #include "game/meta/island/IslandAnalyticsLink.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
@@ -33,6 +34,14 @@ void IslandSaveModel::LoadProfile(std::string_view InRecordContent) {
     if (!InRecordContent.empty()) record = JsonUtil::DeserializeObject<IslandTotalSaveData>(InRecordContent);
     if (record) {
         data_ = std::move(*record);
+        // Coins paid below zero would have the step ask for more than its cost.
+        int32_t& paid = data_.curSceneSaveData.curStepConsumeNutsCount;
+        if (paid < 0) {
+            LogUtil::LogErrorFormat("IslandSaveModel curStepConsumeNutsCount {0} below 0 read as 0", LogModule::Island,
+                                    paid);
+            paid = 0;
+            Changed();
+        }
         return;
     }
     data_ = IslandTotalSaveData{};
@@ -176,7 +185,7 @@ void IslandSaveModel::StartNextStep(int32_t stepId, int32_t cost) {
 
 bool IslandSaveModel::AddCurStepComsume(int32_t count) {
     IslandSceneSaveData& cur = data_.curSceneSaveData;
-    cur.curStepConsumeNutsCount += count;
+    cur.curStepConsumeNutsCount = SaturatingAdd(cur.curStepConsumeNutsCount, count);
     Changed();
     if (cur.CheckCurStepComplete() && !cur.CheckCompleteStep(cur.curStep)) {
         cur.completeStepList.push_back(cur.curStep);

@@ -231,6 +231,40 @@ TEST(IslandSaveModel, UnreadableRecordsStartOverFromTheDefaultRecord) {
     }
 }
 
+// Stored counts outside what paying can make: coins paid below zero read as 0; a cost at the
+// bottom of its range leaves what remains there instead of overflowing; a fractional count does
+// not read, and the record starts over.
+TEST(IslandSaveModel, StoredCountsAtTheEndsOfTheirRangeReadWithoutOverflow) {
+    const std::string scene = R"({"unlockedSceneList":[1],"completeSceneList":[],"canShowSceneList":[],)"
+                              R"("curSceneSaveData":{"sceneId":1,"completeStepList":[],"curStep":1,)";
+    {
+        IslandTestEnv env(kTwoPacked);
+        PrefsUtil::SetString(SaveKeys::ISLAND_MODEL_DATA_KEY,
+                             scene + R"("curStepConsumeNutsCount":-5,"curStepTotalConsumeCount":20,"Reliable":true},"curSceneId":1})");
+        testsupport::LogCapture log;
+        ASSERT_TRUE(env.StartIslands());
+        EXPECT_EQ(IslandTestEnv::Save().GetCurSceneCurStepConsumeCount(), 0);
+        EXPECT_EQ(IslandTestEnv::Save().GetRemainStepTotalConsume(), 20);
+        EXPECT_EQ(log.CountContaining("[Island]: IslandSaveModel curStepConsumeNutsCount -5 below 0 read as 0"), 1);
+        EXPECT_TRUE(IslandTestEnv::Save().AddCurStepComsume(2147483647));
+        EXPECT_TRUE(IslandTestEnv::Save().AddCurStepComsume(30));
+        EXPECT_EQ(IslandTestEnv::Save().GetCurSceneCurStepConsumeCount(), 2147483647);
+        EXPECT_EQ(IslandTestEnv::Save().GetRemainStepTotalConsume(), 20 - 2147483647);
+    }
+    IslandSceneSaveData bottom;
+    bottom.curStepTotalConsumeCount = -2147483647 - 1;
+    bottom.curStepConsumeNutsCount = 5;
+    EXPECT_EQ(bottom.GetRemainStepTotalConsume(), -2147483647 - 1);
+    IslandTestEnv env(kTwoPacked);
+    PrefsUtil::SetString(SaveKeys::ISLAND_MODEL_DATA_KEY,
+                         scene + R"("curStepConsumeNutsCount":1.5,"curStepTotalConsumeCount":20,"Reliable":true},"curSceneId":1})");
+    testsupport::LogCapture log;
+    ASSERT_TRUE(env.StartIslands());
+    EXPECT_EQ(log.CountContaining("field curStepConsumeNutsCount: 1.5"), 1);
+    EXPECT_EQ(IslandTestEnv::Save().GetCurSceneCurStepConsumeCount(), 0);
+    EXPECT_EQ(IslandTestEnv::Save().CurStepId(), 1);
+}
+
 TEST(IslandSaveModel, DeveloperRestartUnlocksTheSceneAgainFromItsFirstStep) {
     IslandTestEnv env(kTwoPacked);
     ASSERT_TRUE(env.StartIslands());

@@ -93,8 +93,11 @@ TEST(ShippedIslands, TheFirstIslandIsBuiltAndItsLastPaymentOpensTheDownloadedSec
         EXPECT_NE(t->Find(IslandConst::StepHitPosPath), nullptr) << step.path;
         EXPECT_NE(t->Find(IslandConst::StepBubblePosPath), nullptr) << step.path;
     }
-    for (size_t i = 1; i <= second->sceneStepList.size(); ++i)
+    // One mascot point per step, counted from 0 as the mascot's placing reads them.
+    for (size_t i = 0; i < second->sceneStepList.size(); ++i)
         EXPECT_NE(scene->transform()->Find(IslandConst::GetNailManPath(static_cast<int32_t>(i))), nullptr) << i;
+    EXPECT_EQ(scene->transform()->Find(IslandConst::GetNailManPath(static_cast<int32_t>(second->sceneStepList.size()))),
+              nullptr);
     ASSERT_NE(scene->transform()->Find(IslandConst::IslandSceneCanGrayItems), nullptr);
     const engine::Transform* sea = scene->transform()->Find(IslandConst::IslandSceneNoGreyItems);
     ASSERT_NE(sea, nullptr);

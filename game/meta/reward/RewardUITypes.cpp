@@ -3,7 +3,10 @@
 #include "game/coreplay/ui/SpecialExitPop.h"
 #include "game/coreplay/ui/SpecialRecommondPop.h"
 #include "game/meta/assets/AssetLabCtr.h"
+#include "game/meta/reward/FreeCoinPop.h"
+#include "game/meta/reward/GoldBoxPop.h"
 #include "game/meta/reward/WinPop.h"
+#include "game/meta/theme/ThemeUITypes.h"
 
 namespace game {
 
@@ -12,6 +15,9 @@ void RewardUITypes::Register() {
     WinPop::RegisterType();
     SpecialRecommondPop::RegisterType();
     SpecialExitPop::RegisterType();
+    GoldBoxPop::RegisterType();
+    FreeCoinPop::RegisterType();
+    ThemeUITypes::Register();
 }
 
 } // namespace game

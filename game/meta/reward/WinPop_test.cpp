@@ -17,6 +17,7 @@
 #include "game/framework/save/SaveKeys.h"
 #include "game/meta/reward/WinPop.h"
 #include "game/meta/theme/ThemeMgr.h"
+#include "game/meta/theme/ThemePop.h"
 #include "game/shell/ui/UIConfigMgr.h"
 #include "game/meta/testing/WinScreenScene.h"
 
@@ -67,8 +68,13 @@ TEST_F(WinPopTest, TheSixthWinFillsTheFirstGoldBoxAndShowsItsCoinsAsNotYetCounte
     Seconds(0.67 + 0.4 + 0.1);
     EXPECT_NEAR(Fill(pop->m_GoldProgress.Get()), 1.0f, 1e-4f);
     EXPECT_FALSE(pop->GoldBarBusy());
-    // The gold box popup is asked for over it (its template comes with the gold box screens).
-    EXPECT_EQ(log.CountContaining("OpenUI GoldBoxPop is null."), 1);
+    // The gold box popup opens over it, and the win popup stays below.
+    ASSERT_TRUE(FramesUntil([this] {
+        const UIBase* box = ui_->GetCached(UIView::GoldBoxPop);
+        return box != nullptr && box->State() == UIState::Enabled;
+    }));
+    EXPECT_TRUE(ui_->CheckUIExist(UIView::WinPop));
+    EXPECT_EQ(log.CountContaining("Can not load ui config named"), 0);
 }
 
 TEST_F(WinPopTest, TheThemeBarMovesTowardsTheNextThemeAndTheLayoutMakesRoomForIt) {
@@ -99,13 +105,6 @@ TEST_F(WinPopTest, TheThemeBarMovesTowardsTheNextThemeAndTheLayoutMakesRoomForIt
 }
 
 TEST_F(WinPopTest, TheWinThatReachesAThemeLeadsNextToTheThemePopup) {
-    // The shipped screens and the theme popup's entry.
-    nlohmann::json config = nlohmann::json::array();
-    for (const auto& [view, info] : UIConfigMgr::uiPaths())
-        config.push_back({{"name", info.name}, {"path", info.path}, {"isLocal", info.isLocal}});
-    const std::string shipped = config.dump();
-    config.push_back({{"name", "ThemePop"}, {"path", "theme/prefabs"}, {"isLocal", true}});
-    UIConfigMgr::Read(config.dump());
     testsupport::LogCapture log;
     WinPop* pop = WinAndOpen(11);
     ASSERT_NE(pop, nullptr);
@@ -116,14 +115,25 @@ TEST_F(WinPopTest, TheWinThatReachesAThemeLeadsNextToTheThemePopup) {
     EXPECT_NEAR(Fill(pop->m_ThemeProgress.Get()), 1.0f, 1e-4f);
     pop->OnClickContinue();
     Seconds(0.6 + 0.7 + 0.2);
-    // The theme popup is asked for (its template is not in this build's bundles); no level starts.
-    EXPECT_EQ(log.CountContaining("OpenUI ThemePop is null."), 1);
+    // The theme popup shows the theme reached and sends the win popup away; no level starts yet.
+    ThemePop* theme = nullptr;
+    ASSERT_TRUE(FramesUntil([&] {
+        theme = dynamic_cast<ThemePop*>(ui_->GetCached(UIView::ThemePop));
+        return theme != nullptr && theme->State() == UIState::Enabled;
+    }));
+    EXPECT_EQ(theme->themeId, 30027);
+    EXPECT_EQ(theme->HeldThumbKey(), "listthemebgthumb/pre_30027");
     EXPECT_EQ(CoreplayMgr::Instance().PlayedLevelCount(), 12);
-    EXPECT_TRUE(ui_->CheckUIExist(UIView::WinPop));
-    UIConfigMgr::Read(shipped);
+    EXPECT_FALSE(ui_->CheckUIExist(UIView::WinPop));
+    EXPECT_EQ(log.CountContaining("ThemePop is null"), 0);
 }
 
 TEST_F(WinPopTest, WithoutTheThemePopupTheWinThatReachesAThemeLeadsNextOnAsAnyOther) {
+    // A build whose screens lack the theme popup.
+    nlohmann::json config = nlohmann::json::array();
+    for (const auto& [view, info] : UIConfigMgr::uiPaths())
+        if (view != UIView::ThemePop) config.push_back({{"name", info.name}, {"path", info.path}, {"isLocal", info.isLocal}});
+    UIConfigMgr::Read(config.dump());
     testsupport::LogCapture log;
     WinPop* pop = WinAndOpen(11);
     ASSERT_NE(pop, nullptr);
@@ -262,7 +272,8 @@ TEST_F(WinPopTest, ScreenshotOfAFullGoldBox) {
     StartWith(SaveKeys::GOLD_MODEL_DATA_KEY, R"({"GoldProgress":5,"ObtainedTimes":0})");
     WinPop* pop = WinAndOpen(2);
     ASSERT_NE(pop, nullptr);
-    Seconds(1.2);
+    // The bar has filled and the gold box popup has opened over the popup.
+    Seconds(2.0);
     ExpectScreenshot("win_full_gold_box");
 }
 

@@ -51,9 +51,10 @@ inline nlohmann::json IslandSceneAsset(const IslandTestScene& scene) {
 }
 
 // Writes the content folder and returns it.
+// With `withSceneParent` the island view's shipped scene parent comes too.
 inline std::string WriteIslandContent(const std::string& folder, const std::string& base,
                                       const std::vector<IslandTestScene>& scenes,
-                                      const std::string& aniConfig = "{}") {
+                                      const std::string& aniConfig = "{}", bool withSceneParent = false) {
     namespace fs = std::filesystem;
     fs::remove_all(folder);
     nlohmann::json options;
@@ -85,6 +86,10 @@ inline std::string WriteIslandContent(const std::string& folder, const std::stri
     BundleTestEnv::WriteFile(folder + "/listislandconfig/islandconfig/IslandConfig.json",
                              nlohmann::json{{"orders", orders}}.dump());
     BundleTestEnv::WriteFile(folder + "/island/1config/IslandAniConfig.asset", aniConfig);
+    if (withSceneParent) {
+        const std::string parent = "island/prefabs/IslandSceneParent.prefab";
+        BundleTestEnv::WriteFile(folder + "/" + parent, BundleTestEnv::ReadFile(HEXISLE_SOURCE_DIR "/content/" + parent));
+    }
     BundleTestEnv::WriteFile(folder + "/bundles.json", options.dump());
     WriteModuleSettings(folder, {"listislandconfig", "listisland", "listislandpre"});
     WriteServerSettings(folder, base);
@@ -112,9 +117,10 @@ class IslandTestEnv {
 public:
     struct Shipped {};
 
-    explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}")
-        : loopback_([&scenes, &aniConfig](const std::string& base) {
-              return WriteIslandContent(UniqueTempFolder("hexisle-islands"), base, scenes, aniConfig);
+    explicit IslandTestEnv(const std::vector<IslandTestScene>& scenes, const std::string& aniConfig = "{}",
+                           bool withSceneParent = false)
+        : loopback_([&scenes, &aniConfig, withSceneParent](const std::string& base) {
+              return WriteIslandContent(UniqueTempFolder("hexisle-islands"), base, scenes, aniConfig, withSceneParent);
           }) {
         ResetIslands();
     }

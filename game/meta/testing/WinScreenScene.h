@@ -1,4 +1,4 @@
-// For the tests of the screens after a win: the real GL path on a 360x640 screen, the build's
+// For the tests of the screens after a win and the shop and theme screens: the real GL path on a 360x640 screen, the build's
 // packed bundles with their asset lists read, the UI manager with every template type the screens
 // name and the demo screen as the Bottom screen below them, English texts, the real store, and the level controller, player assets, gold box, themes
 // and rate schedule started over it with the meta game's link installed. Levels are set up from a
@@ -40,6 +40,9 @@
 #include "game/meta/link/PlayerAssetCoreplayLink.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/reward/RewardUITypes.h"
+#include "game/meta/shop/ShopMgr.h"
+#include "game/meta/shop/ShopUITypes.h"
+#include "game/meta/theme/ThemeBagCtrl.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/audio/AudioManager.h"
@@ -77,6 +80,7 @@ protected:
         game::ShellComponentTypes::Register();
         game::CoreplayViewTypes::Register();
         game::RewardUITypes::Register();
+        game::ShopUITypes::Register();
         game::TweenManager::Instance().Initialize();
         game::SaveLoadMgr::Instance()->Initialize();
         // The asset lists, so the packed remote-class bundles (levels, themes) open.
@@ -126,6 +130,8 @@ protected:
     }
 
     static void ForgetManagers() {
+        testsupport::Forget<game::ShopMgr>();
+        testsupport::Forget<game::ThemeBagCtrl>();
         testsupport::Forget<game::ThemeMgr>();
         testsupport::Forget<game::GoldProgressMgr>();
         testsupport::Forget<game::RateMgr>();
@@ -140,6 +146,7 @@ protected:
         game::RateMgr::Instance().Initialize();
         game::GoldProgressMgr::Instance().Initialize();
         game::PlayerAssetMgr::Instance().Initialize();
+        game::ShopMgr::Instance().Init();
     }
 
     // A main or special level from its line, with the played count set before it.

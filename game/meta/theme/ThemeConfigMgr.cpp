@@ -10,6 +10,7 @@
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/settings/RemoteConfigKeys.h"
 #include "game/framework/log/LogUtil.h"
+#include "game/framework/util/SaturatingInt.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ void ThemeConfigMgr::LoadConfig(std::string_view InContent) {
         LogUtil::LogErrorFormat("ThemeConfig has no default theme {0}: it is added", LogModule::Theme, DefaultBgId);
         int32_t first = 0;
         for (const ThemeItemConfig& item : items_) first = std::min(first, item.Index);
-        items_.insert(items_.begin(), ThemeItemConfig{DefaultBgId, first - 1, static_cast<int32_t>(BgObtainWay::Level),
+        items_.insert(items_.begin(), ThemeItemConfig{DefaultBgId, SaturatingSub(first, 1), static_cast<int32_t>(BgObtainWay::Level),
                                                       0, 0});
     }
     std::stable_sort(items_.begin(), items_.end(),

@@ -87,6 +87,22 @@ TEST(ThemeMgr, ACatalogueWithoutTheDefaultThemeGetsItWithAnErrorLine) {
     }
 }
 
+// Placing the default theme before an entry at the lowest index overflowed; it now stays at that
+// lowest index, ahead of the entry by the stable sort. A fractional index does not read at all.
+TEST(ThemeMgr, TheDefaultThemeAddedBeforeTheLowestIndexDoesNotOverflow) {
+    {
+        ThemeTestEnv env({ThemeCatalogue({ThemeEntry(30026, INT_MIN, kCoin, 1, 0), ThemeEntry(30027, 4, kCoin, 1, 0)})});
+        ThemeMgr& mgr = ThemeTestEnv::Start(0);
+        EXPECT_EQ(mgr.GetSortedBgId(), (std::vector<int32_t>{30025, 30026, 30027}));
+        EXPECT_EQ(mgr.GetBgConfig(30025).Index, INT_MIN);
+    }
+    ThemeTestEnv fractional({R"({"themeItemList":[{"Id":30026,"Index":0.5,"ObtainWay":0,"Cost":1,"UnlockLevel":0}]})"});
+    testsupport::LogCapture log;
+    ThemeMgr& read = ThemeTestEnv::Start(0);
+    EXPECT_EQ(log.CountContaining("Exception in JsonUtil DeserializeObject: field Index: 0.5"), 1);
+    EXPECT_EQ(read.GetSortedBgId(), std::vector<int32_t>{30025});
+}
+
 TEST(ThemeMgr, ARecordThatLostTheDefaultThemeGetsItBack) {
     ThemeTestEnv env;
     StoreRecord(R"({"obtainedBgId":[30026],"usingBgId":30025})");

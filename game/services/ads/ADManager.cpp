@@ -11,6 +11,7 @@
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/ui/ScreenAdapter.h"
+#include "game/meta/shop/ShopMgr.h"
 #include "game/services/ads/ADConfig.h"
 #include "game/services/ads/AdEventName.h"
 #include "game/services/ads/MgrAD.h"
@@ -63,6 +64,10 @@ void ADManager::OnGameWin() {
     MgrADPro& hub = *MgrADPro::Instance();
     if (GetTotalPlayedCount() > 2 && !CheckIsVipOrRemoveAD()) hub.CheckLoadIAD();
     if (GetTotalPlayedCount() > 3 && !CheckIsVipOrRemoveAD()) hub.CheckLoadBAD({});
+}
+
+bool ADManager::CheckIsVipOrRemoveAD() const {
+    return ShopMgr::HasInstance() && ShopMgr::Instance().IsRemoveAd();
 }
 
 int32_t ADManager::GetTotalPlayedCount() const {

@@ -42,8 +42,8 @@ public:
     bool CanShowBanner() const { return GetTotalPlayedCount() > 3; }
     // The remote configuration's interval, DEFAULT_IAD_MIN_INTERVAL until one was received.
     int32_t IAD_Min_Interval() const;
-    // Optional adverts removed by a purchase; false until the shop exists.
-    bool CheckIsVipOrRemoveAD() const { return false; }
+    // Optional adverts removed by a purchase.
+    bool CheckIsVipOrRemoveAD() const;
     bool CanWaitForColdStartIAD() const;
     void SetLastADCloseDateTime();
 
@@ -51,13 +51,13 @@ public:
     void ShowInterstitial(const std::string& pos, const engine::Action<>& endAction) override;
     void ShowVideoOnlyReward(const std::string& pos, const engine::Action<>& rewardAction) override;
     void ShowVideo(const std::string& pos, const engine::Action<>& rewardAction, const engine::Action<>& closeAction);
-    bool HasVideo() const;
+    bool HasVideo() const override;
     bool HasIAD() const;
     void TryShowBanner() override;
     bool CheckCanShowBAD() override;
     bool IsBannerShowing() const;
     void HideBanner() override;
-    void RemoveOptionalAds();
+    void RemoveOptionalAds() override;
     float GetBannerHeight() override;
 
     void Register(IVideoStateChange* videoStateChange);

@@ -13,6 +13,7 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/HttpUtil.h"
+#include "game/framework/util/JsonText.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/analytics/MgrFacebook.h"
@@ -23,6 +24,8 @@ namespace game {
 struct EventSender::State {
     std::vector<nlohmann::ordered_json> cache;
     std::vector<FailedEventItem> sendFailMsg;
+    // A kept batch is being resent; the others wait for its answer.
+    bool resending = false;
 };
 
 } // namespace game
@@ -91,7 +94,7 @@ std::string EventSender::BuildBatch(const std::vector<nlohmann::ordered_json>& r
     batch["events"] = nlohmann::ordered_json::array();
     for (const auto& r : records)
         batch["events"].push_back(r);
-    return batch.dump();
+    return JsonText::Dump(batch);
 }
 
 void EventSender::LogEvent(const std::string& eventName, const AnalyticsParamList* parameters, bool onlySelf) {
@@ -122,9 +125,9 @@ void EventSender::PostBatch(const std::string& batch) {
 void EventSender::SendCacheEventToServer() {
     State& s = Held();
     if (s.cache.empty() || !PrivacyPolicyMgr::IsAgreePrivacyPolicy()) return;
-    const std::string batch = BuildBatch(s.cache);
-    s.cache.clear();
-    PostBatch(batch);
+    // The cache is emptied before the batch is made, so nothing in it can hold it up.
+    const std::vector<nlohmann::ordered_json> records = std::exchange(s.cache, {});
+    PostBatch(BuildBatch(records));
 }
 
 void EventSender::SendSelfEventAtOnce(const std::string& eventName, const AnalyticsParamList* parameters) {
@@ -137,13 +140,27 @@ void EventSender::SendSelfEventAtOnce(const std::string& eventName, const Analyt
     KeepFailed(std::move(batch));
 }
 
+// One kept batch at a time, the next only after its answer, so each is in flight at most once and
+// a failing backend is asked once per resend, not once per kept batch.
 void EventSender::TryResendCache() {
     State& s = Held();
+    if (s.resending) return;
+    while (!s.sendFailMsg.empty() && s.sendFailMsg.front().jsonData.empty())
+        s.sendFailMsg.erase(s.sendFailMsg.begin());
     if (s.sendFailMsg.empty()) return;
-    const std::vector<FailedEventItem> kept = std::exchange(s.sendFailMsg, {});
-    for (const FailedEventItem& item : kept) {
-        if (!item.jsonData.empty()) PostBatch(item.jsonData);
-    }
+    const std::string batch = s.sendFailMsg.front().jsonData;
+    s.sendFailMsg.erase(s.sendFailMsg.begin());
+    s.resending = true;
+    HttpUtil::Instance().Post(
+        BackendEndpoints::Url(BackendEndpoints::PATH_DOTS), batch, true,
+        [](const std::string&) {
+            Held().resending = false;
+            TryResendCache();
+        },
+        [batch](int64_t) {
+            Held().resending = false;
+            KeepFailed(batch);
+        });
 }
 
 size_t EventSender::CachedCount() {

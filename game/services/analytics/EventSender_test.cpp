@@ -168,7 +168,8 @@ TEST_F(EventSenderTest, FailedPostsOfEitherPathAreKeptAndResentUnchanged) {
         ASSERT_TRUE(StepUntilFailed(2)) << c.name;
         backend_.Answer("/qel/dots", "{}");
         EventSender::TryResendCache();
-        EXPECT_EQ(EventSender::FailedCount(), 0u) << c.name;
+        // One goes at a time: the other waits for its answer.
+        EXPECT_EQ(EventSender::FailedCount(), 1u) << c.name;
         ASSERT_TRUE(StepUntilReceived("/qel/dots", before + 4)) << c.name;
         EXPECT_EQ(EventSender::FailedCount(), 0u) << c.name;
         const auto got = backend_.ReceivedAt("/qel/dots");
@@ -177,6 +178,55 @@ TEST_F(EventSenderTest, FailedPostsOfEitherPathAreKeptAndResentUnchanged) {
         std::multiset<std::string> resent{got[before + 2].data.dump(), got[before + 3].data.dump()};
         EXPECT_EQ(failed, resent) << c.name;
     }
+}
+
+// Each immediate event resent every kept batch, so a failing backend drew posts growing with the
+// square of the events; now one kept batch is in flight at a time, and never twice at once.
+TEST_F(EventSenderTest, AgainstAFailingBackendKeptBatchesAreResentOneAtATime) {
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    backend_.Fail("/qel/dots", 500);
+    constexpr size_t kEvents = 40;
+    for (size_t i = 0; i < kEvents; ++i) {
+        Immediate("e" + std::to_string(i));
+        ASSERT_TRUE(Settle());
+    }
+    // Each event posted itself and at most one kept batch.
+    EXPECT_LE(backend_.CountAt("/qel/dots"), 2 * kEvents);
+    EXPECT_EQ(EventSender::FailedCount(), kEvents);
+
+    // A backend that stores a batch and then cuts its answer: while a resend is out, further
+    // immediate events send no second copy of it.
+    backend_.Hold("/qel/dots");
+    const size_t before = backend_.CountAt("/qel/dots");
+    for (int i = 0; i < 3; ++i) Immediate("held" + std::to_string(i));
+    ASSERT_TRUE(StepUntil([&] { return backend_.HeldCount("/qel/dots") == 4; }));
+    backend_.Cut("/qel/dots");
+    backend_.Release("/qel/dots");
+    ASSERT_TRUE(Settle());
+    const auto got = backend_.ReceivedAt("/qel/dots");
+    std::multiset<std::string> resent;
+    for (size_t i = before; i < got.size(); ++i) resent.insert(got[i].data.dump());
+    for (const std::string& text : resent) EXPECT_EQ(resent.count(text), 1u) << text;
+    EXPECT_EQ(got.size() - before, 4u) << "three events and one kept batch";
+}
+
+// One record holding a byte that is not UTF-8 threw at every later upload while it stayed cached;
+// it goes up with the byte replaced, and the cache goes on.
+TEST_F(EventSenderTest, ARecordWithAnOddByteNeitherThrowsNorJamsTheCache) {
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    LogBatched(3);
+    AnalyticsParamList params;
+    params.push_back(std::make_unique<AnalyticsParam>("path", std::string("/tmp/caf\xE9/shot.png")));
+    EXPECT_NO_THROW(EventSender::LogEvent("bad\xFF", &params, true));
+    EXPECT_NO_THROW(EventSender::LogEvent("after", nullptr, true));
+    EXPECT_EQ(EventSender::CachedCount(), 0u);
+    EXPECT_NO_THROW(LogBatched(5, "G"));
+    EXPECT_NO_THROW(EventSender::SendSelfEventAtOnce("now\xC3", &params));
+    ASSERT_TRUE(StepUntilReceived("/qel/dots", 3));
+    const std::vector<std::string> names = backend_.EventNames();
+    EXPECT_EQ(names.size(), 11u);
+    EXPECT_NE(std::find(names.begin(), names.end(), "bad\xEF\xBF\xBD"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "now\xEF\xBF\xBD"), names.end());
 }
 
 TEST_F(EventSenderTest, WithoutABackendPostsFailHonestlyAndNothingIsLost) {

@@ -15,9 +15,11 @@
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/RemoteConfigKeys.h"
 #include "game/framework/core/FrameHandler.h"
+#include "game/framework/log/LogExcerpt.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/time/DateMgr.h"
+#include "game/framework/util/JsonText.h"
 
 namespace game {
 namespace {
@@ -127,9 +129,10 @@ std::string CrashReporter::BuildRecord(const std::string& strContent, const std:
     nlohmann::ordered_json record;
     record["CT"] = engine::DateTime::Now().ToString("yyyy-MM-ddTHH:mm:sszzz", engine::CultureInfo::InvariantCulture());
     record["T"] = TypeName(type);
-    record["C"] = strContent;
-    record["S"] = stackTrace;
-    return record.dump();
+    // A line of any size or bytes makes a report of bounded size that the backend can read.
+    record["C"] = LogExcerpt::Of(strContent, MAX_REPORTED_BYTES);
+    record["S"] = LogExcerpt::Of(stackTrace, MAX_REPORTED_BYTES);
+    return JsonText::Dump(record);
 }
 
 void CrashReporter::LogCallback(const std::string& strContent, const std::string& stackTrace, engine::LogLevel type) {

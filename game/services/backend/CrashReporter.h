@@ -23,6 +23,8 @@ class CrashReporter : public Singleton<CrashReporter> {
 public:
     static constexpr float UPLOAD_INTERVAL_SECONDS = 60.0f;
     static constexpr size_t RESEND_PER_TICK = 2;
+    // The most of a line's message, and of its stack, that one report carries.
+    static constexpr size_t MAX_REPORTED_BYTES = 16384;
 
     ~CrashReporter();
 

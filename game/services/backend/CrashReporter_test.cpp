@@ -60,6 +60,24 @@ TEST_F(CrashReporterTest, ReportCarriesTimeWithOffsetTypeMessageAndStack) {
     EXPECT_EQ(report["S"], "at Island.Build()");
 }
 
+// An error line naming a path with a byte that is not UTF-8 threw out of the report and through
+// the logger into whoever logged; a 20 MB line became a report of the same size.
+TEST_F(CrashReporterTest, AnOddByteOrAHugeLineMakesAReadableReportOfBoundedSize) {
+    Started();
+    EXPECT_NO_THROW(engine::Log::Error("cannot write /tmp/caf\xE9/shot.png"));
+    const std::string huge(20u << 20, 'x');
+    EXPECT_NO_THROW(engine::Log::Exception("answer " + huge, "stack " + huge));
+    ASSERT_TRUE(StepUntilReceived("/qel/crash", 2));
+    std::vector<json> reports = Reports();
+    std::sort(reports.begin(), reports.end(),
+              [](const json& a, const json& b) { return a["C"].get<std::string>().size() < b["C"].get<std::string>().size(); });
+    EXPECT_EQ(reports[0]["C"], "cannot write /tmp/caf\xEF\xBF\xBD/shot.png");
+    const std::string message = reports[1]["C"];
+    EXPECT_LE(message.size(), CrashReporter::MAX_REPORTED_BYTES + 32);
+    EXPECT_NE(message.find("(20971527 bytes)"), std::string::npos);
+    EXPECT_LE(reports[1]["S"].get<std::string>().size(), CrashReporter::MAX_REPORTED_BYTES + 32);
+}
+
 TEST_F(CrashReporterTest, EachMessageAndStackIsReportedOncePerRun) {
     Started();
     engine::Log::Exception("Same", "stack A");

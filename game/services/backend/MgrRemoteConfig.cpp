@@ -9,6 +9,7 @@
 #include "engine/core/SeamImpl.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/log/LogExcerpt.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/net/HttpUtil.h"
@@ -78,7 +79,7 @@ void MgrRemoteConfig::DoFetchConfig() {
                                       try {
                                           ParseAndSaveData(reply);
                                       } catch (const std::exception&) {
-                                          LogUtil::LogError("Error in MgrRemoteConfig ParseAndSaveData: " + reply,
+                                          LogUtil::LogError("Error in MgrRemoteConfig ParseAndSaveData: " + LogExcerpt::Of(reply),
                                                             LogModule::RemoteConfig);
                                       }
                                   }

@@ -2,6 +2,7 @@
 // keeps the first user id an answer carries, for good, under "userId".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,8 @@ enum class RegisterReason : int32_t { Reboot = 0, AppsFlyerConversion = 1, AppsF
 class RegistHelper {
 public:
     static constexpr const char* KEY_USER_ID = "userId";
+    // The longest user id stored, in bytes.
+    static constexpr size_t MAX_USER_ID_BYTES = 128;
 
     // Signs up once the privacy policy is agreed, on a start only while no user id is stored.
     static void CheckToRegister(RegisterReason registerType);

@@ -117,7 +117,9 @@ TEST_F(RegistHelperTest, RepliesWithoutAUsableIdStoreNothingSoTheNextStartSignsU
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     const std::string deep = R"({"userId": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
     const std::string replies[] = {R"({"userId": ""})", R"({"userId": null})", R"({"other": 1})", "[1]", "not json", "",
-                                   R"({"userId": {"id": "u-9"}})", R"({"userId": ["u-9"]})", deep};
+                                   R"({"userId": {"id": "u-9"}})", R"({"userId": ["u-9"]})", deep,
+                                   R"({"userId": ")" + std::string(RegistHelper::MAX_USER_ID_BYTES + 1, 'u') + "\"}",
+                                   R"({"userId": ")" + std::string(20u << 20, 'u') + "\"}"};
     size_t posts = 0;
     for (const std::string& reply : replies) {
         backend_.Answer("/qel/signup", reply);
@@ -134,6 +136,22 @@ TEST_F(RegistHelperTest, RepliesWithoutAUsableIdStoreNothingSoTheNextStartSignsU
     RegistHelper::CheckToRegister(RegisterReason::Reboot);
     ASSERT_TRUE(StepUntilSignUps(++posts));
     EXPECT_EQ(engine::PlayerPrefs::GetString(RegistHelper::KEY_USER_ID), "u-1");
+}
+
+// A conversion text holding a byte that is not UTF-8 is stored before the sign-up runs, so it threw
+// at every later sign-up; it goes up with the byte replaced, and the sign-up goes on.
+TEST_F(RegistHelperTest, AConversionWithAnOddByteStillSignsUp) {
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    backend_.Answer("/qel/signup", R"({"userId": "u-2"})");
+    EXPECT_NO_THROW(AfConversionMgr::Instance().OnAfCallBack(true, "dev-\xFF", "{\"campaign\":\"caf\xE9\"}"));
+    ASSERT_TRUE(StepUntilSignUps(1));
+    EXPECT_EQ(SignUps()[0], json({{"afcon", "{\"campaign\":\"caf\xEF\xBF\xBD\"}"}, {"apfuid", "dev-\xEF\xBF\xBD"}}));
+    EXPECT_EQ(engine::PlayerPrefs::GetString(RegistHelper::KEY_USER_ID), "u-2");
+    // The next start signs up again with the same stored text, and does not throw either.
+    NewRun();
+    engine::PlayerPrefs::DeleteKey(RegistHelper::KEY_USER_ID);
+    EXPECT_NO_THROW(RegistHelper::CheckToRegister(RegisterReason::Reboot));
+    ASSERT_TRUE(StepUntilSignUps(2));
 }
 
 } // namespace

@@ -23,6 +23,10 @@ public:
     virtual void TryShowBanner() {}
     virtual void HideBanner() {}
     virtual bool CheckCanShowBAD() { return false; }
+    // Whether a rewarded video is ready to show.
+    virtual bool HasVideo() const { return false; }
+    // After ad removal: interstitials and the banner stop loading and the banner goes.
+    virtual void RemoveOptionalAds() {}
     // The banner's height in canvas units.
     virtual float GetBannerHeight() { return 0.0f; }
 

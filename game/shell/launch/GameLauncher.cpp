@@ -37,14 +37,12 @@
 namespace game {
 
 void GameLauncher::Start() {
-    // The built-in programs compile now, under the launch cover, not on the first frame each is used.
-    if (engine::RenderSystem* render = engine::RenderSystem::Find()) render->WarmUpShaders();
     InitRender();
     engine::CultureInfo::SetCurrentCulture("en-US");
     SetLaunchState(LaunchState::GameManagerLaunch);
     GameManager::Instance()->Initialize();
     LaunchLink::Current().CameraRenderInitialize(m_UICamera.Get(), m_GameCamera.Get(), islandCamera.Get(),
-                                                 m_RenderTexture);
+                                                 nullptr);
     LaunchLink::Current().IslandCameraInitScale(islandCamera.Get());
     DateMgr::Instance().Initialize();
     PrivacyPolicyMgr::Initialize();
@@ -66,27 +64,11 @@ engine::Transform* GameLauncher::LaunchCanvas() const {
     return m_SplashImg ? m_SplashImg->transform()->parent() : transform();
 }
 
-glm::ivec2 GameLauncher::TextureSize() {
-    const ScreenAdapter::ScreenMetrics screen = ScreenAdapter::MeasureScreen();
-    const auto side = [](float v) { return std::max(1, std::isfinite(v) ? static_cast<int32_t>(v) : 1); };
-    return {side(screen.width), side(screen.height)};
-}
-
 void GameLauncher::InitRender() {
-    const glm::ivec2 size = TextureSize();
-    if (!m_RenderTexture) {
-        m_RenderTexture = std::make_shared<engine::RenderTexture>(size.x, size.y, 24, engine::RenderTextureFormat::ARGB32,
-                                                                  "GameRenderTexture");
-    } else {
-        m_RenderTexture->SetSize(size.x, size.y);
-    }
-}
-
-void GameLauncher::Update() {
-    if (!m_RenderTexture) return;
-    const glm::ivec2 size = TextureSize();
-    if (size.x != m_RenderTexture->width() || size.y != m_RenderTexture->height())
-        m_RenderTexture->SetSize(size.x, size.y);
+    // The built-in programs compile now, under the launch cover, not on the first frame each is
+    // used. Nothing draws into a texture of its own: the game camera and the UI draw to the screen,
+    // where the frame-rate watch reads the puzzle's picture.
+    if (engine::RenderSystem* render = engine::RenderSystem::Find()) render->WarmUpShaders();
 }
 
 engine::Routine GameLauncher::Initialize() {

@@ -1,7 +1,7 @@
-// The one object of the launch scene that the engine starts: prepares the render texture, fixes
-// the culture, brings up the framework, shows the launch cover, then walks the start-up steps one
+// The one object of the launch scene that the engine starts: warms up the shaders, fixes the
+// culture, brings up the framework, shows the launch cover, then walks the start-up steps one
 // after the other and opens the first screen, or on a run without consent the welcome screen
-// first. The render texture follows the screen's size for the whole run.
+// first. The puzzle draws straight to the screen, so the launcher makes no render texture.
 #pragma once
 
 #include <memory>
@@ -12,7 +12,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderTexture.h"
 #include "game/shell/launch/LaunchState.h"
 
 namespace game {
@@ -26,14 +25,11 @@ public:
     engine::Ref<engine::GameObject> m_SplashImg;
     engine::Ref<engine::GameObject> islandTotalView;
     engine::Ref<engine::Camera> islandCamera;
-    // Made by InitRender at the screen's size; the game camera draws into it.
-    std::shared_ptr<engine::RenderTexture> m_RenderTexture;
 
     static constexpr const char* LAUNCH_TIME_KEY_S = "LLLSTIPPK";
     static constexpr int32_t FIRST_SCREEN_LEVEL_COUNT_I = 3;
 
     void Start() override;
-    void Update() override;
 
     void InitRender();
     engine::Routine Initialize();
@@ -58,8 +54,6 @@ private:
     // The splash image's parent, under which the launch cover and the welcome screen go; the
     // launcher's own object without a splash image.
     engine::Transform* LaunchCanvas() const;
-    // The render texture's size for the screen now: at least 1 x 1, for a minimised window too.
-    static glm::ivec2 TextureSize();
 
     static inline LaunchState launchStep_ = LaunchState::None;
     static inline std::vector<FreezeEnterReason> freezeTimer_;

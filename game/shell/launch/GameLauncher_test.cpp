@@ -1,6 +1,5 @@
-// The launcher on its own: it starts the steps even when its cover cannot be made, keeps its
-// render texture at the screen's size (never below 1 x 1), and keeps or refuses the reasons that
-// hold the first screen back by how far the start-up has come.
+// The launcher on its own: it starts the steps even when its cover cannot be made, and keeps or
+// refuses the reasons that hold the first screen back by how far the start-up has come.
 #include "game/shell/launch/GameLauncher.h"
 
 #include <algorithm>
@@ -102,24 +101,6 @@ TEST_F(GameLauncherTest, WithoutALaunchCoverTheSplashIsHiddenAndTheStepsStartAny
     Frame();
     EXPECT_EQ(services_->Count("LogCoolStart"), 0);
     EXPECT_GE(static_cast<int32_t>(GameLauncher::LaunchStep()), static_cast<int32_t>(LaunchState::RemoteAssets));
-}
-
-TEST_F(GameLauncherTest, TheRenderTextureFollowsTheScreenAndAMinimisedWindowKeepsOnePixel) {
-    MakeLaunchScene();
-    Frame();
-    ASSERT_NE(launcher_->m_RenderTexture, nullptr);
-    EXPECT_EQ(launcher_->m_RenderTexture->width(), 540);
-    EXPECT_EQ(launcher_->m_RenderTexture->height(), 960);
-    struct Case {
-        int32_t width, height, expectedWidth, expectedHeight;
-    } const cases[] = {{720, 1280, 720, 1280}, {0, 0, 1, 1}, {300, 0, 300, 1}, {0, 500, 1, 500}, {540, 960, 540, 960}};
-    for (const Case& c : cases) {
-        engine::Screen::SetSize(c.width, c.height);
-        engine::Seam<ScreenAdapter::State>::Reset();
-        Frame();
-        EXPECT_EQ(launcher_->m_RenderTexture->width(), c.expectedWidth) << c.width << "x" << c.height;
-        EXPECT_EQ(launcher_->m_RenderTexture->height(), c.expectedHeight) << c.width << "x" << c.height;
-    }
 }
 
 TEST_F(GameLauncherTest, AReasonFrozenInTimeHoldsUntilEachCopyIsGoneAndOneTooLateIsRefused) {

@@ -75,8 +75,7 @@ void WelcomePop::OnPointerClick(engine::PointerEventData& e) {
         camera = GameManager::Instance()->MainCam();
     const std::optional<std::string> link = m_DescText->FindLinkAt(e.position, camera);
     if (!link) return;
-    AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::OpenLink);
-    sdk::Browser::OpenURL(*link);
+    if (sdk::Browser::OpenURL(*link)) AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::OpenLink);
 }
 
 void WelcomePop::OnPlayBtnClick() {

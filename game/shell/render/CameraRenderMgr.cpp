@@ -45,6 +45,8 @@ void CameraRenderMgr::Initialize(engine::Camera* InMainCamera, engine::Camera* I
 }
 
 void CameraRenderMgr::ActiveGameCamera() {
+    // The main camera clears the screen again once no island is drawn beneath it.
+    if (engine::Camera* main = m_MainCamera.Get(); main != nullptr && hasMainClear_) main->SetClearFlags(mainClear_);
     SetActive(m_GameCamera.Get(), true);
     SetActive(m_IslandCamera.Get(), false);
     SetCoreplayPerformance();
@@ -57,6 +59,12 @@ void CameraRenderMgr::ActiveIslandCamera() {
     SetActive(m_IslandCamera.Get(), true);
     // A puzzle drawn by the main camera keeps that camera for the UI over the island.
     if (m_GameCamera.Get() != m_MainCamera.Get()) SetActive(m_GameCamera.Get(), false);
+    // The UI over the island keeps what the island camera drew beneath it.
+    if (engine::Camera* main = m_MainCamera.Get(); main != nullptr && m_IslandCamera) {
+        if (!hasMainClear_) mainClear_ = main->clearFlags();
+        hasMainClear_ = true;
+        main->SetClearFlags(engine::CameraClearFlags::Depth);
+    }
     SetIslandPerformance();
     SetRender(true);
 }

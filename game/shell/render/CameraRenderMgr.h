@@ -58,6 +58,9 @@ private:
     std::shared_ptr<engine::RenderTexture> m_RenderTexture;
     CoreplayChangeDetector coreplayChangeDetector;
     float rtSize_ = 1.0f;
+    // The main camera's own clearing, kept while the island is drawn beneath it.
+    engine::CameraClearFlags mainClear_ = engine::CameraClearFlags::SolidColor;
+    bool hasMainClear_ = false;
 };
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/framework/net/HttpUtil.h"
+#include "game/framework/util/JsonText.h"
 #include "game/shell/settings/ServerLinks.h"
 
 namespace game {
@@ -26,14 +27,14 @@ void Post(const std::string& body, FeedbackRequest::Done success, FeedbackReques
 std::string FeedbackRequest::FeedbackBody(const std::string& questionStr) {
     nlohmann::ordered_json body;
     body["OtherQuestions"] = questionStr;
-    return body.dump();
+    return JsonText::Dump(body);
 }
 
 std::string FeedbackRequest::PrivacyCleanBody(const std::string& questionStr) {
     nlohmann::ordered_json body;
     body["Questions"] = questionStr;
     body["privacy"] = 1;
-    return body.dump();
+    return JsonText::Dump(body);
 }
 
 void FeedbackRequest::PostFeedBackRequest(const std::string& questionStr, Done success, Done fail) {

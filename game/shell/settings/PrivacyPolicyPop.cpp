@@ -24,8 +24,10 @@ void PrivacyPolicyPop::CloseWindow() {
 }
 
 void PrivacyPolicyPop::OpenPrivacyPolicy() {
-    AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::OpenLink);
-    sdk::Browser::OpenURL(ServerLinks::PrivacyLink());
+    // Only a link that opened takes the player away; a refused one must not cost the next
+    // real absence its splash.
+    if (sdk::Browser::OpenURL(ServerLinks::PrivacyLink()))
+        AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::OpenLink);
 }
 
 void PrivacyPolicyPop::OpenUserRights() {

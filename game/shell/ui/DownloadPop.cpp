@@ -108,6 +108,9 @@ void DownloadPop::OnDownloadFailed() {
 }
 
 void DownloadPop::CloseWindow() {
+    // The close animation runs for a while before the popup is hidden: a download still fetching
+    // is cancelled now, so nothing it reports in between reaches a popup that is going away.
+    CancelDownload();
     Close();
     if (downloadState != DownloadState::DownloadSuccessed || followUpDone_) return;
     followUpDone_ = true;

@@ -1,19 +1,29 @@
 // The download popup against the loopback bundle server: ready, the progress bar while fetching,
 // success closing with one follow-up, failure and retry, a close while fetching that lets no late
-// callback through, and a reopened popup fetching its new caller's bundles.
+// callback through, and a reopened popup fetching its new caller's bundles; and the popup opened and
+// closed through the UI manager by taps, where its close animation leaves a window before it hides.
 #include "game/shell/ui/DownloadPop.h"
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/AnimationTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
+#include "engine/input/Input.h"
 #include "engine/log/testing/LogCapture.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UITypes.h"
 #include "engine/ui/UIObjects.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/assetbundles/testing/RemoteTestEnv.h"
 #include "game/framework/testing/Forget.h"
 #include "game/framework/localization/LocalizationManager.h"
+#include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/framework/ui/ScreenAdapter.h"
+#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ui/UIManager.h"
 
 namespace game {
 namespace {
@@ -168,6 +178,163 @@ TEST_F(DownloadPopTest, AnEmptyListClosesWithItsErrorLine) {
     pop_->Show(UIParam{});
     pop_->OnBottomBtnClick();
     EXPECT_EQ(log.CountContaining("Download Address List is Empty"), 2);
+}
+
+// The popup's template as the shipped one lays it out, with a close animation long enough that
+// a download can finish while the popup is going away.
+nlohmann::json PopupTemplate() {
+    using J = nlohmann::json;
+    const auto object = [](const char* name, J components, J children = J::array()) {
+        return J{{"name", name}, {"components", std::move(components)}, {"children", std::move(children)}};
+    };
+    const auto rect = [](double w, double h, double x, double y) {
+        return J{{"type", "RectTransform"}, {"fields", {{"sizeDelta", {w, h}}, {"anchoredPosition", {x, y}}}}};
+    };
+    const auto alpha = [](double length, double from, double to) {
+        J keys = J::array({J{{"time", 0}, {"value", from}}, J{{"time", length}, {"value", to}}});
+        J curve = {{"path", ""}, {"type", "CanvasGroup"}, {"property", "alpha"}, {"curve", {{"keys", keys}}}};
+        return curve;
+    };
+    const auto clip = [&alpha](const char* name, double length, double from, double to) {
+        J body = {{"name", name}, {"wrapMode", "Once"}, {"length", length}};
+        body["curves"] = J::array({alpha(length, from, to)});
+        return J{{"name", name}, {"clip", body}};
+    };
+    const J image = {{"type", "Image"}, {"fields", {{"sprite", "builtin:white"}, {"raycastTarget", true}}}};
+    const J button = {{"type", "ButtonCustomized"}};
+    J animation = {{"type", "Animation"}};
+    animation["fields"]["playAutomatically"] = false;
+    animation["fields"]["clips"] = J::array({clip("Open", 0.2, 0, 1), clip("Close", 5.0, 1, 0)});
+    J popup = {{"type", "DownloadPop"}};
+    popup["fields"] = {{"m_PrefabName", "DownloadPop"},
+                       {"m_Layer", "Middle"},
+                       {"m_CloseBtn", "Panel/CloseButton"},
+                       {"m_BottomBtn", "Panel/BottomButton"},
+                       {"m_LoadProgress", "Panel/Progress"},
+                       {"m_TextBind", "Panel/BottomButton/Label"}};
+    J label = object("Label", J::array({rect(400, 100, 0, 0), J{{"type", "Text"}},
+                                        J{{"type", "LocalizationBind"},
+                                          {"fields", {{"TmpUGUI", "Panel/BottomButton/Label"}}}}}));
+    J fill = object("Fill", J::array({rect(520, 40, 0, 0),
+                                      J{{"type", "Image"}, {"fields", {{"sprite", "builtin:white"}, {"type", "Filled"}}}}}));
+    J progress = object("Progress",
+                        J::array({rect(520, 40, 0, -200), image,
+                                  J{{"type", "CustomProgress"}, {"fields", {{"progressBar", "Panel/Progress/Fill"}}}}}),
+                        J::array({fill}));
+    J panel = object("Panel", J::array({rect(900, 760, 0, 0)}),
+                     J::array({object("CloseButton", J::array({rect(110, 110, 390, 320), image, button})),
+                               object("BottomButton", J::array({rect(520, 150, 0, -200), image, button}),
+                                      J::array({label})),
+                               progress}));
+    return object("DownloadPop",
+                  J::array({J{{"type", "RectTransform"}}, J{{"type", "Canvas"}}, J{{"type", "GraphicRaycaster"}},
+                            J{{"type", "CanvasGroup"}}, animation, popup}),
+                  J::array({panel}));
+}
+
+// A plain Bottom screen for the popup to open over.
+nlohmann::json BottomTemplate() {
+    return {{"name", "HomePage"},
+            {"components",
+             {{{"type", "RectTransform"}},
+              {{"type", "Canvas"}},
+              {{"type", "GraphicRaycaster"}},
+              {{"type", "UIBase"}, {"fields", {{"m_PrefabName", "HomePage"}, {"m_Layer", "Bottom"}}}}}},
+            {"children", {{{"name", "Panel"}, {"components", {{{"type", "RectTransform"}}}}}}}};
+}
+
+void WriteScreens(const std::string& folder) {
+    testsupport::BundleTestEnv::WriteFile(folder + "/testui/prefabs/DownloadPop.prefab", PopupTemplate().dump(1));
+    testsupport::BundleTestEnv::WriteFile(folder + "/testui/prefabs/HomePage.prefab", BottomTemplate().dump(1));
+    nlohmann::json config = nlohmann::json::array();
+    for (const char* view : {"DownloadPop", "HomePage"})
+        config.push_back({{"name", view}, {"path", "testui/prefabs"}, {"isLocal", true}});
+    testsupport::BundleTestEnv::WriteFile(folder + "/common/1config/UIConfig.json", config.dump(1));
+}
+
+class DownloadPopThroughTheManagerTest : public ::testing::Test {
+protected:
+    DownloadPopThroughTheManagerTest() : env_(2, 64, false, &WriteScreens) {
+        testsupport::Forget<LocalizationManager>();
+        engine::Screen::SetSize(540, 960);
+        engine::Seam<ScreenAdapter::State>::Reset();
+        engine::Seam<engine::Input::State>::Reset();
+        engine::UITypes::Register();
+        engine::AnimationTypes::Register();
+        FrameworkComponentTypes::Register();
+        ShellComponentTypes::Register();
+        EXPECT_TRUE(env_.inited());
+        engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        ui_ = UIManager::Instance();
+        ui_->StartCoroutine(ui_->Initialize(nullptr));
+        Frames(3);
+        EXPECT_TRUE(ui_->IsReady());
+        ui_->Open(UIView::HomePage);
+        Frames(30);
+    }
+    ~DownloadPopThroughTheManagerTest() override {
+        testsupport::Forget<LocalizationManager>();
+        engine::Seam<engine::Input::State>::Reset();
+        engine::Seam<ScreenAdapter::State>::Reset();
+        engine::Seam<engine::Screen::State>::Reset();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::WorkerPool::Shared().WaitIdle();
+            env_.env().player().Step(1.0 / 60.0);
+        }
+    }
+    // A tap at the centre of the element, on the overlay canvas the manager draws without a camera.
+    void Tap(const engine::Component* part) {
+        const auto corners = static_cast<engine::RectTransform*>(part->transform())->GetWorldCorners();
+        const glm::vec3 centre = (corners[0] + corners[2]) * 0.5f;
+        engine::Input::ReportMousePosition({centre.x, centre.y});
+        engine::Input::ReportMouseButton(0, true);
+        Frames(1);
+        engine::Input::ReportMouseButton(0, false);
+        Frames(1);
+    }
+    DownloadPop* Popup() const { return dynamic_cast<DownloadPop*>(ui_->GetCached(UIView::DownloadPop)); }
+    bool Saved(int i) const {
+        return std::filesystem::exists(ABPathUtil::GetPersistentAssetBundleSavePath(RemoteTestEnv::Key(i)));
+    }
+
+    RemoteTestEnv env_;
+    UIManager* ui_ = nullptr;
+};
+
+TEST_F(DownloadPopThroughTheManagerTest, ClosedWhileFetchingItCancelsAtOnceAndNothingReachesItWhileItGoesAway) {
+    int followUps = 0;
+    ui_->Open(UIView::DownloadPop, UIView::None, DownloadUIData(RemoteTestEnv::Key(0), [&followUps] { ++followUps; }, true));
+    Frames(30);
+    DownloadPop* pop = Popup();
+    ASSERT_NE(pop, nullptr);
+    ASSERT_EQ(pop->State(), UIState::Enabled);
+    env_.server().Hold();
+    Frames(8); // past the button's first tenth of a second
+    Tap(pop->m_BottomBtn.Get());
+    ASSERT_EQ(pop->downloadState, DownloadState::DownloadGoing);
+    ASSERT_TRUE(env_.StepUntil([this] { return env_.server().open() > 0; }));
+
+    const testsupport::LogCapture log;
+    Tap(pop->m_CloseBtn.Get());
+    // The download is cancelled as the close begins, not once the animation has run.
+    EXPECT_EQ(pop->State(), UIState::Disabled);
+    EXPECT_TRUE(pop->gameObject()->activeSelf());
+    EXPECT_FALSE(ABDownloadMgr::CheckIsDownloading(RemoteTestEnv::Key(0)));
+    env_.server().Release();
+    // The transfer ends on the server while the popup is still going away (its animation lasts
+    // five seconds); whatever the fetch reports then must not reach the popup.
+    ASSERT_TRUE(env_.StepUntil([this] { return env_.server().open() == 0; }));
+    Frames(10);
+    EXPECT_TRUE(pop->gameObject()->activeSelf());
+    ASSERT_TRUE(env_.StepUntil([pop] { return !pop->gameObject()->activeSelf(); }));
+    Frames(10);
+    EXPECT_EQ(pop->downloadState, DownloadState::DownloadGoing);
+    EXPECT_EQ(followUps, 0);
+    EXPECT_FALSE(Saved(0));
+    EXPECT_EQ(log.CountContaining("UIBase status error"), 0);
+    EXPECT_FALSE(ui_->CheckUIExist(UIView::DownloadPop));
 }
 
 } // namespace

@@ -52,11 +52,13 @@ void UIConfigMgr::Read(const std::string& json) {
         LogUtil::LogError("The UI configuration is not a JSON array of entries.", kTag);
         return;
     }
-    for (const nlohmann::json& item : root) {
+    for (size_t index = 0; index < root.size(); ++index) {
+        const nlohmann::json& item = root[index];
         UIInfo info;
+        // Named by its place: an entry from outside can be of any size or depth.
         if (!ReadEntry(item, info)) {
-            LogUtil::LogError("A UI configuration entry lacks its \"name\", \"path\" or \"isLocal\": " + item.dump(),
-                              kTag);
+            LogUtil::LogErrorFormat("A UI configuration entry lacks its \"name\", \"path\" or \"isLocal\": entry {0}",
+                                    kTag, index);
             continue;
         }
         const std::optional<UIView> view = UIViewUtil::FromName(info.name);

@@ -52,6 +52,20 @@ TEST_F(UIConfigMgrTest, BadEntriesAreNamedAndTheFirstOfTwoWins) {
     EXPECT_EQ(log.CountContaining("names winpop, which is no view."), 1);
 }
 
+// The error line wrote the bad entry out whole, which for an entry nested 100,000 deep recursed
+// until the stack ran out; the entry is named by its place instead.
+TEST_F(UIConfigMgrTest, ABadEntryIsNamedByItsPlaceWhateverItsDepth) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    WriteContent("common/1config/UIConfig.json", R"([{"name": "GamePanel", "path": "coreplay/prefabs", "isLocal": true},)" +
+                                                     deep + R"(, {"name": "ThemePage"}])");
+    BuildBundles();
+    testsupport::LogCapture log;
+    UIConfigMgr::Initialize();
+    EXPECT_EQ(log.CountContaining(R"(lacks its "name", "path" or "isLocal": entry 1)"), 1);
+    EXPECT_EQ(log.CountContaining(R"(lacks its "name", "path" or "isLocal": entry 2)"), 1);
+    EXPECT_EQ(UIConfigMgr::uiPaths().size(), 1u);
+}
+
 TEST_F(UIConfigMgrTest, AMissingOrUnreadableFileGivesAnEmptyTableAndAnErrorLine) {
     for (const char* text : {"{}", "[{", "not json"}) {
         SCOPED_TRACE(text);

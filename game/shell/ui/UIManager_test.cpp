@@ -7,6 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "engine/log/testing/LogCapture.h"
 
@@ -130,10 +134,12 @@ protected:
             WriteJson(std::string(kBundle) + "/" + s.view + ".prefab", Template(s));
             config.push_back({{"name", s.view}, {"path", kBundle}, {"isLocal", true}});
         }
+        // A configured view whose template the bundle does not have.
+        config.push_back({{"name", "RateEvaluatePop"}, {"path", kBundle}, {"isLocal", true}});
         WriteJson("common/1config/UIConfig.json", config);
         BuildBundles();
         mgr_ = UIManager::Instance();
-        mgr_->StartCoroutine(mgr_->Initialize(nullptr));
+        mgr_->StartCoroutine(mgr_->Initialize(UICamera()));
         Frames(3);
         ASSERT_TRUE(mgr_->IsReady());
     }
@@ -162,6 +168,9 @@ protected:
         mgr_->Open(v, UIView::None, std::move(p));
         Settle();
     }
+
+    // The camera the manager is started with; none draws the UI as an overlay.
+    virtual engine::Camera* UICamera() { return nullptr; }
 
     UIManager* mgr_ = nullptr;
 };
@@ -351,6 +360,7 @@ TEST_F(UIManagerTest, AFailedLoadDestroysItsCopyGivesTheHoldBackAndCanBeAskedAga
         {UIView::UserRightsPop, "UI:UserRightsPop is on the layer Main"},
         {UIView::GoldBoxPop, "UI:GoldBoxPop failed to initialise: Awake raised"},
         {UIView::NotificationPop, "Can not load ui config named: NotificationPop"},
+        {UIView::RateEvaluatePop, "[UIManager] Can not load RateEvaluatePop."},
     };
     OpenAndSettle(UIView::HomePage);
     for (const Case& c : cases) {
@@ -371,6 +381,62 @@ TEST_F(UIManagerTest, AFailedLoadDestroysItsCopyGivesTheHoldBackAndCanBeAskedAga
         EXPECT_EQ(log.CountContaining("is in cache but value is null"), 0);
     }
     EXPECT_EQ(Active(), std::vector<UIView>{UIView::HomePage});
+}
+
+TEST_F(UIManagerTest, ClosingAScreenThatIsNotOpenIsRefusedWithItsState) {
+    OpenAndSettle(UIView::HomePage);
+    OpenAndSettle(UIView::SettingPop);
+    mgr_->Close(UIView::SettingPop);
+    Settle();
+    OpenAndSettle(UIView::LanguagePop);
+    ASSERT_EQ(StateOf(UIView::SettingPop), UIState::Disabled);
+    testsupport::LogCapture log;
+    Journal().clear();
+    mgr_->Close(UIView::SettingPop);
+    Settle();
+    EXPECT_EQ(log.CountContaining("[UIModule]: UIBase status error: Disabled."), 1);
+    EXPECT_TRUE(Journal().empty());
+    EXPECT_EQ(Active(), (std::vector<UIView>{UIView::HomePage, UIView::LanguagePop}));
+    EXPECT_EQ(mgr_->Mask()->Count(), 0);
+}
+
+TEST_F(UIManagerTest, APreloadThatCannotLoadAViewSaysSoAndStillCompletes) {
+    OpenAndSettle(UIView::HomePage);
+    testsupport::LogCapture log;
+    int completed = 0;
+    mgr_->Preload({UIView::PrivacyPolicyPop, UIView::SettingPop}, engine::Action<>([&completed] { ++completed; }));
+    Settle();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(log.CountContaining("Error in UIManager Preload PrivacyPolicyPop ui is null"), 1);
+    EXPECT_FALSE(mgr_->IsCached(UIView::PrivacyPolicyPop));
+    EXPECT_TRUE(mgr_->IsCached(UIView::SettingPop));
+    EXPECT_EQ(StateOf(UIView::SettingPop), UIState::Disabled);
+}
+
+// Started with the UI camera, as the launcher starts it.
+class UIManagerCameraTest : public UIManagerTest {
+protected:
+    engine::Camera* UICamera() override {
+        engine::GameObject* go = engine::GameObject::Create("UICamera");
+        camera_ = go->AddComponent<engine::Camera>();
+        camera_->SetOrthographic(false);
+        return camera_;
+    }
+    engine::Camera* camera_ = nullptr;
+};
+
+TEST_F(UIManagerCameraTest, TheUICameraIsOrthographicAtTheAdaptersSizeSeesNoHiddenLayerAndDrawsTheRoot) {
+    ASSERT_NE(camera_, nullptr);
+    EXPECT_TRUE(camera_->orthographic());
+    EXPECT_FLOAT_EQ(camera_->orthographicSize(), ScreenAdapter::Instance().CameraOrthographicSize);
+    const int32_t hidden = engine::LayerMask::GetMask({"Hide"});
+    ASSERT_NE(hidden, 0);
+    EXPECT_EQ(camera_->cullingMask() & hidden, 0);
+    EXPECT_EQ(camera_->cullingMask() | hidden, -1);
+    const auto* canvas = mgr_->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(canvas->renderMode(), engine::RenderMode::ScreenSpaceCamera);
+    EXPECT_EQ(canvas->worldCamera(), camera_);
 }
 
 TEST_F(UIManagerTest, ASecondQueuedCloseOfTheSameScreenIsSkipped) {

@@ -1,12 +1,29 @@
-// islandgen: writes the islands' bundle files into a content folder.
+// islandgen: writes the islands' bundle files into a content folder, with the island view's scene
+// parent and the launch scene's island total view (left out with --only).
 //   islandgen --out content [--only <scene id>]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "tools/islandgen/IslandFiles.h"
+#include "tools/islandgen/IslandView.h"
+
+namespace {
+
+bool Write(const std::string& out, const tools::IslandFile& f) {
+    const std::filesystem::path path = std::filesystem::path(out) / f.path;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream stream(path, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
+    if (!stream) std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+    return static_cast<bool>(stream);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     std::string out;
@@ -36,17 +53,26 @@ int main(int argc, char** argv) {
             return 1;
         }
         for (const tools::IslandFile& f : files) {
-            const std::filesystem::path path = std::filesystem::path(out) / f.path;
-            std::filesystem::create_directories(path.parent_path());
-            std::ofstream stream(path, std::ios::binary);
-            stream.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
-            if (!stream) {
-                std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
-                return 1;
-            }
+            if (!Write(out, f)) return 1;
             ++written;
         }
         std::printf("island %d (%s): %zu files\n", design.sceneId, design.sceneName.c_str(), files.size());
+    }
+    if (only == 0) {
+        const std::filesystem::path launch = std::filesystem::path(out) / tools::kLaunchScenePath;
+        std::ifstream in(launch, std::ios::binary);
+        const std::vector<uint8_t> scene{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<uint8_t> patched;
+        std::string error;
+        if (!tools::PatchLaunchScene(scene, patched, error)) {
+            std::fprintf(stderr, "%s: %s\n", launch.string().c_str(), error.c_str());
+            return 1;
+        }
+        for (const tools::IslandFile& f : {tools::MakeIslandSceneParent(), tools::IslandFile{tools::kLaunchScenePath, patched}}) {
+            if (!Write(out, f)) return 1;
+            ++written;
+        }
+        std::printf("island view: the scene parent and the launch scene's total view\n");
     }
     if (written == 0) {
         std::fprintf(stderr, "no island %d\n", only);
