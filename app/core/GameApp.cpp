@@ -73,6 +73,7 @@
 #include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
+#include "sdk/overlay/StandInOverlay.h"
 
 namespace game {
 
@@ -109,6 +110,7 @@ bool GameApp::Start() {
     // The shell, the puzzle and the meta game reach the services through their links from the
     // first frame on.
     ServicesStartup::InstallLinks();
+    sdk::StandInOverlay::SetOnScreen(options_.standInsOnScreen);
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +

@@ -458,8 +458,14 @@ void MediationFullscreenAd::Impl::Show(const std::string& placement) {
     const bool rewarded = format == MediationFormat::Rewarded;
     root->AddComponent<AdvertCountdown>()->Begin(plan.adSeconds, count, close->gameObject(), [self, rewarded] {
         auto impl = self.lock();
-        if (!impl || !rewarded || !impl->Plan().reportsReward || !impl->owner->OnAdRewarded) return;
-        impl->owner->OnAdRewarded(impl->info, MediationReward{"reward", 1});
+        if (!impl) return;
+        if (rewarded && impl->Plan().reportsReward && impl->owner->OnAdRewarded)
+            impl->owner->OnAdRewarded(impl->info, MediationReward{"reward", 1});
+        // Unseen, nobody could tap its close: the advert closes as its countdown ends.
+        if (!StandInOverlay::OnScreen() && impl->showing) {
+            Record(impl->Name() + ".Close()");
+            impl->Close();
+        }
     });
     // The phone leaves the game for the advert's own window.
     ReportPause(true);

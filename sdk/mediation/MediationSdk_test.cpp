@@ -10,7 +10,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
+#include "engine/ui/BuiltinSprites.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/testing/UITestScene.h"
+#include "sdk/overlay/StandInOverlay.h"
 
 namespace sdk {
 namespace {
@@ -31,9 +35,11 @@ protected:
     void SetUp() override {
         UITestScene::SetUp();
         engine::Seam<MediationSdk::State>::Reset();
+        engine::Seam<StandInOverlay::State>::Reset();
     }
     void TearDown() override {
         engine::Seam<MediationSdk::State>::Reset();
+        engine::Seam<StandInOverlay::State>::Reset();
         UITestScene::TearDown();
     }
     void Frames(int n) {
@@ -109,6 +115,42 @@ TEST_F(MediationSdkTest, AShownRewardedVideoCountsDownRewardsAndClosesOnATapWith
     EXPECT_FALSE(MediationSdk::AdvertOnScreen());
     EXPECT_EQ(paused, (Calls{"pause", "resume"}));
     EXPECT_FALSE(ad.IsAdReady());
+}
+
+// Run unseen (a test that never asked for adverts), a shown advert leaves every tap to the game
+// under it and, as nobody can tap its close, closes by itself when its countdown ends.
+TEST_F(MediationSdkTest, UnseenAShownAdvertTakesNoTapAndClosesAsItsCountdownEnds) {
+    StandInOverlay::SetOnScreen(false);
+    MediationSdkConfig config;
+    config.rewarded.loadFrames = 1;
+    config.rewarded.adSeconds = 1.0f;
+    MediationSdk::SetConfig(config);
+    engine::GameObject* below = engine::UIObjects::Create("GameButton", canvas_->transform());
+    testsupport::Rt(below)->SetAnchorMin({0.0f, 0.0f});
+    testsupport::Rt(below)->SetAnchorMax({1.0f, 1.0f});
+    below->AddComponent<engine::Image>()->SetSprite(engine::BuiltinSprites::Get("white"));
+    int gameTaps = 0;
+    below->AddComponent<engine::Button>()->onClick.AddListener(engine::Action<>([&gameTaps] { ++gameTaps; }));
+    Calls paused;
+    engine::GameObject::Create("Probe")->AddComponent<PauseProbe>()->heard = &paused;
+    MediationFullscreenAd ad(MediationFormat::Rewarded, "unit");
+    Calls heard;
+    ad.OnAdRewarded = [&](const MediationAdInfo&, const MediationReward&) { heard.push_back("rewarded"); };
+    ad.OnAdClicked = [&](const MediationAdInfo&) { heard.push_back("clicked"); };
+    ad.OnAdClosed = [&](const MediationAdInfo&) { heard.push_back("closed"); };
+    ad.LoadAd();
+    Frames(3);
+    ASSERT_TRUE(ad.IsAdReady());
+    ad.ShowAd();
+    Frames(2);
+    Tap(Centre("RewardedAdvert/Card"));
+    EXPECT_EQ(gameTaps, 1);
+    EXPECT_TRUE(heard.empty());
+    Frames(60);
+    EXPECT_EQ(heard, (Calls{"rewarded", "closed"}));
+    EXPECT_EQ(paused, (Calls{"pause", "resume"}));
+    EXPECT_FALSE(MediationSdk::AdvertOnScreen());
+    EXPECT_EQ(MediationSdk::Calls().back(), "Rewarded.Close()");
 }
 
 TEST_F(MediationSdkTest, StartsFailAsPlannedAndTheBannerIsAStripAtTheBottom) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/core/World.h"
 #include "engine/ui/BuiltinSprites.h"
 #include "engine/ui/Button.h"
@@ -13,6 +14,11 @@
 #include "engine/ui/UIObjects.h"
 
 namespace sdk {
+
+struct StandInOverlay::State {
+    bool onScreen = true;
+};
+
 namespace {
 
 engine::RectTransform* Rect(engine::GameObject* go) {
@@ -33,10 +39,20 @@ engine::GameObject* CreateCanvas(const std::string& name) {
     auto* canvas = root->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
     canvas->SetSortingOrder(StandInOverlay::kSortingOrder);
+    // An off canvas is neither drawn nor hit, while what lives on it keeps its timing.
+    canvas->SetEnabled(StandInOverlay::OnScreen());
     return root;
 }
 
 } // namespace
+
+bool StandInOverlay::OnScreen() {
+    return engine::Seam<State>::Get().onScreen;
+}
+
+void StandInOverlay::SetOnScreen(bool onScreen) {
+    engine::Seam<State>::Get().onScreen = onScreen;
+}
 
 engine::GameObject* StandInOverlay::CreateFullScreen(const std::string& name, const engine::Color& shade) {
     engine::GameObject* root = CreateCanvas(name);
@@ -116,3 +132,5 @@ engine::Button* StandInOverlay::AddButton(engine::Transform* parent, const std::
 }
 
 } // namespace sdk
+
+HEXISLE_SEAM(sdk::StandInOverlay::State);

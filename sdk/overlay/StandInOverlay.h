@@ -1,6 +1,7 @@
 // What the stand-in SDKs draw over the game on the desktop, as a phone's SDK would draw its own
 // window: a full-screen overlay canvas above every screen of the game that takes all touches, with a
-// card, labels and buttons; and a strip along the bottom edge that takes only its own touches.
+// card, labels and buttons; and a strip along the bottom edge that takes only its own touches. Off
+// the screen, the same canvases exist but draw nothing and take no touch.
 #pragma once
 
 #include <functional>
@@ -24,6 +25,11 @@ public:
     // Above the game's own canvases, masks and tips.
     static constexpr int32_t kSortingOrder = 32000;
 
+    // Whether the stand-ins show on the screen (the default) or run unseen: their canvases are off,
+    // and what only a tap could end ends by itself.
+    static bool OnScreen();
+    static void SetOnScreen(bool onScreen);
+
     // A full-screen overlay canvas named `name` that swallows every touch.
     static engine::GameObject* CreateFullScreen(const std::string& name, const engine::Color& shade);
     // A strip `heightPixels` tall along the bottom edge of the screen.
@@ -38,6 +44,8 @@ public:
     static engine::Button* AddButton(engine::Transform* parent, const std::string& name, const std::string& caption,
                                      const glm::vec2& anchor, const glm::vec2& size, const engine::Color& fill,
                                      std::function<void()> onClick);
+
+    struct State;
 };
 
 } // namespace sdk

@@ -58,6 +58,8 @@ size_t IndexOf(const Names& calls, const std::string& call) {
 
 class AdsFlowTest : public LevelScreenTest {
 protected:
+    // The consent form, the adverts and the banner strip are what these tests look at and tap.
+    AdsFlowTest() { options_.standInsOnScreen = true; }
     ~AdsFlowTest() override { Quit(); }
     // The stand-ins answering within a few frames; the consent form as asked.
     static void QuickSdks(sdk::ConsentAnswer consent) {

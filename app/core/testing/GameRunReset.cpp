@@ -17,6 +17,7 @@
 #include "sdk/consent/ConsentForm.h"
 #include "sdk/mediation/MediationSdk.h"
 #include "sdk/notify/NotificationService.h"
+#include "sdk/overlay/StandInOverlay.h"
 
 namespace testsupport {
 
@@ -38,6 +39,7 @@ void ForgetGameRun() {
     engine::Seam<sdk::HeaderBiddingSdk::State>::Reset();
     engine::Seam<sdk::ConsentForm::State>::Reset();
     engine::Seam<sdk::NotificationService::State>::Reset();
+    engine::Seam<sdk::StandInOverlay::State>::Reset();
 }
 
 } // namespace testsupport

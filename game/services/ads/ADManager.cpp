@@ -13,6 +13,7 @@
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/meta/shop/ShopMgr.h"
 #include "game/services/ads/ADConfig.h"
+#include "game/services/ads/AdConst.h"
 #include "game/services/ads/AdEventName.h"
 #include "game/services/ads/MgrAD.h"
 #include "game/services/ads/MgrADPro.h"
@@ -195,7 +196,9 @@ void ADManager::RemoveOptionalAds() {
 float ADManager::GetBannerHeight() {
     const ScreenAdapter& screen = ScreenAdapter::Instance();
     if (screen.ScreenHeight <= 0.0f) return 0.0f;
-    return MgrADPro::Instance()->GetBannerAreaHeightInPixel(0.0f) * screen.CanvasHeight / screen.ScreenHeight;
+    // The level screen keeps the default banner area for now: at the device's own banner height its
+    // board grows into the booster bar on the crowded special layouts.
+    return AdConst::BANNER_AREA_DEFAULT_IN_PIXEL * screen.CanvasHeight / screen.ScreenHeight;
 }
 
 void ADManager::Register(IVideoStateChange* videoStateChange) {

@@ -126,7 +126,7 @@ TEST_F(ADManagerTest, BannerRequestsWaitForTheUnitAndOptionalAdsCanBeRemoved) {
     EXPECT_TRUE(VADLoop());
 }
 
-TEST_F(ADManagerTest, BannerHeightFollowsTheDeviceInCanvasUnits) {
+TEST_F(ADManagerTest, TheHubsBannerAreaFollowsTheDeviceAndTheLevelScreenKeepsTheDefaultArea) {
     engine::Seam<ScreenAdapter::State>::Get().adapter =
         std::make_unique<ScreenAdapter>(ScreenAdapter::ScreenMetrics{1080.0f, 1920.0f, 440.0f, {0, 0, 1080.0f, 1920.0f}});
     const float canvasHeight = ScreenAdapter::Instance().CanvasHeight;
@@ -143,7 +143,8 @@ TEST_F(ADManagerTest, BannerHeightFollowsTheDeviceInCanvasUnits) {
         engine::Screen::SetDpi(c.dpi);
         engine::Screen::SetSize(1080, c.heightPixels);
         testsupport::Forget<MgrADPro>(); // the configuration is built once per run
-        EXPECT_FLOAT_EQ(ads().GetBannerHeight(), c.bannerPixels * canvasHeight / 1920.0f) << c.dpi;
+        EXPECT_FLOAT_EQ(hub().GetBannerAreaHeightInPixel(0.0f), c.bannerPixels) << c.dpi;
+        EXPECT_FLOAT_EQ(ads().GetBannerHeight(), 150.0f * canvasHeight / 1920.0f) << c.dpi;
         EXPECT_EQ(ads().CheckIsPad(), c.pad) << c.dpi;
     }
     engine::Seam<engine::Screen::State>::Reset();
