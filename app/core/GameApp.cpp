@@ -40,6 +40,7 @@
 #include "game/meta/island/IslandCameraScale.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandMusicMgr.h"
 #include "game/meta/island/IslandInputBlocker.h"
 #include "game/meta/island/IslandMapResManager.h"
 #include "game/meta/island/IslandMgr.h"
@@ -224,6 +225,7 @@ void GameApp::ForgetRunManagers() {
     ForgetOne<MgrADPro>();
     ForgetOne<ShopMgr>();
     ForgetOne<IslandCtrl>();
+    ForgetOne<IslandMusicMgr>();
     ForgetOne<IslandSceneItemManagerPool>();
     ForgetOne<IslandInputBlocker>();
     ForgetOne<IslandCameraScale>();

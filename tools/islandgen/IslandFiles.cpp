@@ -118,6 +118,11 @@ json ModelObject(const std::string& name, const std::string& meshFile, const eng
                           {{"type", "MeshRenderer"}, {"fields", {{"materials", Materials(mesh, night)}}}}})}};
 }
 
+// Seconds between two plays of a moving step's sound, set by its idle motion's length.
+float StepSoundPause(StepMotion motion) {
+    return motion == StepMotion::Spin ? 2.0f : 3.0f;
+}
+
 struct BuiltStep {
     std::shared_ptr<engine::Mesh> model;
     std::shared_ptr<engine::Mesh> moving;
@@ -150,6 +155,10 @@ json StepObject(const StepDesign& step, int32_t stepId, const BuiltStep& built, 
     if (built.moving) {
         json moving = ModelObject("Moving", meshFile, *built.moving, night);
         moving["components"].insert(moving["components"].begin(), Transform(step.movingPivot));
+        // The moving part's sound, again after each pause: twice a turn of the blades, once a bob.
+        if (step.motion != StepMotion::None)
+            moving["components"].push_back(
+                {{"type", "IslandSoundHelper"}, {"fields", {{"m_EndDelayTime", StepSoundPause(step.motion)}}}});
         hit["children"].push_back(moving);
     }
     const float top = TopOf(built);

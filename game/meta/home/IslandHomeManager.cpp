@@ -10,6 +10,7 @@
 #include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandMusicMgr.h"
 
 namespace game {
 
@@ -231,6 +232,7 @@ void IslandHomeManager::EnterCoreplay() {
     if (!IslandCtrl::HasInstance()) return;
     IslandCtrl& island = IslandCtrl::Instance();
     island.StepFx().BeforeEnterPlay();
+    IslandMusicMgr::Instance().StopCurSceneMusic();
     if (island.Available()) island.MapManager().ForceToStop();
 }
 

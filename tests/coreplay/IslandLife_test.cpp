@@ -1,0 +1,105 @@
+// The island's life end to end, started through the same start-up library as hexisle from a store
+// at 3 played levels with island 1 built up to its sailboat: the first home page plays island 1's
+// tune and the sailboat's lapping water after each pause; Play stops both before the level, and the
+// win's Home button brings the tune back.
+#include "tests/coreplay/LevelScreenTest.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/framework/save/SaveLoadMgr.h"
+#include "game/meta/home/HomePage.h"
+#include "game/meta/island/IslandCtrl.h"
+#include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandMusicMgr.h"
+#include "game/meta/reward/WinPop.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kMusic = "au_IslandMusic_1.ogg";
+// Island 1's sailboat, the last step built: its sound comes again every 3 s.
+constexpr const char* kSailboat = "scene1step5.ogg";
+
+class IslandLifeTest : public LevelScreenTest {
+protected:
+    // A store as a player leaves it after level 3 with island 1's first `built` steps built.
+    void StartAtHomeWithStepsBuilt(int32_t built) {
+        ASSERT_TRUE(StartPastWelcome());
+        GameDataCtrl& game = *CoreplayMgr::Instance().gameData;
+        game.playedLevelCount = 3;
+        game.playingLevelInfo.clear();
+        game.IsNeedSave = true;
+        IslandSaveModel& save = IslandMgr::Instance().IslandSaveModel();
+        for (int32_t step = 1; step <= built; ++step) {
+            ASSERT_EQ(save.CurStepId(), step);
+            ASSERT_TRUE(save.AddCurStepComsume(save.GetCurStepTotalConsume()));
+            save.TryStartStep(1, {});
+        }
+        SaveLoadMgr::Instance()->HighPrioritySave();
+        Quit();
+        Start();
+        ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::HomePage); }));
+        ASSERT_TRUE(FramesUntil([] { return IslandCtrl::Instance().MapManager().CurShowingIsland != nullptr; }));
+        ASSERT_TRUE(WaitUnblocked());
+    }
+    static HomePage* Page() { return dynamic_cast<HomePage*>(UIManager::Instance()->GetCached(UIView::HomePage)); }
+    engine::AudioSystem& Audio() { return app_->player().System<engine::AudioSystem>(); }
+    bool Playing(const std::string& clip) {
+        for (engine::AudioSource* s : Audio().Playing())
+            if (s->clip() != nullptr && s->clip()->name() == clip) return true;
+        return false;
+    }
+    int Plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& r : Audio().played()) n += r.clip == clip ? 1 : 0;
+        return n;
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
+};
+
+TEST_F(IslandLifeTest, TheFirstHomePagePlaysIslandOnesTuneAndItsSailboatStopsBothForALevelAndBringsTheTuneBack) {
+    StartAtHomeWithStepsBuilt(5);
+    EXPECT_EQ(IslandMusicMgr::Instance().playingMusicSceneId, 1);
+    EXPECT_TRUE(Playing(kMusic));
+    // The sailboat's water once on showing and again after each 3 s pause.
+    const int before = Plays(kSailboat);
+    EXPECT_GE(before, 1);
+    Seconds(6.2);
+    EXPECT_EQ(Plays(kSailboat), before + 2);
+
+    // Play: before the level both stop, and the step sound loop is gone with the carousel.
+    Tap(Page()->m_PlayBtn->gameObject());
+    GamePanel* panel = nullptr;
+    ASSERT_TRUE(FramesUntil([&panel] {
+        panel = Settled(UIView::GamePanel) ? dynamic_cast<GamePanel*>(UIManager::Instance()->GetCached(UIView::GamePanel))
+                                           : nullptr;
+        return panel != nullptr;
+    }));
+    EXPECT_EQ(IslandMusicMgr::Instance().playingMusicSceneId, -1);
+    EXPECT_FALSE(Playing(kMusic));
+    const int inLevel = Plays(kSailboat);
+    Seconds(6.5);
+    EXPECT_EQ(Plays(kSailboat), inLevel);
+
+    // A win and its Home button: island 1 in view again, with its tune.
+    ASSERT_TRUE(WaitUnblocked());
+    CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure, onWin_);
+    PlayToAWin(*panel, 3);
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::WinPop); }));
+    auto* pop = dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
+    ASSERT_NE(pop, nullptr);
+    Frames(90);
+    EXPECT_FALSE(Playing(kMusic));
+    Tap(pop->m_HomeBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::HomePage); }));
+    ASSERT_TRUE(FramesUntil([] { return IslandCtrl::Instance().MapManager().CurShowingIsland != nullptr; }));
+    EXPECT_EQ(IslandMusicMgr::Instance().playingMusicSceneId, 1);
+    EXPECT_TRUE(Playing(kMusic));
+}
+
+} // namespace
+} // namespace game
