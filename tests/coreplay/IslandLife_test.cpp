@@ -1,7 +1,8 @@
 // The island's life end to end, started through the same start-up library as hexisle from a store
 // at 3 played levels with island 1 built up to its sailboat: the first home page plays island 1's
 // tune and the sailboat's lapping water after each pause; Play stops both before the level, and the
-// win's Home button brings the tune back.
+// win's Home button brings the tune back. The mascot stands on the point of the last step built,
+// greets, answers a tap through the window's input while it idles, and is drawn on island 1.
 #include "tests/coreplay/LevelScreenTest.h"
 
 #include <string>
@@ -10,11 +11,15 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/testing/RenderTest.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/home/HomePage.h"
+#include "game/shell/render/CameraRenderMgr.h"
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandMusicMgr.h"
+#include "game/meta/island/NailManMono.h"
 #include "game/meta/reward/WinPop.h"
 
 namespace game {
@@ -100,6 +105,63 @@ TEST_F(IslandLifeTest, TheFirstHomePagePlaysIslandOnesTuneAndItsSailboatStopsBot
     EXPECT_EQ(IslandMusicMgr::Instance().playingMusicSceneId, 1);
     EXPECT_TRUE(Playing(kMusic));
 }
+
+TEST_F(IslandLifeTest, TheMascotStandsByTheStepUnderWayGreetsAndAnswersATapWhileItIdles) {
+    // Steps 1 and 2 built: step 3 is under way and the mascot waits on its point, the third.
+    StartAtHomeWithStepsBuilt(2);
+    IslandNailManMgr& mascots = IslandCtrl::Instance().MapManager().NailManMgr();
+    NailManMono* mono = mascots.GetCurNailMan();
+    ASSERT_NE(mono, nullptr);
+    EXPECT_EQ(mono->transform()->parent()->gameObject()->name(), "NailManStep2");
+    EXPECT_EQ(mono->transform()->parent()->parent()->gameObject()->name(), "NailMan");
+    EXPECT_EQ(mascots.nailManList.size(), 1u);
+    // The greeting: the wave, and its hello a moment later.
+    EXPECT_EQ(mono->curAniState, NailManAni::NailManHi);
+    EXPECT_EQ(Plays("island_hello.wav"), 1);
+
+    // The mascot's button stands over the mascot on the screen.
+    engine::GameObject* button = Page()->islandHomeView->NailManBtn->gameObject();
+    const engine::Camera* camera = CameraRenderMgr::Instance().IslandCamera();
+    const glm::vec3 feet = camera->WorldToScreenPoint(mono->transform()->position());
+    const glm::vec2 centre = ScreenCentre(button);
+    EXPECT_NEAR(centre.x, feet.x, 30.0f);
+    EXPECT_GT(centre.y, feet.y - 10.0f);
+    EXPECT_LT(centre.y, feet.y + 120.0f);
+
+    // After the wave the loop idles; a tap then plays Circle, Look or Hi and a new cycle follows.
+    ASSERT_TRUE(FramesUntil([mono] { return mono->curAniState == NailManAni::NailManIdle; }, 300));
+    Tap(button);
+    const NailManAni answer = mono->curAniState;
+    EXPECT_TRUE(answer == NailManAni::NailManCircle || answer == NailManAni::NailManLook || answer == NailManAni::NailManHi)
+        << NailManAniName(answer);
+    ASSERT_TRUE(FramesUntil([mono] { return mono->curAniState == NailManAni::NailManIdle; }, 300));
+
+    // Before a level every mascot goes, and the button no longer has one to follow.
+    Tap(Page()->m_PlayBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::GamePanel); }));
+    EXPECT_EQ(mascots.GetCurNailMan(), nullptr);
+    EXPECT_TRUE(mascots.nailManList.empty());
+}
+
+class IslandLifePicture : public IslandLifeTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    IslandLifePicture() {
+        options_.render = RenderMode::Headless;
+        options_.requireDrawing = true;
+    }
+};
+
+// Island 1 with its dock and cottage built, the mascot beside the grove under way as its wave ends.
+TEST_P(IslandLifePicture, TheMascotOnIslandOne) {
+    options_.lang = GetParam();
+    StartAtHomeWithStepsBuilt(2);
+    Frames(40);
+    engine::PixelData pixels;
+    ASSERT_TRUE(app_->player().System<engine::RenderSystem>().ReadScreen(pixels));
+    testsupport::ExpectPixels(std::string("island_mascot_") + GetParam(), pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IslandLifePicture, ::testing::Values("en", "ar"));
 
 } // namespace
 } // namespace game

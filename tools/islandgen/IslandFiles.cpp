@@ -17,6 +17,8 @@ using json = nlohmann::ordered_json;
 
 const int32_t kSceneItemLayer = engine::LayerMask::NameToLayer("SceneItem");
 const int32_t kWaterLayer = engine::LayerMask::NameToLayer("Water");
+// How far from the island's middle the mascot may stand.
+constexpr float kMascotReach = 3.3f;
 
 std::vector<uint8_t> ToBytes(const std::string& s) {
     return {s.begin(), s.end()};
@@ -281,9 +283,12 @@ bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::s
         if (built[i].model) meshes.push_back(built[i].model);
         if (built[i].moving) meshes.push_back(built[i].moving);
         stepObjects.push_back(StepObject(d.steps[i], stepId, built[i], meshFile, d.night));
-        // The mascot waits beside the step being built, on the side facing the view. The points
+        // The mascot waits in front of the step being built, between it and the view. The points
         // count from 0: with step k being built the mascot stands on the last point below k.
-        const glm::vec3 spot = d.steps[i].place.at + glm::vec3(0.55f, 0.0f, 0.55f);
+        glm::vec3 spot = d.steps[i].place.at + glm::vec3(-0.35f, 0.0f, 0.85f);
+        // On the island's ground, not in the water beyond it.
+        const float out = glm::length(glm::vec2(spot.x, spot.z));
+        if (out > kMascotReach) spot *= glm::vec3(kMascotReach / out, 1.0f, kMascotReach / out);
         nailMan.push_back({{"name", "NailManStep" + std::to_string(i)},
                            {"layer", kSceneItemLayer},
                            {"components", json::array({Transform({spot.x, std::max(spot.y, 0.3f), spot.z})})}});
