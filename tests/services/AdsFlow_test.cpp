@@ -29,7 +29,8 @@
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"
-#include "game/services/startup/ServicesStartup.h"
+#include "game/framework/testing/BindFake.h"
+#include "game/services/startup/ServicesPorts.h"
 #include "game/services/testing/LoopbackGameServices.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/WelcomePop.h"
@@ -79,7 +80,7 @@ protected:
     }
     void StartWithServices(sdk::ConsentAnswer consent = sdk::ConsentAnswer::Given) {
         Start();
-        ServicesStartup::InstallLinks();
+        testsupport::BindFake<ServicesPort, ShellServices>();
         QuickSdks(consent);
     }
     // A store past the welcome screen at `played` levels with no level in progress.

@@ -31,7 +31,6 @@ ADManager::ADManager() {
 }
 
 ADManager::~ADManager() {
-    if (&AdPolicyLink::Current() == this) AdPolicyLink::Install(nullptr);
     if (inited_) {
         CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure,
                                                 engine::Action<>::Bind<&ADManager::OnGameWin>(this));
@@ -49,7 +48,6 @@ void ADManager::Init() {
         MgrADPro::Instance()->RegisterRewardVideoEvent(engine::Action<bool>::Bind<&ADManager::OnADStatusChanged>(this));
         inited_ = true;
     }
-    AdPolicyLink::Install(this);
 }
 
 void ADManager::CheckLoadAllAD(bool canloadIAD_wincount, bool canLoadBanner) {

@@ -1,4 +1,4 @@
-#include "game/services/startup/ServicesStartup.h"
+#include "game/services/startup/ServicesPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/framework/testing/Forget.h"
-#include "game/meta/assets/MetaAnalyticsLink.h"
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/meta/assets/MetaPorts.h"
+#include "game/services/backend/AfConversionMgr.h"
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/analytics/MgrFacebook.h"
 #include "game/services/analytics/MgrFirebase.h"
@@ -21,7 +22,7 @@
 #include "game/services/backend/RegistHelper.h"
 #include "game/services/testing/ServicesTestFixture.h"
 #include "game/shell/ads/AdDealHook.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "engine/log/testing/LogCapture.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/ads/MgrMediation.h"
@@ -39,18 +40,28 @@ namespace {
 using nlohmann::json;
 using Names = std::vector<std::string>;
 
-class ServicesStartupTest : public ServicesTestFixture {
+class ServicesPortsTest : public ServicesTestFixture {
 protected:
-    ServicesStartupTest() {
+    ServicesPortsTest() {
         ForgetRun();
         engine::Log::SetConsoleEnabled(false);
         PrivacyPolicyMgr::Initialize();
-        ServicesStartup::InstallLinks();
+        BindPorts();
     }
-    ~ServicesStartupTest() override {
-        ServicesStartup::RemoveLinks();
+    ~ServicesPortsTest() override {
+        UnbindPorts();
         ForgetRun();
         engine::Log::SetConsoleEnabled(true);
+    }
+    static void BindPorts() {
+        testsupport::BindFake<ServicesPort, ShellServices>();
+        testsupport::BindFake<LevelAnalyticsPort, LevelAnalytics>();
+        testsupport::BindFake<MetaAnalyticsPort, MetaAnalytics>();
+    }
+    static void UnbindPorts() {
+        engine::Seam<ServicesPort>::Reset();
+        engine::Seam<LevelAnalyticsPort>::Reset();
+        engine::Seam<MetaAnalyticsPort>::Reset();
     }
     static void ForgetRun() {
         testsupport::Forget<CrashReporter>();
@@ -84,8 +95,8 @@ protected:
 };
 
 // The welcome popup's Play on a first start, then a move to the background and back.
-TEST_F(ServicesStartupTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStart) {
-    ServicesLink& services = ServicesLink::Current();
+TEST_F(ServicesPortsTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStart) {
+    ServicesPort& services = engine::Seam<ServicesPort>::Get();
     services.InitializeCrashReporter();
     services.InitRemoteConfig();
     sdk::AttributionSdk::SetConfig(
@@ -135,13 +146,13 @@ TEST_F(ServicesStartupTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStar
               crashes.end());
 }
 
-TEST_F(ServicesStartupTest, TheMetaAndPuzzleLinksLogTheirBatchedEvents) {
+TEST_F(ServicesPortsTest, TheMetaAndPuzzlePortsLogTheirBatchedEvents) {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
-    MetaAnalyticsLink::Current().LogGoldBoxOpen(9, "ad");
-    MetaAnalyticsLink::Current().LogUnlockThemeByLevel(10, 30026, "change", 30025);
-    MetaAnalyticsLink::Current().LogUnlockThemeByCoin(11, 30031);
-    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(13, "skip");
-    ServicesLink::Current().LogHotStart();
+    engine::Seam<MetaAnalyticsPort>::Get().LogGoldBoxOpen(9, "ad");
+    engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByLevel(10, 30026, "change", 30025);
+    engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByCoin(11, 30031);
+    engine::Seam<LevelAnalyticsPort>::Get().LogSpecialRecommendPopShow(13, "skip");
+    engine::Seam<ServicesPort>::Get().LogHotStart();
     ASSERT_TRUE(StepUntilReceived("/qel/dots", 1));
     EXPECT_EQ(backend_.EventNames(), Names({"C_N_L", "T_U_L", "T_U_C", "S_E_P", "H_S"}));
     const std::vector<json> events = backend_.Events();
@@ -151,24 +162,24 @@ TEST_F(ServicesStartupTest, TheMetaAndPuzzleLinksLogTheirBatchedEvents) {
     EXPECT_EQ(events[2]["parameters"], json::parse(R"([{"name":"level","value":11},{"name":"id","value":30031}])"));
     EXPECT_EQ(events[3]["parameters"], json::parse(R"([{"name":"level","value":13},{"name":"opt","value":"skip"}])"));
 
-    // With the links removed the calls report nowhere.
-    ServicesStartup::RemoveLinks();
-    MetaAnalyticsLink::Current().LogGoldBoxOpen(9, "noad");
-    ServicesLink::Current().LogCoolStart();
+    // With the ports unbound the calls report nowhere.
+    UnbindPorts();
+    engine::Seam<MetaAnalyticsPort>::Get().LogGoldBoxOpen(9, "noad");
+    engine::Seam<ServicesPort>::Get().LogCoolStart();
     EXPECT_EQ(EventSender::CachedCount(), 0u);
 }
 
-TEST_F(ServicesStartupTest, WithdrawnCollectionReachesEverySdkAtOnce) {
+TEST_F(ServicesPortsTest, WithdrawnCollectionReachesEverySdkAtOnce) {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     PrivacyPolicyMgr::AgreeCollectData();
     sdk::AttributionSdk::SetConfig({.answersConversion = false});
-    ServicesLink::Current().InitSDK(false);
+    engine::Seam<ServicesPort>::Get().InitSDK(false);
     player_.StepFrames(5);
     PrivacyPolicyMgr::DisagreeCollectData();
     const size_t analytics = sdk::AnalyticsSdk::Calls().size();
     const size_t social = sdk::SocialSdk::Calls().size();
     const size_t attribution = sdk::AttributionSdk::Calls().size();
-    ServicesLink::Current().SendSDKLimitPrivacyTag();
+    engine::Seam<ServicesPort>::Get().SendSDKLimitPrivacyTag();
     const auto after = [](const std::vector<std::string>& calls, size_t from) {
         return std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end());
     };
@@ -187,12 +198,12 @@ TEST_F(ServicesStartupTest, WithdrawnCollectionReachesEverySdkAtOnce) {
 
 // The consent form comes first; the attribution start and the mediation start wait for its answer,
 // and the mediation's success starts the ad hub.
-TEST_F(ServicesStartupTest, TheConsentAnswerComesBeforeTheAttributionAndMediationStarts) {
+TEST_F(ServicesPortsTest, TheConsentAnswerComesBeforeTheAttributionAndMediationStarts) {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     PrivacyPolicyMgr::AgreeCollectData();
     sdk::ConsentForm::SetConfig({.answer = sdk::ConsentAnswer::Given, .answerFrames = 30});
     sdk::AttributionSdk::SetConfig({.answersConversion = false});
-    ServicesLink::Current().InitSDK(false);
+    engine::Seam<ServicesPort>::Get().InitSDK(false);
     EXPECT_EQ(sdk::ConsentForm::Calls(), Names({"requestConsent(MgrUMP, CallbackGDPR)"}));
     EXPECT_TRUE(sdk::ConsentForm::FormOnScreen());
     EXPECT_FALSE(sdk::AnalyticsSdk::Calls().empty());
@@ -212,12 +223,12 @@ TEST_F(ServicesStartupTest, TheConsentAnswerComesBeforeTheAttributionAndMediatio
     EXPECT_LT(IndexOf(mediation, "init(key of 9, , [Banner])"), mediation.size());
 }
 
-TEST_F(ServicesStartupTest, AConsentFlowErrorIsLoggedAndTheStartGoesOn) {
+TEST_F(ServicesPortsTest, AConsentFlowErrorIsLoggedAndTheStartGoesOn) {
     testsupport::LogCapture log;
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     sdk::ConsentForm::SetConfig({.answer = sdk::ConsentAnswer::Error, .answerFrames = 2, .error = "form failed to load"});
     sdk::AttributionSdk::SetConfig({.answersConversion = false});
-    ServicesLink::Current().InitSDK(true);
+    engine::Seam<ServicesPort>::Get().InitSDK(true);
     ASSERT_TRUE(StepUntil([] { return MgrADPro::Instance()->inited(); }));
     EXPECT_TRUE(log.Contains("HHH--- LevelPlay: Error in UMP: form failed to load"));
     EXPECT_LT(IndexOf(sdk::AttributionSdk::Calls(), "startSDK()"), sdk::AttributionSdk::Calls().size());
@@ -228,11 +239,11 @@ TEST_F(ServicesStartupTest, AConsentFlowErrorIsLoggedAndTheStartGoesOn) {
 }
 
 // Mended: a consent request that fails at once ran the attribution start before its initialisation.
-TEST_F(ServicesStartupTest, AConsentRequestThatFailsAtOnceStartsAttributionAfterItsInitialisation) {
+TEST_F(ServicesPortsTest, AConsentRequestThatFailsAtOnceStartsAttributionAfterItsInitialisation) {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     sdk::ConsentForm::SetConfig({.answer = sdk::ConsentAnswer::CallFails});
     sdk::AttributionSdk::SetConfig({.answersConversion = false});
-    ServicesLink::Current().InitSDK(false);
+    engine::Seam<ServicesPort>::Get().InitSDK(false);
     const Names calls = sdk::AttributionSdk::Calls();
     ASSERT_LT(IndexOf(calls, "startSDK()"), calls.size());
     EXPECT_LT(IndexOf(calls, "initSDK(key of 22, )"), IndexOf(calls, "startSDK()"));
@@ -240,7 +251,7 @@ TEST_F(ServicesStartupTest, AConsentRequestThatFailsAtOnceStartsAttributionAfter
     ASSERT_TRUE(StepUntil([] { return MgrADPro::Instance()->inited(); }));
 }
 
-TEST_F(ServicesStartupTest, AFirstRunThatNeverLeavesTheWelcomeScreenStartsNoSdk) {
+TEST_F(ServicesPortsTest, AFirstRunThatNeverLeavesTheWelcomeScreenStartsNoSdk) {
     player_.StepFrames(30);
     EXPECT_TRUE(sdk::ConsentForm::Calls().empty());
     EXPECT_TRUE(sdk::MediationSdk::Calls().empty());
