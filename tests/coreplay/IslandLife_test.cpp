@@ -1,6 +1,6 @@
 // The island's life end to end, started through the same start-up library as hexisle from a store
 // at 3 played levels with island 1 built up to its sailboat: the first home page plays island 1's
-// tune and the sailboat's lapping water after each pause; Play stops both before the level, and the
+// tune, the sailboat's lapping water after each pause and its bell with every second roll; Play stops both before the level, and the
 // win's Home button brings the tune back. The mascot stands on the point of the last step built,
 // greets, answers a tap through the window's input while it idles, and is drawn on island 1.
 #include "tests/coreplay/LevelScreenTest.h"
@@ -26,8 +26,10 @@ namespace game {
 namespace {
 
 constexpr const char* kMusic = "au_IslandMusic_1.ogg";
-// Island 1's sailboat, the last step built: its sound comes again every 3 s.
+// Island 1's sailboat, the last step built: its water comes again every 3 s, and its bell with
+// every second roll.
 constexpr const char* kSailboat = "scene1step5.ogg";
+constexpr const char* kSailboatBell = "scene1step5Ani1.ogg";
 
 class IslandLifeTest : public LevelScreenTest {
 protected:
@@ -73,8 +75,10 @@ TEST_F(IslandLifeTest, TheFirstHomePagePlaysIslandOnesTuneAndItsSailboatStopsBot
     // The sailboat's water once on showing and again after each 3 s pause.
     const int before = Plays(kSailboat);
     EXPECT_GE(before, 1);
+    const int bells = Plays(kSailboatBell);
     Seconds(6.2);
     EXPECT_EQ(Plays(kSailboat), before + 2);
+    EXPECT_EQ(Plays(kSailboatBell), bells + 1);
 
     // Play: before the level both stop, and the step sound loop is gone with the carousel.
     Tap(Page()->m_PlayBtn->gameObject());
@@ -87,8 +91,10 @@ TEST_F(IslandLifeTest, TheFirstHomePagePlaysIslandOnesTuneAndItsSailboatStopsBot
     EXPECT_EQ(IslandMusicMgr::Instance().playingMusicSceneId, -1);
     EXPECT_FALSE(Playing(kMusic));
     const int inLevel = Plays(kSailboat);
+    const int bellsInLevel = Plays(kSailboatBell);
     Seconds(6.5);
     EXPECT_EQ(Plays(kSailboat), inLevel);
+    EXPECT_EQ(Plays(kSailboatBell), bellsInLevel);
 
     // A win and its Home button: island 1 in view again, with its tune.
     ASSERT_TRUE(WaitUnblocked());

@@ -77,19 +77,30 @@ json StepStates(StepMotion motion) {
                         {"property", "localEulerAngles.z"},
                         {"curve", Curve({Key(0, 0, 90, 90), Key(4, 360, 90, 90)})}});
     } else if (motion == StepMotion::Bob) {
+        // The boat bobs through its own motions (BoatMotions), one of them with its bell.
         length = 3.0f;
-        idle.push_back({{"path", "Hit/Moving"},
-                        {"type", "Transform"},
-                        {"property", "localPosition.y"},
-                        {"curve", Curve({Key(0, 0), Key(1.5f, 0.06f), Key(3, 0)})}});
-        idle.push_back({{"path", "Hit/Moving"},
-                        {"type", "Transform"},
-                        {"property", "localEulerAngles.z"},
-                        {"curve", Curve({Key(0, -3), Key(1.5f, 3), Key(3, -3)})}});
     }
     states.push_back({{"name", "CompleteIdle"},
                       {"clip", {{"name", "CompleteIdle"}, {"wrapMode", "Loop"}, {"length", length}, {"curves", idle}}}});
     return states;
+}
+
+// A boat's motions, played in turn by its IslandAniModelHelper: a gentle bob, then a wider roll
+// that rings its bell (the sound of motion 1).
+json BoatMotions() {
+    const auto bob = [](const char* name, float rise, float roll) {
+        json curves = json::array({{{"path", ""}, {"type", "Transform"}, {"property", "localPosition.y"},
+                                    {"curve", Curve({Key(0, 0), Key(1.5f, rise), Key(3, 0)})}},
+                                   {{"path", ""}, {"type", "Transform"}, {"property", "localEulerAngles.z"},
+                                    {"curve", Curve({Key(0, -roll), Key(1.5f, roll), Key(3, -roll)})}}});
+        return json{{"name", name}, {"clip", {{"name", name}, {"wrapMode", "Once"}, {"length", 3.0}, {"curves", curves}}}};
+    };
+    return json::array({bob("Ani0", 0.06f, 3.0f), bob("Ani1", 0.08f, 7.0f)});
+}
+
+// The motions of a moving part that have a sound of their own.
+json SoundMotions(StepMotion motion) {
+    return motion == StepMotion::Bob ? json::array({1}) : json::array();
 }
 
 json Transform(const glm::vec3& position, const glm::vec3& euler = glm::vec3(0.0f)) {
@@ -161,6 +172,10 @@ json StepObject(const StepDesign& step, int32_t stepId, const BuiltStep& built, 
         if (step.motion != StepMotion::None)
             moving["components"].push_back(
                 {{"type", "IslandSoundHelper"}, {"fields", {{"m_EndDelayTime", StepSoundPause(step.motion)}}}});
+        if (step.motion == StepMotion::Bob) {
+            moving["components"].push_back({{"type", "Animator"}, {"fields", {{"defaultState", "Ani0"}, {"states", BoatMotions()}}}});
+            moving["components"].push_back({{"type", "IslandAniModelHelper"}});
+        }
         hit["children"].push_back(moving);
     }
     const float top = TopOf(built);
@@ -193,7 +208,7 @@ json SceneAsset(const IslandDesign& d) {
                          {"buildAniWaitingTime", 0.3},
                          {"needCommonFinishEff", true},
                          {"isSmallHit", d.steps[i].smallHit},
-                         {"needSoundAniIndex", json::array()}});
+                         {"needSoundAniIndex", SoundMotions(d.steps[i].motion)}});
     }
     return {{"sceneID", d.sceneId},
             {"sceneName", d.sceneName},
@@ -254,6 +269,16 @@ std::vector<double> StepSound(StepMotion motion, int32_t sceneId, int32_t stepId
         s.Bell(0.35, Synth::MidiToHz(76 + sceneId % 5), 0.12, 0.7);
     }
     s.Finish(0.45, 0.05);
+    return s.samples();
+}
+
+// A boat's bell as it rolls wider: two strokes, the second a third lower.
+std::vector<double> BoatBell(int32_t sceneId, int32_t stepId) {
+    Synth s(22050, 1.6);
+    const int32_t note = 79 + (sceneId + stepId) % 4;
+    s.Bell(0.05, Synth::MidiToHz(note), 0.16, 1.0);
+    s.Bell(0.45, Synth::MidiToHz(note - 4), 0.13, 1.1);
+    s.Finish(0.5, 0.05);
     return s.samples();
 }
 
@@ -339,6 +364,12 @@ bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::s
         std::vector<uint8_t> sound = EncodeOgg(StepSound(d.steps[i].motion, d.sceneId, stepId), 22050, 0.1f, error);
         if (sound.empty()) return false;
         out.push_back({sceneDir + "/music/scene" + id + "step" + std::to_string(stepId) + ".ogg", std::move(sound)});
+        for (const int32_t motion : SoundMotions(d.steps[i].motion)) {
+            std::vector<uint8_t> bell = EncodeOgg(BoatBell(d.sceneId, stepId), 22050, 0.1f, error);
+            if (bell.empty()) return false;
+            out.push_back({sceneDir + "/music/scene" + id + "step" + std::to_string(stepId) + "Ani" + std::to_string(motion) + ".ogg",
+                           std::move(bell)});
+        }
     }
     return true;
 }

@@ -29,9 +29,10 @@ TEST(IslandFiles, RemakesTheCommittedFilesByteForByte) {
         std::vector<IslandFile> files;
         std::string error;
         ASSERT_TRUE(MakeIslandFiles(*design, files, error)) << error;
-        // A built island adds one step sound per moving step to its six files.
+        // A built island adds one step sound per moving step to its six files, and a boat its bell.
         size_t moving = 0;
-        for (const StepDesign& step : design->steps) moving += step.motion != StepMotion::None ? 1 : 0;
+        for (const StepDesign& step : design->steps)
+            moving += step.motion == StepMotion::None ? 0 : step.motion == StepMotion::Bob ? 2 : 1;
         EXPECT_EQ(files.size(), sceneId == 9999 ? 3u : 6u + moving);
         for (const IslandFile& f : files)
             EXPECT_TRUE(f.bytes == Committed(f.path)) << f.path << " differs from the committed file";
