@@ -10,7 +10,13 @@
 #include "game/meta/home/IslandHomeView.h"
 #include "game/meta/island/IslandState.h"
 
+namespace engine {
+class Player;
+}
+
 namespace game {
+
+class FrameHandler;
 
 class IslandHomeManager {
 public:
@@ -34,6 +40,9 @@ public:
     void OnClickRightArrow();
     void OnClickOpenIslandState();
     void OnClickCloseIslandState();
+    void OnClickNailMan();
+    // Every frame while the page shows: the mascot's button over the mascot.
+    void MoveNailManBtn();
     void EnterCoreplay();
 
     IslandEnterState IslandOpenState() const { return islandOpenState_; }
@@ -51,6 +60,8 @@ private:
     float switchAnchoredPosY_ = 0.0f;
     int32_t delayTriggerID_ = -1;
     bool registered_ = false;
+    FrameHandler* nailManBtnHandler_ = nullptr;
+    engine::Player* handlerOwner_ = nullptr;
 };
 
 } // namespace game

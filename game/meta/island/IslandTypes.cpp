@@ -3,7 +3,9 @@
 #include "game/meta/island/IslandAniModelHelper.h"
 #include "game/meta/island/IslandAutoRotation.h"
 #include "game/meta/island/IslandBgAdapt.h"
+#include "game/meta/island/IslandSoundHelper.h"
 #include "game/meta/island/IslandViews.h"
+#include "game/meta/island/NailManMono.h"
 
 namespace game {
 
@@ -13,6 +15,8 @@ void IslandTypes::Register() {
     IslandAniModelHelper::RegisterType();
     IslandAutoRotation::RegisterType();
     IslandBgAdapt::RegisterType();
+    IslandSoundHelper::RegisterType();
+    NailManMono::RegisterType();
 }
 
 } // namespace game
