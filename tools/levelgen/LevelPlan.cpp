@@ -57,7 +57,6 @@ const std::vector<LevelPlan::Block> kMainBlocks = {
 // Mixed capacities (one full container split in two smaller ones) from this level on.
 constexpr int32_t kSplitFrom = 120;
 
-
 // One board of a main level: its colours and empty bolts.
 struct MainVariant {
     int32_t Colors;
@@ -82,6 +81,8 @@ std::vector<MainVariant> MainVariants(int32_t level, int32_t blockColors, bool l
             variants.push_back({colors, empties});
         return variants;
     }
+    // Late levels play on two empty bolts, a breather on three; the colours follow the curve inside
+    // the block instead: the hard pair one or two more, a locked level one to three fewer.
     if (LevelCurve::IsBreather(level)) return {{blockColors, 3}, {blockColors - 1, 3}};
     if (LevelCurve::IsSpike(level))
         return {{std::min(blockColors + 1, LevelConst::COLOR_COUNT_I), 2},
