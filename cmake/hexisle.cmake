@@ -58,3 +58,25 @@ function(hexisle_add_subfolders)
     endif()
   endforeach()
 endfunction()
+
+# Every test program under `dir` (an executable that links hexisle_testmain) reuses the one
+# precompiled header of the test framework instead of parsing it in each of its files.
+set(HEXISLE_TEST_PCH_DEFINES _REENTRANT _DEFAULT_SOURCE _XOPEN_SOURCE=600)
+function(hexisle_share_test_pch dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(type STREQUAL "EXECUTABLE" AND NOT t STREQUAL "hexisle_test_pch" AND "hexisle_testmain" IN_LIST libs)
+      set_property(TARGET ${t} PROPERTY PRECOMPILE_HEADERS_REUSE_FROM hexisle_test_pch)
+      # Some libraries' flags define these, and the C library's headers in the precompiled header
+      # look at them: every test program and the header's owner define them alike.
+      target_compile_definitions(${t} PRIVATE ${HEXISLE_TEST_PCH_DEFINES})
+      add_dependencies(${t} hexisle_test_pch)
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child ${children})
+    hexisle_share_test_pch(${child})
+  endforeach()
+endfunction()

@@ -5,10 +5,11 @@
 #include <system_error>
 #include <utility>
 
-#include "app/core/GameLaunchLink.h"
+#include "app/core/GameWiring.h"
 #include "engine/anim/AnimationTypes.h"
 #include "engine/assets/Prefab.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -24,19 +25,18 @@
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/assetbundles/settings/RemoteContentRoot.h"
+#include "game/coreplay/CoreplayTypes.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/ui/CoreplayUITypes.h"
-#include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/net/DownloadQueue.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/meta/MetaTypes.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomeGuideMgr.h"
-#include "game/meta/home/HomeUITypes.h"
 #include "game/meta/island/IslandCameraScale.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandCtrl.h"
@@ -45,32 +45,27 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
-#include "game/meta/reward/RewardUITypes.h"
 #include "game/meta/shop/ShopMgr.h"
-#include "game/meta/shop/ShopUITypes.h"
 #include "game/meta/theme/ThemeBagCtrl.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/services/ads/ADManager.h"
+#include "game/services/ServicesTypes.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/services/backend/CrashReporter.h"
 #include "game/services/backend/MgrRemoteConfig.h"
 #include "game/services/notify/InAppNotificationCtr.h"
 #include "game/services/notify/NotificationMgr.h"
-#include "game/services/notify/NotificationPop.h"
 #include "game/services/notify/NotificationPopMgr.h"
-#include "game/services/startup/ServicesStartup.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
-#include "game/shell/launch/LaunchLink.h"
 #include "game/shell/launch/ResPreloader.h"
 #include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/render/FrameRateAdapter.h"
-#include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/settings/SettingMgr.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/ui/RedPointMgr.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
 
@@ -94,6 +89,9 @@ bool GameApp::Start() {
     std::filesystem::create_directories(dataFolder_, ec);
     if (ec) return Fail(StartFailure::DataFolder, "cannot create the data folder " + dataFolder_ + ": " + ec.message());
     engine::Application::SetPersistentDataPath(dataFolder_);
+    // Choosing a sound driver can take a tenth of a second; it runs beside the launch, and the
+    // first sound loaded waits for it instead of a frame.
+    engine::AudioDevice::OpenInBackground();
     // A run with a seed draws the same random numbers every time.
     if (options_.seed) engine::Random::Shared().InitState(static_cast<uint32_t>(*options_.seed));
 
@@ -106,9 +104,9 @@ bool GameApp::Start() {
     // language this run asked for.
     FontAssetsSetting::Initilize();
     BundleTextSource::Install();
-    // The shell, the puzzle and the meta game reach the services through their links from the
-    // first frame on.
-    ServicesStartup::InstallLinks();
+    // The shell, the puzzle and the meta game reach the modules above them through their ports
+    // from the first frame on.
+    GameWiring::BindPorts();
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +
@@ -153,20 +151,14 @@ void GameApp::RegisterComponentTypes() {
     engine::AnimationTypes::Register();
     engine::AudioTypes::Register();
     FrameworkComponentTypes::Register();
-    ShellRenderTypes::Register();
     ShellComponentTypes::Register();
-    HomeUITypes::Register();
-    CoreplayViewTypes::Register();
-    CoreplayUITypes::Register();
-    RewardUITypes::Register();
-    ShopUITypes::Register();
-    NotificationPop::RegisterType();
+    CoreplayTypes::Register();
+    MetaTypes::Register();
+    ServicesTypes::Register();
 }
 
 bool GameApp::BuildLaunchScene() {
     RegisterComponentTypes();
-    launchLink_ = std::make_unique<GameLaunchLink>();
-    LaunchLink::Install(launchLink_.get());
     GameLauncher::ResetState();
     const engine::Prefab* scene = engine::Resources::Load<engine::Prefab>(LAUNCH_SCENE_PATH_S);
     if (scene == nullptr || engine::Instantiate(scene) == nullptr)
@@ -251,8 +243,7 @@ void GameApp::Quit() {
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();
     context_.reset();
-    LaunchLink::Install(nullptr);
-    launchLink_.reset();
+    GameWiring::UnbindPorts();
 }
 
 std::string GameApp::DefaultDataFolder() {

@@ -17,8 +17,6 @@ class RenderBackend;
 
 namespace game {
 
-class GameLaunchLink;
-
 enum class RenderMode {
     None,           // the null backend: frames are built but nothing is drawn
     Headless,       // a GL context of its own with no window (the software rasteriser)
@@ -88,7 +86,6 @@ private:
     std::string dataFolder_;
     StartFailure failure_ = StartFailure::None;
     std::string error_;
-    std::unique_ptr<GameLaunchLink> launchLink_;
     std::unique_ptr<engine::GLContext> context_;
     std::unique_ptr<engine::Player> player_;
     bool quit_ = false;

@@ -5,6 +5,7 @@
 // rasteriser. Compare with the render benchmark's baselines of a 500-element screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -58,6 +59,7 @@ public:
         for (int i = 0; i < 600 && ok_ && WelcomePop::Instance() == nullptr; ++i)
             Frame();
         if (WelcomePop* welcome = WelcomePop::Instance()) welcome->OnPlayBtnClick();
+        timing_ = InRender == RenderMode::Headless;
         for (int i = 0; i < 600 && panel_ == nullptr; ++i) {
             Frame();
             auto* panel = UIManager::HasInstance()
@@ -69,6 +71,7 @@ public:
         if (!ok_) return;
         // The first board drops in before the largest level replaces it.
         Settle();
+        timing_ = false;
         CoreplayMgr::Instance().CheatStartLevel(LevelKind::MainLevel, kLargestLevel);
         Settle();
     }
@@ -83,8 +86,14 @@ public:
 
     void Frame() {
         engine::WorkerPool::Shared().WaitIdle();
+        const auto start = std::chrono::steady_clock::now();
         app_->Step(kFrame);
+        if (!timing_) return;
+        glFinish();
+        slowestOpening_ = std::max(slowestOpening_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    // The slowest frame from the welcome screen's Play until the first board has settled.
+    double slowestOpeningFrame() const { return slowestOpening_; }
     // Until every motion has ended and the touch mask is down (a large board drops in for seconds).
     void Settle() {
         for (int i = 0; i < 60; ++i)
@@ -116,6 +125,8 @@ private:
     std::unique_ptr<GameApp> app_;
     GamePanel* panel_ = nullptr;
     bool ok_ = false;
+    bool timing_ = false;
+    double slowestOpening_ = 0.0;
 };
 
 void BM_LevelScreenAtRest_Null(benchmark::State& state) {
@@ -193,11 +204,34 @@ void BM_LevelScreenAtRest_Gl(benchmark::State& state) {
     }
 }
 
+// The slowest frame of the first level screen's opening on the software rasteriser (the frame that
+// first draws the board) against a steady frame of the same screen: what warm-up leaves to first use.
+void BM_FirstBoardFrame_Gl(benchmark::State& state) {
+    double steady = 0.0;
+    double first = 0.0;
+    for (auto _ : state) {
+        LevelScreenRun run(RenderMode::Headless);
+        if (!run.ok()) return state.SkipWithError("the level screen did not open (no GL context?)");
+        first = run.slowestOpeningFrame();
+        constexpr int kSteadyFrames = 30;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kSteadyFrames; ++i) {
+            run.Frame();
+            glFinish();
+        }
+        steady = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSteadyFrames;
+        state.SetIterationTime(first);
+    }
+    state.counters["steady_ms"] = steady * 1000.0;
+    state.counters["first_over_steady"] = steady > 0.0 ? first / steady : 0.0;
+}
+
 BENCHMARK(BM_LevelScreenAtRest_Null)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelScreenPourCompletingABolt_Null)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_BoardRebuildWarm_Null)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeadLockTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelScreenAtRest_Gl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstBoardFrame_Gl)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 } // namespace
 

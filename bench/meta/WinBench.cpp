@@ -18,13 +18,13 @@
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
-#include "game/shell/events/LevelProgressLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/RateMgr.h"
 #include "tools/themeart/ThemeArt.h"
 
 namespace {
 
-class PlayedLink : public game::LevelProgressLink {
+class PlayedLink : public game::LevelProgressPort {
 public:
     int32_t played = 0;
     int32_t PlayedLevelCount() override { return played; }
@@ -70,8 +70,9 @@ BENCHMARK(BM_GoldBoxAndThemeStepsOfAWin);
 
 void BM_RatePromptForOnePlayedCount(benchmark::State& state) {
     engine::Log::SetConsoleLevel(engine::LogLevel::Error);
-    auto link = std::make_shared<PlayedLink>();
-    game::LevelProgressLink::Install(link);
+    auto played = std::make_unique<PlayedLink>();
+    PlayedLink* link = played.get();
+    engine::Seam<game::LevelProgressPort>::Replace(std::move(played));
     {
         engine::Player player;
         game::SaveLoadMgr::Instance()->Initialize();
@@ -91,7 +92,7 @@ void BM_RatePromptForOnePlayedCount(benchmark::State& state) {
         game::RateMgr::DestroySelf();
         game::SaveLoadMgr::DestroySelf();
     }
-    game::LevelProgressLink::Install(nullptr);
+    engine::Seam<game::LevelProgressPort>::Reset();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RatePromptForOnePlayedCount);

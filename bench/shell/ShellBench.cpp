@@ -14,7 +14,7 @@
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <mutex>
 
 #include "engine/log/Log.h"
@@ -14,16 +15,31 @@ namespace {
 
 struct DeviceState {
     std::mutex mutex;
+    std::condition_variable opened; // an open in progress has ended
+    // The background open, waited for by the next Close or at exit. An SDL thread, so that SDL's
+    // per-thread error text is freed when it ends.
+    SDL_Thread* opener = nullptr;
+    bool opening = false;
     bool open = false;
     bool failed = false;      // not even the dummy driver opened; said once
     bool forcedDummy = false; // the driver hint is ours, given back on Close
     std::string driver;
     int32_t channels = 0;
+
+    ~DeviceState() {
+        if (opener != nullptr) SDL_WaitThread(opener, nullptr);
+    }
 };
 
 DeviceState& State() {
     static DeviceState state;
     return state;
+}
+
+// A finished background open's thread, waited for so that Close and the process's end never leave it behind.
+void JoinOpener(DeviceState& s) {
+    if (s.opener != nullptr) SDL_WaitThread(s.opener, nullptr);
+    s.opener = nullptr;
 }
 
 // Opens the mixer on the driver SDL picks (or the hint names); false with SDL's reason.
@@ -46,36 +62,71 @@ int32_t MixVolume(float volume) {
     return static_cast<int32_t>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
 }
 
+// Chooses and opens a driver; called by exactly one thread at a time (the one that set `opening`).
+void OpenDriver(DeviceState& s) {
+    std::string error;
+    bool ok = TryOpen(error);
+    bool forcedDummy = false;
+    if (!ok) {
+        const std::string reason = error;
+        // Over any driver the environment names: that one just failed.
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        forcedDummy = true;
+        ok = TryOpen(error);
+        if (ok)
+            Log::Info("Audio: no sound device (" + reason + "); playing silently on the dummy driver");
+        else
+            Log::Error("Audio: no sound device (" + reason + ") and the dummy driver failed too: " + error);
+    }
+    const char* name = ok ? SDL_GetCurrentAudioDriver() : nullptr;
+    const int32_t channels = ok ? Mix_AllocateChannels(16) : 0;
+    std::lock_guard lock(s.mutex);
+    s.forcedDummy = s.forcedDummy || forcedDummy;
+    s.failed = !ok;
+    s.open = ok;
+    s.driver = name != nullptr ? name : "";
+    s.channels = channels;
+    s.opening = false;
+    s.opened.notify_all();
+}
+
 } // namespace
 
 bool AudioDevice::Open() {
     DeviceState& s = State();
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
+    // Whoever asks while the device is being opened waits for that open instead of starting another.
+    s.opened.wait(lock, [&s] { return !s.opening; });
     if (s.open) return true;
     if (s.failed) return false;
-    std::string error;
-    if (!TryOpen(error)) {
-        const std::string reason = error;
-        // Over any driver the environment names: that one just failed.
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        s.forcedDummy = true;
-        if (!TryOpen(error)) {
-            s.failed = true;
-            Log::Error("Audio: no sound device (" + reason + ") and the dummy driver failed too: " + error);
-            return false;
-        }
-        Log::Info("Audio: no sound device (" + reason + "); playing silently on the dummy driver");
-    }
-    const char* name = SDL_GetCurrentAudioDriver();
-    s.driver = name != nullptr ? name : "";
-    s.channels = Mix_AllocateChannels(16);
-    s.open = true;
-    return true;
+    s.opening = true;
+    lock.unlock();
+    OpenDriver(s);
+    lock.lock();
+    return s.open;
+}
+
+void AudioDevice::OpenInBackground() {
+    DeviceState& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.open || s.failed || s.opening) return;
+    JoinOpener(s);
+    s.opening = true;
+    s.opener = SDL_CreateThread(
+        [](void* state) {
+            OpenDriver(*static_cast<DeviceState*>(state));
+            return 0;
+        },
+        "audio-open", &s);
+    // Without a thread the open still happens, on the first sound that needs it.
+    if (s.opener == nullptr) s.opening = false;
 }
 
 void AudioDevice::Close() {
     DeviceState& s = State();
-    std::lock_guard lock(s.mutex);
+    std::unique_lock lock(s.mutex);
+    s.opened.wait(lock, [&s] { return !s.opening; });
+    JoinOpener(s);
     if (s.open) {
         Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

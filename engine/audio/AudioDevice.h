@@ -20,10 +20,15 @@ public:
     static constexpr int32_t kBytesPerFrame = 2 * kChannels;
 
     // Opens the device when it is not open yet; false when not even the dummy driver opens (the
-    // reason is logged once). Safe on any thread.
+    // reason is logged once). Safe on any thread; while a background open runs, waits for it.
     static bool Open();
+    // Starts opening the device on a thread of its own, so that choosing a driver (which can take a
+    // tenth of a second when the first one fails) never holds up a frame. Does nothing when the
+    // device is open or being opened.
+    static void OpenInBackground();
     // Closes it; the next Open chooses a driver again. Chunks made before stay valid.
     static void Close();
+    // Never waits: false while a background open is still running.
     static bool IsOpen();
     // The SDL driver in use ("pulseaudio", "alsa", "dummy", ...); empty while closed.
     static std::string driver();

@@ -279,5 +279,37 @@ TEST(AudioDeviceTest, WithoutAWorkingDriverTheDummyOneOpensWithOneInfoLine) {
     EXPECT_EQ(AudioDevice::driver(), "");
 }
 
+TEST(AudioDeviceTest, ABackgroundOpenIsWaitedForByTheFirstDecodeAndOpensOnce) {
+    AudioDevice::Close();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    testsupport::LogCapture log;
+    AudioDevice::OpenInBackground();
+    AudioDevice::OpenInBackground();
+    std::string error;
+    Mix_Chunk* chunk = AudioDevice::Decode(Wav(22050, 1, 2205), error);
+    ASSERT_NE(chunk, nullptr) << error;
+    EXPECT_TRUE(AudioDevice::IsOpen());
+    EXPECT_EQ(AudioDevice::driver(), "dummy");
+    EXPECT_EQ(AudioDevice::FrameCount(chunk), 4410) << "decoded into the device's format";
+    AudioDevice::Free(chunk);
+    AudioDevice::OpenInBackground();
+    EXPECT_EQ(log.CountContaining("dummy driver"), 1) << "one open for all three asks";
+    EXPECT_EQ(log.Errors(), 0);
+    AudioDevice::Close();
+    EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+TEST(AudioDeviceTest, CloseWaitsForABackgroundOpenAndTheNextOpenChoosesAgain) {
+    AudioDevice::Close();
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no-such-driver", SDL_HINT_OVERRIDE);
+    AudioDevice::OpenInBackground();
+    AudioDevice::Close();
+    EXPECT_FALSE(AudioDevice::IsOpen());
+    EXPECT_EQ(AudioDevice::driver(), "");
+    ASSERT_TRUE(AudioDevice::Open());
+    EXPECT_EQ(AudioDevice::driver(), "dummy");
+    AudioDevice::Close();
+}
+
 } // namespace
 } // namespace engine

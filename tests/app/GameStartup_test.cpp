@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include <unistd.h>
 
@@ -22,6 +24,9 @@
 #include "engine/ui/Text.h"
 #include "engine/audio/AudioSystem.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/coreplay/model/CoreplayPorts.h"
+#include "game/meta/assets/MetaPorts.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/shell/launch/WelcomePop.h"
@@ -112,6 +117,31 @@ TEST_F(GameStartupTest, StartsTheGameWithItsSettingsListsAndLanguageAndTheWelcom
     app.Quit();
     EXPECT_TRUE(app.quitRequested());
     app.Quit();
+}
+
+// The start binds every port a lower module calls upward; the end of the run puts each one's own
+// answers back, so a module alone answers as itself.
+TEST_F(GameStartupTest, TheStartBindsEveryPortAndTheEndUnbindsThem) {
+    const auto bound = [] {
+        return std::vector<bool>{typeid(engine::Seam<game::ShellPort>::Get()) != typeid(game::ShellPort),
+                                 typeid(engine::Seam<game::LevelProgressPort>::Get()) != typeid(game::LevelProgressPort),
+                                 typeid(engine::Seam<game::ServicesPort>::Get()) != typeid(game::ServicesPort),
+                                 typeid(engine::Seam<game::AdPolicyPort>::Get()) != typeid(game::AdPolicyPort),
+                                 typeid(engine::Seam<game::CoreplayMetaPort>::Get()) != typeid(game::CoreplayMetaPort),
+                                 typeid(engine::Seam<game::LevelAnalyticsPort>::Get()) !=
+                                     typeid(game::LevelAnalyticsPort),
+                                 typeid(engine::Seam<game::MetaAnalyticsPort>::Get()) !=
+                                     typeid(game::MetaAnalyticsPort)};
+    };
+    EXPECT_EQ(bound(), std::vector<bool>(7, false));
+    game::GameApp app(Options());
+    ASSERT_TRUE(app.Start()) << app.error();
+    EXPECT_EQ(bound(), std::vector<bool>(7, true));
+    ASSERT_TRUE(StepUntilReady(app));
+    // The first screen came through the launch's port: a new player plays first.
+    EXPECT_EQ(engine::Seam<game::LevelProgressPort>::Get().PlayedLevelCount(), 0);
+    app.Quit();
+    EXPECT_EQ(bound(), std::vector<bool>(7, false));
 }
 
 TEST_F(GameStartupTest, DrawsTheLaunchHeadless) {

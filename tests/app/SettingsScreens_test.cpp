@@ -27,7 +27,7 @@
 #include "game/shell/launch/WelcomePop.h"
 #include "game/shell/settings/FeedbackPop.h"
 #include "game/shell/settings/LanguagePop.h"
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/launch/ServerLinks.h"
 #include "game/shell/settings/SettingMgr.h"
 #include "game/shell/settings/SettingPop.h"
 #include "game/shell/settings/UserRightsPop.h"

@@ -23,7 +23,7 @@
 #include "engine/render/Camera.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 #include "game/coreplay/ui/GamePanel.h"
 #include "game/coreplay/view/ContainerHandler.h"
@@ -40,7 +40,7 @@ inline constexpr int32_t kLargestLevel = 901;
 
 // The level starts and ends the puzzle reports, with their entry or reason, and the special-level
 // offer's answers.
-class LevelEventRecorder : public LevelAnalyticsLink {
+class LevelEventRecorder : public LevelAnalyticsPort {
 public:
     std::vector<std::string> starts;
     std::vector<std::string> ends;

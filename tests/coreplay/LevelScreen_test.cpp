@@ -13,11 +13,12 @@
 #include "engine/render/testing/RenderTest.h"
 #include "engine/ui/Image.h"
 #include "game/coreplay/model/CoreplayConst.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/model/PourRule.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/coreplay/view/ContainerView.h"
 #include "game/coreplay/view/FillerView.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveLoadMgr.h"
@@ -211,8 +212,7 @@ TEST_F(LevelScreenTest, BarsAndGuideFollowTheLevel) {
 TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     GamePanel* panel = OpenLevelScreen();
     ASSERT_NE(panel, nullptr);
-    auto starts = std::make_shared<LevelEventRecorder>();
-    LevelAnalyticsLink::Install(starts);
+    LevelEventRecorder* starts = &testsupport::BindFake<LevelAnalyticsPort, LevelEventRecorder>();
     CoreplayMgr& mgr = CoreplayMgr::Instance();
     mgr.CheatStartLevel(LevelKind::MainLevel, 4);
     ASSERT_TRUE(WaitUnblocked());
@@ -245,7 +245,7 @@ TEST_F(LevelScreenTest, OpeningAgainResumesAMainLevelButNeverASpecialOne) {
     EXPECT_EQ(mgr.CurLevelIndex(), mgr.PlayedLevelCount() + 1);
     EXPECT_EQ(mgr.gameData->curLevelStep, 0);
     EXPECT_EQ(starts->starts, (std::vector<std::string>{"Cheat", "Cheat", "Other_Main"}));
-    LevelAnalyticsLink::Install(nullptr);
+    engine::Seam<LevelAnalyticsPort>::Reset();
 }
 
 TEST_F(LevelScreenTest, TheBackgroundIsTheThemeInUseAndOneThatCannotLoadLeavesItAsItWas) {

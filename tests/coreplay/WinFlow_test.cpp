@@ -4,6 +4,7 @@
 // played levels the special level offered on Next, played, and left through its exit popup.
 #include "tests/coreplay/LevelScreenTest.h"
 
+#include "game/framework/testing/BindFake.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/coreplay/ui/SpecialExitPop.h"
 #include "game/coreplay/ui/SpecialRecommondPop.h"
@@ -28,7 +29,7 @@ constexpr const char* kDefaultThemeBg = "listthemebg/bg_30025";
 class WinFlowTest : public LevelScreenTest {
 protected:
     ~WinFlowTest() override {
-        LevelAnalyticsLink::Install(nullptr);
+        engine::Seam<LevelAnalyticsPort>::Reset();
         // A clock that read the player goes before the player does.
         engine::DateTime::SetClockSource([this] { return now_; });
         engine::Seam<engine::NetworkReachability::State>::Get().fixed = std::nullopt;
@@ -38,8 +39,7 @@ protected:
     // Starts the game with the level events recorded from the first frame on.
     void StartRecorded() {
         Start();
-        events_ = std::make_shared<LevelEventRecorder>();
-        LevelAnalyticsLink::Install(events_);
+        events_ = &testsupport::BindFake<LevelAnalyticsPort, LevelEventRecorder>();
     }
     // Once the level screen is up and free for taps, listening for its wins.
     GamePanel* LevelScreenSettled() {
@@ -63,7 +63,7 @@ protected:
     static std::string Text(const CustomProgress* InBar) { return InBar->contentText->text(); }
     static float Fill(const CustomProgress* InBar) { return InBar->progressBar->fillAmount(); }
 
-    std::shared_ptr<LevelEventRecorder> events_;
+    LevelEventRecorder* events_ = nullptr;
 };
 
 // The remote bundles the start and the win ask for (the next theme's background) come from the

@@ -31,6 +31,22 @@ const std::vector<std::string>& LayerRules::BundleFolders() {
     return folders;
 }
 
+const std::vector<std::string>& LayerRules::ShellFolders() {
+    // The shared events and the ports first; the screens' base before the render helpers that
+    // watch it; the start-up before the settings screens, which use its focus control and links.
+    static const std::vector<std::string> folders = {"events", "ads",    "audio",  "tween",
+                                                     "ui",     "render", "launch", "settings"};
+    return folders;
+}
+
+const std::vector<std::string>& LayerRules::ServicesFolders() {
+    // The backend (sign-up, crash reports, remote configuration) first; the analytics report
+    // through it; the ad policy logs through both; the notifications stand alone; the start-up's
+    // ports stand on all of them.
+    static const std::vector<std::string> folders = {"backend", "analytics", "ads", "notify", "startup"};
+    return folders;
+}
+
 const std::vector<std::string>& LayerRules::MetaFolders() {
     // The themes and the gold box with the win popup stand on the player's assets and the islands;
     // the puzzle's link on all of them; the shop and the home screen on the link.
@@ -52,9 +68,15 @@ std::vector<LayerRule> MakeOrder() {
     rules.push_back({"tools/", {"engine/", "sdk/", "game/", "tools/"}});
     AddFolders(rules, {"engine/", "sdk/"}, "game/framework/", LayerRules::FrameworkFolders());
     AddFolders(rules, {"engine/", "sdk/", "game/framework/"}, "game/assetbundles/", LayerRules::BundleFolders());
+    AddFolders(rules, {"engine/", "sdk/", "game/framework/", "game/assetbundles/"}, "game/shell/",
+               LayerRules::ShellFolders());
     AddFolders(rules,
                {"engine/", "sdk/", "game/framework/", "game/assetbundles/", "game/shell/", "game/coreplay/"},
                "game/meta/", LayerRules::MetaFolders());
+    AddFolders(rules,
+               {"engine/", "sdk/", "game/framework/", "game/assetbundles/", "game/shell/", "game/coreplay/",
+                "game/meta/"},
+               "game/services/", LayerRules::ServicesFolders());
     return rules;
 }
 

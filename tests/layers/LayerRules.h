@@ -26,7 +26,9 @@ public:
     // The folders of the modules whose folders stand in an order of their own, lowest first.
     static const std::vector<std::string>& FrameworkFolders();
     static const std::vector<std::string>& BundleFolders();
+    static const std::vector<std::string>& ShellFolders();
     static const std::vector<std::string>& MetaFolders();
+    static const std::vector<std::string>& ServicesFolders();
 
     explicit LayerRules(std::vector<LayerRule> rules) : rules_(std::move(rules)) {}
 

@@ -68,6 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"game/meta/home/HomeView.cpp", "game/meta/shop/ShopMgr.h", true},
         IncludeCase{"game/meta/shop/ShopMgr.cpp", "game/meta/home/HomeView.h", false},
         IncludeCase{"game/meta/link/PlayerAssetCoreplayLink.cpp", "game/meta/shop/ShopMgr.h", false},
+        // Inside the shell: the screens' base never reaches the start-up or the settings screens,
+        // the start-up never the settings; a module's root (its type registration) sees it all.
+        IncludeCase{"game/shell/launch/WelcomePop.cpp", "game/shell/launch/ServerLinks.h", true},
+        IncludeCase{"game/shell/settings/RateMgr.cpp", "game/shell/launch/AppFocusCtrl.h", true},
+        IncludeCase{"game/shell/render/CurrentScreen.cpp", "game/shell/ui/UIManager.h", true},
+        IncludeCase{"game/shell/ui/UIManager.cpp", "game/shell/launch/LoadingMasks.h", false},
+        IncludeCase{"game/shell/ui/UIManager.cpp", "game/shell/settings/SettingPop.h", false},
+        IncludeCase{"game/shell/launch/GameLauncher.cpp", "game/shell/settings/SettingMgr.h", false},
+        IncludeCase{"game/shell/ui/UIBase.cpp", "game/shell/render/CurrentScreen.h", false},
+        IncludeCase{"game/shell/ShellComponentTypes.cpp", "game/shell/settings/SettingPop.h", true},
+        IncludeCase{"game/shell/ui/UIManager_test.cpp", "game/shell/settings/SettingPop.h", true},
+        // Inside the services: the backend never reaches the analytics, the analytics never the
+        // ad policy, nothing the start-up's ports.
+        IncludeCase{"game/services/analytics/GameAnalytics.cpp", "game/services/backend/CrashReporter.h", true},
+        IncludeCase{"game/services/backend/RegistHelper.cpp", "game/services/analytics/GameAnalytics.h", false},
+        IncludeCase{"game/services/analytics/EventSender.cpp", "game/services/ads/ADManager.h", false},
+        IncludeCase{"game/services/ads/ADManager.cpp", "game/services/startup/ServicesPorts.h", false},
+        IncludeCase{"game/services/startup/ServicesPorts.cpp", "game/services/ads/ADManager.h", true},
         // The services stand on the meta game and below; nothing below reaches them, and they
         // never reach the application.
         IncludeCase{"game/services/ads/ADManager.cpp", "game/meta/assets/PlayerAssetMgr.h", true},

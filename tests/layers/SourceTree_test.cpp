@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -69,7 +70,9 @@ TEST(SourceTree, EveryFolderOfAnOrderedModuleHasItsPlace) {
     const std::vector<std::pair<std::string, const std::vector<std::string>*>> modules = {
         {"game/framework", &LayerRules::FrameworkFolders()},
         {"game/assetbundles", &LayerRules::BundleFolders()},
-        {"game/meta", &LayerRules::MetaFolders()}};
+        {"game/shell", &LayerRules::ShellFolders()},
+        {"game/meta", &LayerRules::MetaFolders()},
+        {"game/services", &LayerRules::ServicesFolders()}};
     for (const auto& [module, order] : modules) {
         for (const auto& entry : fs::directory_iterator(kRoot / module)) {
             const std::string folder = entry.path().filename().string();
@@ -96,6 +99,26 @@ TEST(SourceTree, ProductCodeCarriesNoTestHooks) {
             ADD_FAILURE() << source << " carries the test hook " << (*it)[0].str();
     }
     EXPECT_GT(checked, 0u);
+}
+
+// A lower module calls upward only through a port of its own layer, and the game binds every port
+// in one place: the start-up's wiring diagram.
+TEST(SourceTree, OnlyTheWiringBindsAPort) {
+    const std::string wiring = "app/core/GameWiring.cpp";
+    const std::regex bind(R"(Seam<\s*(?:game::)?\w+Port\s*>::Replace)");
+    size_t binds = 0;
+    for (const fs::path& file : Files({"engine", "sdk", "game", "app"}, std::regex(R"(.*\.(h|hpp|cpp))"))) {
+        const std::string source = Relative(file);
+        if (LayerRules::IsTestCode(source)) continue;
+        const std::string text = Read(file);
+        const auto found = std::distance(std::sregex_iterator(text.begin(), text.end(), bind), std::sregex_iterator());
+        if (source == wiring) {
+            binds = static_cast<size_t>(found);
+        } else if (found != 0) {
+            ADD_FAILURE() << source << " binds a port; ports are bound only in " << wiring;
+        }
+    }
+    EXPECT_GT(binds, 0u) << wiring << " binds no port";
 }
 
 // The JSON library is the build's heaviest header: product headers carry only its declarations

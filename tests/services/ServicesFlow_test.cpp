@@ -15,6 +15,7 @@
 #include "engine/net/NetworkThread.h"
 #include "engine/render/Camera.h"
 #include "engine/system/NetworkReachability.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/ui/GamePanel.h"
 #include "game/coreplay/view/ContainerHandler.h"
@@ -22,7 +23,7 @@
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"
-#include "game/services/startup/ServicesStartup.h"
+#include "game/services/startup/ServicesPorts.h"
 #include "game/services/testing/LoopbackBackend.h"
 #include "game/shell/launch/WelcomePop.h"
 #include "game/shell/ui/UIManager.h"
@@ -65,7 +66,7 @@ protected:
     // The game with the services themselves in place of the recording ones.
     void StartWithServices() {
         Start();
-        ServicesStartup::InstallLinks();
+        testsupport::BindFake<ServicesPort, ShellServices>();
     }
     // Frames until the backend has n requests at the path and no transfer is under way.
     bool FramesUntilReceived(const std::string& path, size_t n) {

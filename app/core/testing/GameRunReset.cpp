@@ -10,7 +10,7 @@
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/GameLauncher.h"
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/launch/ServerLinks.h"
 #include "sdk/android/AndroidPluginUtil.h"
 #include "sdk/browser/Browser.h"
 #include "sdk/notify/NotificationService.h"

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/WelcomePop.h"
@@ -22,7 +23,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 void NewProcess() {
     ForgetGameRun();
-    game::ServicesLink::Install(nullptr);
+    engine::Seam<game::ServicesPort>::Reset();
     engine::Seam<engine::Input::State>::Reset();
     sdk::Browser::SetConfig({.launch = false});
 }
@@ -54,8 +55,7 @@ void GameTest::Start() {
     o.dataDir = (dir_ / "data").string();
     app_ = std::make_unique<game::GameApp>(std::move(o));
     ASSERT_TRUE(app_->Start()) << app_->error();
-    services_ = std::make_shared<RecordingServices>();
-    game::ServicesLink::Install(services_);
+    services_ = &BindFake<game::ServicesPort, RecordingServices>();
 }
 
 void GameTest::Quit() {

@@ -62,7 +62,7 @@ protected:
     engine::DateTime now_ = engine::DateTime(2026, 12, 30, 10, 0, 0);
     std::unique_ptr<game::GameApp> app_;
     // What the game asked of the services since the last Start.
-    std::shared_ptr<RecordingServices> services_;
+    RecordingServices* services_ = nullptr;
     // The launcher's step after each frame.
     std::vector<game::LaunchState> steps_;
 };

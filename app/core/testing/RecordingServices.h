@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/GameLauncher.h"
-#include "game/shell/services/ServicesLink.h"
 
 namespace testsupport {
 
-class RecordingServices : public game::ServicesLink {
+class RecordingServices : public game::ServicesPort {
 public:
     std::vector<std::string> calls;
     // The launcher's step at each call, in the order of `calls`.
@@ -39,7 +39,7 @@ public:
     void InitRemoteConfig() override { Note("InitRemoteConfig"); }
     void ShowGDPRDialog() override {
         Note("ShowGDPRDialog");
-        ServicesLink::ShowGDPRDialog();
+        ServicesPort::ShowGDPRDialog();
     }
 
 private:

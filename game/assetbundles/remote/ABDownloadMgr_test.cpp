@@ -187,6 +187,29 @@ TEST(ABDownloadMgrLimit, TwentyFiveRequestsNeverOpenMoreThanTenTransfers) {
     EXPECT_EQ(ABDownloadTask::loadingCount(), 0);
 }
 
+TEST(ABDownloadMgrLimit, AWaitingRequestStartsAsSoonAsASlotFreesWithoutWaitingForAFrame) {
+    RemoteTestEnv t(11);
+    ASSERT_TRUE(t.inited());
+    t.server().Hold();
+    std::vector<Calls> calls(11);
+    for (int i = 0; i < 10; ++i)
+        Request({RemoteTestEnv::Key(i)}, calls[static_cast<size_t>(i)]);
+    ASSERT_TRUE(t.StepUntil([&] { return t.server().open() == 10; }));
+    Request({RemoteTestEnv::Key(10)}, calls[10]);
+    ASSERT_TRUE(t.StepUntil([] { return ABDownloadTask::waitingCount() == 1; }));
+    // No frame runs from here: neither the waiting loop nor the frame that reports an outcome can
+    // start the eleventh; only the slot freed by an ended transfer can.
+    t.server().Release();
+    EXPECT_TRUE(t.server().WaitForBundleRequests(11, std::chrono::seconds(20)));
+    ASSERT_TRUE(t.StepUntil([&] {
+        return std::all_of(calls.begin(), calls.end(), [](const Calls& c) { return c.Ended(); });
+    }));
+    for (const Calls& c : calls)
+        EXPECT_EQ(c.completed, 1);
+    EXPECT_LE(t.server().maxOpen(), 10);
+    EXPECT_EQ(ABDownloadTask::loadingCount(), 0);
+}
+
 TEST(ABDownloadMgrLimit, GroupLargerThanTheLimitStillCompletes) {
     RemoteTestEnv t(12);
     ASSERT_TRUE(t.inited());

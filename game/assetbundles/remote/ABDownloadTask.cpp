@@ -148,12 +148,35 @@ void ABDownloadTask::QueueFetch() {
 void ABDownloadTask::CheckWaitingLoop() {
     State& shared = Class();
     std::lock_guard lock(shared.lock);
+    StartWaitingTasks(shared);
+}
+
+void ABDownloadTask::StartWaitingTasks(State& shared) {
     while (shared.loadingCount < MAX_SIMULTANEOUS_DOWNLOADING_COUNT_I && !shared.waiting.empty()) {
         std::shared_ptr<ABDownloadTask> task = std::move(shared.waiting.back());
         shared.waiting.pop_back();
         task->inWaiting_ = false;
         task->QueueFetch();
     }
+}
+
+void ABDownloadTask::Wake() {
+    {
+        std::lock_guard lock(wakeMutex_);
+        ++wakes_;
+    }
+    woken_.notify_all();
+}
+
+void ABDownloadTask::GiveBackSlots(uint32_t run) {
+    State& shared = Class();
+    std::lock_guard lock(shared.lock);
+    std::lock_guard mine(mutex_);
+    // A stopped run has given its slots back already.
+    if (!isLoading_ || run_ != run || claimed_ == 0) return;
+    shared.loadingCount -= claimed_;
+    claimed_ = 0;
+    StartWaitingTasks(shared);
 }
 
 bool ABDownloadTask::CachedFileMatches(const ABDownloadInfo& info) const {
@@ -200,6 +223,7 @@ void ABDownloadTask::FetchPhase(uint32_t run) {
         const int32_t keep = std::min(claimed_, static_cast<int32_t>(toFetch.size()));
         shared.loadingCount -= claimed_ - keep;
         claimed_ = keep;
+        StartWaitingTasks(shared);
     }
     if (toFetch.empty()) {
         EndFetch(run, true);
@@ -215,11 +239,22 @@ void ABDownloadTask::FetchPhase(uint32_t run) {
         }
     }
 
-    const auto start = std::chrono::steady_clock::now();
-    const auto limit = std::chrono::duration<float>(OUT_TIME_INTERVAL_F);
+    WaitForTransfers(run, files, toFetch, next);
+    GiveBackSlots(run);
+}
+
+void ABDownloadTask::WaitForTransfers(uint32_t run, int32_t files, const std::vector<size_t>& toFetch, size_t next) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<float>(OUT_TIME_INTERVAL_F));
     std::unique_lock mine(mutex_);
     while (isLoading_ && run_ == run) {
-        if (std::chrono::steady_clock::now() - start > limit) {
+        uint64_t seen = 0;
+        {
+            std::lock_guard wake(wakeMutex_);
+            seen = wakes_;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
             isSuccess_ = false;
             isDone_ = true;
             return;
@@ -250,7 +285,13 @@ void ABDownloadTask::FetchPhase(uint32_t run) {
         for (; running < claimed_ && next < toFetch.size(); ++running) {
             if (!StartRequest(downloadInfos_[toFetch[next++]])) return;
         }
-        stopped_.wait_for(mine, std::chrono::milliseconds(100));
+        // Asleep until a transfer ends or the task stops: the downloaders wake it when done.
+        mine.unlock();
+        {
+            std::unique_lock wake(wakeMutex_);
+            woken_.wait_until(wake, deadline, [&] { return wakes_ != seen; });
+        }
+        mine.lock();
     }
 }
 
@@ -262,6 +303,9 @@ bool ABDownloadTask::StartRequest(const ABDownloadInfo& info) {
         return false;
     }
     auto downloader = FileDownloader::Get(info.HttpUrl, info.CachePath, owner_.localFolder);
+    downloader->SetEndedHandler([task = weak_from_this()] {
+        if (auto self = task.lock()) self->Wake();
+    });
     downloader->StartRequest();
     requesters.push_back(std::move(downloader));
     return true;
@@ -424,10 +468,11 @@ void ABDownloadTask::StopDownload() {
             std::erase(shared.waiting, shared_from_this());
             inWaiting_ = false;
         }
+        StartWaitingTasks(shared);
         loadedTimer_ = 0;
         stopping.swap(requesters);
     }
-    stopped_.notify_all();
+    Wake();
     for (const auto& downloader : stopping)
         downloader->StopRequest();
 }

@@ -92,10 +92,15 @@ public:
 private:
     static State& Class();
     static void CheckWaitingLoop();
+    // Starts waiting tasks while slots are free; the caller holds the class-wide lock.
+    static void StartWaitingTasks(State& shared);
 
     void Initialize(const std::vector<ABDownloadInfo>& infos);
     void QueueFetch();
     void FetchPhase(uint32_t run);
+    // Follows the run's transfers, starting the rest of a large group as its slots free, until all
+    // have ended, one fails, the task stops or the time limit passes.
+    void WaitForTransfers(uint32_t run, int32_t files, const std::vector<size_t>& toFetch, size_t next);
     // The cache check of one file: true when the cached copy has the list's checksum.
     bool CachedFileMatches(const ABDownloadInfo& info) const;
     // Ends the fetch phase of the run with its outcome (the outcome is written before IsDone).
@@ -103,6 +108,11 @@ private:
     // Starts the downloader of a file (under the task's lock); false, ending the phase in failure,
     // when its address is refused.
     bool StartRequest(const ABDownloadInfo& info);
+    // Gives the run's slots back as soon as its transfers have ended, so a waiting task need not
+    // wait for the frame that reports the outcome.
+    void GiveBackSlots(uint32_t run);
+    // Wakes the fetch phase: a transfer ended or the task stopped.
+    void Wake();
     void FrameLogic();
     void OnRequestSuccess();
     void OnAbReleaseFromMemory(std::string key);
@@ -133,7 +143,10 @@ private:
 
     // The fetch phase's state, shared by the worker and the main thread.
     mutable std::mutex mutex_;
-    std::condition_variable stopped_;
+    // The fetch phase sleeps on this until a transfer ends, the task stops or time runs out.
+    std::mutex wakeMutex_;
+    std::condition_variable woken_;
+    uint64_t wakes_ = 0;
     std::vector<std::shared_ptr<FileDownloader>> requesters;
     // Which run of the task a worker belongs to: a worker of an older run touches nothing.
     std::atomic<uint32_t> run_{0};

@@ -110,6 +110,11 @@ public:
     int open() const { return open_; }
     int maxOpen() const { return maxOpen_; }
     int bundleRequests() const { return bundleRequests_; }
+    // Waits, without stepping any frame, until `count` bundle requests have arrived; false at the limit.
+    bool WaitForBundleRequests(int count, std::chrono::milliseconds limit) {
+        std::unique_lock lock(mutex_);
+        return wake_.wait_for(lock, limit, [this, count] { return bundleRequests_ >= count; });
+    }
     int Requests(const std::string& downloadKey) const {
         std::lock_guard lock(mutex_);
         auto it = requests_.find(downloadKey);
@@ -132,7 +137,11 @@ public:
 private:
     void ServeBundle(const httplib::Request& req, httplib::Response& res) {
         const std::string downloadKey = req.matches[req.matches.size() - 1];
-        ++bundleRequests_;
+        {
+            std::lock_guard counted(mutex_);
+            ++bundleRequests_;
+        }
+        wake_.notify_all();
         const int now = ++open_;
         for (int seen = maxOpen_; now > seen && !maxOpen_.compare_exchange_weak(seen, now);) {
         }

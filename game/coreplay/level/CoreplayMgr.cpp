@@ -1,26 +1,16 @@
 #include "game/coreplay/level/CoreplayMgr.h"
 
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/shell/events/GameEventHub.h"
-#include "game/shell/events/LevelProgressLink.h"
 #include "game/shell/settings/RateMgr.h"
 
 namespace game {
-namespace {
 
-// The shell's view of the played levels, read from the controller while it lives.
-class CoreplayLevelLink : public LevelProgressLink {
-public:
-    int32_t PlayedLevelCount() override {
-        return CoreplayMgr::HasInstance() && CoreplayMgr::Instance().gameData
-                   ? CoreplayMgr::Instance().PlayedLevelCount()
-                   : 0;
-    }
-};
-
-} // namespace
+int32_t CoreplayLevelProgress::PlayedLevelCount() {
+    return CoreplayMgr::HasInstance() && CoreplayMgr::Instance().gameData ? CoreplayMgr::Instance().PlayedLevelCount()
+                                                                          : 0;
+}
 
 CoreplayMgr::CoreplayMgr() : gameData(BaseSaveCtrl::Create<GameDataCtrl>()) {}
 
@@ -38,7 +28,6 @@ bool CoreplayMgr::CheckShowSpecialLevel() const {
 }
 
 void CoreplayMgr::Initialize() {
-    LevelProgressLink::Install(std::make_shared<CoreplayLevelLink>());
     gameData->Initialize();
 }
 
@@ -59,7 +48,7 @@ void CoreplayMgr::RestartGame() {
 
 void CoreplayMgr::LeaveSpecialLevel() {
     gameData->ClearSpecialQuitTime();
-    LevelAnalyticsLink::Current().LogLevelEndEvent(*gameData, "Leave");
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelEndEvent(*gameData, "Leave");
 }
 
 bool CoreplayMgr::ExcuteUndo() {
@@ -92,7 +81,7 @@ void CoreplayMgr::OnGameTimePause() {
 void CoreplayMgr::OnDataWin() {
     gameData->OnGameWin();
     AddPlayerAsset();
-    CoreplayMetaLink& meta = CoreplayMetaLink::Current();
+    CoreplayMetaPort& meta = engine::Seam<CoreplayMetaPort>::Get();
     meta.AddGoldProgress();
     RateMgr::Instance().CheckUpdateRateData();
     meta.UpdateThemeProgressUIData();
@@ -105,7 +94,7 @@ void CoreplayMgr::OnDataWin() {
 }
 
 void CoreplayMgr::AddPlayerAsset() {
-    CoreplayMetaLink& meta = CoreplayMetaLink::Current();
+    CoreplayMetaPort& meta = engine::Seam<CoreplayMetaPort>::Get();
     meta.AddAsset(AssetType::BuildingCoin, GetCurrentLevelNuts());
     meta.CheckAddGoldAsset();
     GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::BuildingCoin);

@@ -13,6 +13,7 @@
 #include "game/coreplay/model/LevelKind.h"
 #include "game/framework/core/Singleton.h"
 #include "game/framework/util/ReadOnlyList.h"
+#include "game/shell/events/ShellPorts.h"
 
 namespace game {
 
@@ -58,6 +59,12 @@ private:
     CoreplayMgr();
 
     void AddPlayerAsset();
+};
+
+// The shell's view of the played levels, read from the controller while it lives.
+class CoreplayLevelProgress final : public LevelProgressPort {
+public:
+    int32_t PlayedLevelCount() override;
 };
 
 } // namespace game

@@ -7,8 +7,9 @@
 #include "engine/core/Player.h"
 #include "engine/core/Seam.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/framework/core/AppEventHub.h"
@@ -24,7 +25,7 @@ namespace {
 using Log = std::vector<std::string>;
 
 // Writes every hand-on of the win into the shared log, with the played count it sees.
-class RecordingMetaLink : public CoreplayMetaLink {
+class RecordingMetaLink : public CoreplayMetaPort {
 public:
     explicit RecordingMetaLink(Log& log) : log_(log) {}
     void AddAsset(AssetType InType, int32_t InCount) override {
@@ -56,7 +57,7 @@ protected:
         testsupport::Forget<CoreplayMgr>();
         mgr().gameData->levelModel.SetTextLoader(testsupport::ShippedLevelText);
         mgr().Initialize();
-        CoreplayMetaLink::Install(std::make_shared<RecordingMetaLink>(log));
+        testsupport::BindFake<CoreplayMetaPort, RecordingMetaLink>(log);
         for (int32_t e = 0; e < static_cast<int32_t>(CoreplayEvent::Max); ++e) {
             const auto event = static_cast<CoreplayEvent>(e);
             CoreplayEventHub::Instance().Register(event, engine::Action<>([this, event] {
@@ -70,7 +71,7 @@ protected:
                                           }));
     }
     ~CoreplayMgrTest() override {
-        CoreplayMetaLink::Install(nullptr);
+        engine::Seam<CoreplayMetaPort>::Reset();
         testsupport::Forget<CoreplayMgr>();
         CoreplayEventHub::Reset();
         engine::Seam<GameEventHub::State>::Reset();

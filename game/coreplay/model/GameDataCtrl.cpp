@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelTextUtil.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/util/SaturatingInt.h"
@@ -227,7 +227,7 @@ bool GameDataCtrl::LoadLevel(LevelKind kind) {
 
 void GameDataCtrl::StartNewGame(LevelKind InLevelKind, const std::string& InEntryType) {
     if (!specialQuitTime.empty()) {
-        LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Quit");
+        engine::Seam<LevelAnalyticsPort>::Get().LogLevelEndEvent(*this, "Quit");
         ClearSpecialQuitTime();
     }
     curLevelKind = InLevelKind;
@@ -239,7 +239,7 @@ void GameDataCtrl::StartNewGame(LevelKind InLevelKind, const std::string& InEntr
         return;
     }
     InitGame(0);
-    LevelAnalyticsLink::Current().LogLevelStartEvent(*this, InEntryType);
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelStartEvent(*this, InEntryType);
 }
 
 void GameDataCtrl::RestartGame() {
@@ -249,16 +249,16 @@ void GameDataCtrl::RestartGame() {
     InitGame(e);
     if (actRecord.empty()) return;
     AddGameDuration();
-    LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Restart");
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelEndEvent(*this, "Restart");
     curLevelAttemptCount = SaturatingAdd(curLevelAttemptCount, 1);
     ResetGameLogData();
     if (e > 0) AppendBothRecords("starttube_" + std::to_string(e));
-    LevelAnalyticsLink::Current().LogLevelStartEvent(*this, "Restart");
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelStartEvent(*this, "Restart");
 }
 
 void GameDataCtrl::CheatStartNewGame(LevelKind InLevelKind, int32_t InLevelIndex) {
     AddGameDuration();
-    LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Cheat");
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelEndEvent(*this, "Cheat");
     curLevelKind = InLevelKind;
     curLevelAttemptCount = 1;
     ResetGameLogData();
@@ -269,7 +269,7 @@ void GameDataCtrl::CheatStartNewGame(LevelKind InLevelKind, int32_t InLevelIndex
         return;
     }
     InitGame(0);
-    LevelAnalyticsLink::Current().LogLevelStartEvent(*this, "Cheat");
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelStartEvent(*this, "Cheat");
 }
 
 void GameDataCtrl::InitGame(int32_t extraCapacity) {
@@ -383,7 +383,7 @@ bool GameDataCtrl::CheckWin() const {
 
 void GameDataCtrl::OnGameWin() {
     AddGameDuration();
-    LevelAnalyticsLink::Current().LogLevelEndEvent(*this, "Win");
+    engine::Seam<LevelAnalyticsPort>::Get().LogLevelEndEvent(*this, "Win");
     if (curLevelKind == LevelKind::MainLevel) playedLevelCount = std::min(SaturatingAdd(playedLevelCount, 1), kMaxPlayedLevelCount);
     playingLevelInfo.clear();
     IsNeedSave = true;

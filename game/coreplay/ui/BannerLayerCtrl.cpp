@@ -1,7 +1,7 @@
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -26,7 +26,7 @@ void BannerLayerCtrl::UnRegisterAction() {
 }
 
 void BannerLayerCtrl::CheckShowBannerLayer() {
-    AdPolicyLink& ads = AdPolicyLink::Current();
+    AdPolicyPort& ads = engine::Seam<AdPolicyPort>::Get();
     const bool shown = ads.CheckCanShowBAD();
     gameObject()->SetActive(shown);
     float height = 0.0f;

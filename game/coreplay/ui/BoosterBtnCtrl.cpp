@@ -1,7 +1,7 @@
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
@@ -9,7 +9,7 @@
 namespace game {
 
 int32_t BoosterBtnCtrl::Count() const {
-    return CoreplayMetaLink::Current().GetAssetCount(Asset());
+    return engine::Seam<CoreplayMetaPort>::Get().GetAssetCount(Asset());
 }
 
 void BoosterBtnCtrl::RefreshUI() {
@@ -46,7 +46,7 @@ bool BoosterBtnCtrl::UseOne(const std::string& errorText) {
         LogUtil::LogError(errorText, LogModule::Coreplay);
         return false;
     }
-    CoreplayMetaLink::Current().UseAsset(Asset(), 1);
+    engine::Seam<CoreplayMetaPort>::Get().UseAsset(Asset(), 1);
     RefreshUI();
     return true;
 }

@@ -11,7 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/model/BoosterConst.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
@@ -22,8 +22,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/shell/ads/ADPlacement.h"
 #include "game/shell/ads/AdDealHook.h"
-#include "game/shell/ads/AdPolicyLink.h"
-#include "game/shell/services/NotificationLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/CameraRenderMgr.h"
@@ -310,21 +309,21 @@ void GamePanel::RestartGame() {
 
 void GamePanel::TryShowBanner() {
     AdDealHook::BeginDeal.Invoke();
-    AdPolicyLink::Current().TryShowBanner();
+    engine::Seam<AdPolicyPort>::Get().TryShowBanner();
 }
 
 void GamePanel::OnClickRestart() {
     Mgr().RestartGame();
     CheckShowDeadTip();
     CancelFlyEffect();
-    AdPolicyLink::Current().ShowInterstitial(ADPlacement::IAD_NUT_RESTART, {});
+    engine::Seam<AdPolicyPort>::Get().ShowInterstitial(ADPlacement::IAD_NUT_RESTART, {});
 }
 
 void GamePanel::OnClickUndo() {
     if (!m_UndoBtnCtrl) return;
     if (!m_UndoBtnCtrl->HasUndo()) {
-        AdPolicyLink::Current().ShowVideoOnlyReward(ADPlacement::VAD_UNDO_FIVE, engine::Action<>([] {
-                                                        CoreplayMetaLink::Current().AddAsset(
+        engine::Seam<AdPolicyPort>::Get().ShowVideoOnlyReward(ADPlacement::VAD_UNDO_FIVE, engine::Action<>([] {
+                                                        engine::Seam<CoreplayMetaPort>::Get().AddAsset(
                                                             AssetType::Undo, BoosterConst::UNDO_AD_REWARD_COUNT);
                                                         GameEventHub::Instance().Trigger(GameEvent::UndoADRewarded);
                                                     }));
@@ -344,9 +343,9 @@ void GamePanel::OnClickAddContainer() {
     if (!m_AddConstainerBtnCtrl->HasAddContainer()) {
         rewardLevelIndex_ = Mgr().CurLevelIndex();
         const int32_t level = rewardLevelIndex_;
-        AdPolicyLink::Current().ShowVideoOnlyReward(
+        engine::Seam<AdPolicyPort>::Get().ShowVideoOnlyReward(
             ADPlacement::VAD_SCREW_ONE, engine::Action<>([level] {
-                CoreplayMetaLink::Current().AddAsset(AssetType::ExtraContainer,
+                engine::Seam<CoreplayMetaPort>::Get().AddAsset(AssetType::ExtraContainer,
                                                      BoosterConst::EXTRA_CONTAINER_AD_REWARD_COUNT);
                 GameEventHub::Instance().Trigger(GameEvent::ExtraContainerADRewarded, level);
             }));
@@ -498,7 +497,7 @@ void GamePanel::ThemeHitPlay() {
 }
 
 void GamePanel::UpdateGameBg() {
-    const std::string address = CoreplayMetaLink::Current().GetUsingThemeBgAddress();
+    const std::string address = engine::Seam<CoreplayMetaPort>::Get().GetUsingThemeBgAddress();
     if (address.empty() || address == curThemeBgKey) return;
     const auto load = [&address](const char* InName) -> std::shared_ptr<engine::Sprite> {
         const std::shared_ptr<engine::Texture2D> texture =
@@ -535,7 +534,7 @@ void GamePanel::OnGameWin() {
     rate.GetRatePopType(type, step);
     if (type == RateShowType::None) {
         // The notification prompt opens the win popup itself when it is done.
-        if (NotificationLink::Current().CanShowNotificationPop())
+        if (engine::Seam<NotificationPort>::Get().CanShowNotificationPop())
             UIManager::Instance()->Open(UIView::NotificationPop, UIView::None, {}, true);
         else
             ShowWinPop();
@@ -604,7 +603,7 @@ void GamePanel::UIDisabled() {
         hasAddTouchMask = false;
     }
     if (m_GameView) m_GameView->ReleaseContainers();
-    AdPolicyLink::Current().HideBanner();
+    engine::Seam<AdPolicyPort>::Get().HideBanner();
     UnRegisterHandlers();
     EndGuideAction();
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/testing/BindFake.h"
 #include "game/framework/testing/Forget.h"
 #include "engine/core/Seam.h"
 #include "engine/core/GameObject.h"
@@ -14,14 +15,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIObjects.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 #include "game/coreplay/ui/GamePanel.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/SaveLoadMgr.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
 
@@ -29,7 +30,7 @@ namespace game {
 namespace {
 
 // The player's counts as the meta game keeps them.
-class CountingLink : public CoreplayMetaLink {
+class CountingLink : public CoreplayMetaPort {
 public:
     std::map<AssetType, int32_t> counts{{AssetType::Undo, 0}, {AssetType::ExtraContainer, 0}};
     int32_t GetAssetCount(AssetType InType) override { return counts[InType]; }
@@ -42,7 +43,7 @@ public:
 };
 
 // An ad policy whose adverts are always ready: it records each request, and a video rewards at once.
-class ReadyAds : public AdPolicyLink {
+class ReadyAds : public AdPolicyPort {
 public:
     std::vector<std::string> asked;
     bool bannersAllowed = true;
@@ -67,15 +68,14 @@ protected:
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
         testsupport::Forget<CoreplayMgr>();
-        link_ = std::make_shared<CountingLink>();
-        CoreplayMetaLink::Install(link_);
+        link_ = &testsupport::BindFake<CoreplayMetaPort, CountingLink>();
         panel_ = engine::GameObject::Create("GamePanel")->AddComponent<GamePanel>();
         engine::GameObject* count = engine::UIObjects::Create("Count", panel_->gameObject()->transform());
         text_ = count->AddComponent<engine::Text>();
         panel_->m_BuildingCoinText = text_;
     }
     ~GamePanelTest() override {
-        CoreplayMetaLink::Install(nullptr);
+        engine::Seam<CoreplayMetaPort>::Reset();
         testsupport::Forget<CoreplayMgr>();
         player_.reset();
         CoreplayEventHub::Reset();
@@ -102,7 +102,7 @@ protected:
 
     engine::PrefsTestFolder folder_;
     std::unique_ptr<engine::Player> player_;
-    std::shared_ptr<CountingLink> link_;
+    CountingLink* link_ = nullptr;
     GamePanel* panel_ = nullptr;
     engine::Text* text_ = nullptr;
 };
@@ -241,8 +241,7 @@ TEST_F(GamePanelTest, ExtraBoltVideoRewardIsUsedOnlyOnItsLevelStillInProgress) {
 // Without an extra bolt that can still grow (levels 1 and 2 have none; this one is at its largest)
 // the add-bolt button does nothing at all: no video, nothing spent, not even the dead-lock refresh.
 TEST_F(GamePanelTest, AddBoltDoesNothingWhileTheExtraBoltCannotGrow) {
-    ReadyAds ads;
-    AdPolicyLink::Install(&ads);
+    ReadyAds& ads = testsupport::BindFake<AdPolicyPort, ReadyAds>();
     auto* add = engine::GameObject::Create("Add")->AddComponent<AddContainerBtnCtrl>();
     add->m_Effect = engine::GameObject::Create("Effect");
     panel_->m_AddConstainerBtnCtrl = add;
@@ -271,7 +270,7 @@ TEST_F(GamePanelTest, AddBoltDoesNothingWhileTheExtraBoltCannotGrow) {
             EXPECT_TRUE(add->m_Effect->activeSelf());
         }
     }
-    AdPolicyLink::Install(nullptr);
+    engine::Seam<AdPolicyPort>::Reset();
 }
 
 TEST_F(GamePanelTest, UndoWithoutARecordSpendsNothing) {
@@ -289,8 +288,7 @@ TEST_F(GamePanelTest, UndoWithoutARecordSpendsNothing) {
 }
 
 TEST_F(GamePanelTest, VideosAtNoneGrantTheirBoostersAndRestartAsksForItsInterstitial) {
-    ReadyAds ads;
-    AdPolicyLink::Install(&ads);
+    ReadyAds& ads = testsupport::BindFake<AdPolicyPort, ReadyAds>();
     Play("2-2-2|false|1_2,2_1,|false", 4);
     auto* undo = engine::GameObject::Create("Undo")->AddComponent<UndoBtnCtrl>();
     auto* add = engine::GameObject::Create("Add")->AddComponent<AddContainerBtnCtrl>();
@@ -316,12 +314,11 @@ TEST_F(GamePanelTest, VideosAtNoneGrantTheirBoostersAndRestartAsksForItsIntersti
 
     panel_->OnClickRestart();
     EXPECT_EQ(ads.asked, (std::vector<std::string>{"VUF", "VSO", "INR"}));
-    AdPolicyLink::Install(nullptr);
+    engine::Seam<AdPolicyPort>::Reset();
 }
 
 TEST_F(GamePanelTest, TheBannerStripKeepsTheBannersHeightAndEightMoreOnlyWhileBannersMayShow) {
-    ReadyAds ads;
-    AdPolicyLink::Install(&ads);
+    ReadyAds& ads = testsupport::BindFake<AdPolicyPort, ReadyAds>();
     engine::GameObject* strip = engine::UIObjects::Create("Banner", panel_->gameObject()->transform());
     auto* banner = strip->AddComponent<BannerLayerCtrl>();
     banner->m_BannerLayerRectTrans = static_cast<engine::RectTransform*>(strip->transform());
@@ -340,7 +337,7 @@ TEST_F(GamePanelTest, TheBannerStripKeepsTheBannersHeightAndEightMoreOnlyWhileBa
     EXPECT_FALSE(strip->activeSelf());
     EXPECT_FLOAT_EQ(content->offsetMin().y, 0.0f);
     banner->UnRegisterAction();
-    AdPolicyLink::Install(nullptr);
+    engine::Seam<AdPolicyPort>::Reset();
 }
 
 } // namespace

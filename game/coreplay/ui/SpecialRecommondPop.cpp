@@ -2,7 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/coreplay/level/CoreplayMgr.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -23,14 +23,14 @@ void SpecialRecommondPop::OnPlayBtnClicked() {
     UIManager::Instance()->Close(this);
     CoreplayMgr& coreplay = CoreplayMgr::Instance();
     coreplay.StartNewSpecialGame();
-    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "play");
+    engine::Seam<LevelAnalyticsPort>::Get().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "play");
 }
 
 void SpecialRecommondPop::OnSkipBtnClicked() {
     UIManager::Instance()->Close(this);
     CoreplayMgr& coreplay = CoreplayMgr::Instance();
     coreplay.StartNewMainGame("Other_Main");
-    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "skip");
+    engine::Seam<LevelAnalyticsPort>::Get().LogSpecialRecommendPopShow(coreplay.CurLevelIndex(), "skip");
 }
 
 void SpecialRecommondPop::RegisterType() {

@@ -55,6 +55,7 @@ std::shared_ptr<FileDownloader> FileDownloader::Get(const std::string& url, cons
     d->error_.clear();
     d->localFolder_ = localFolder;
     d->returnWhenEnded_ = false;
+    d->ended_ = nullptr;
     return d;
 }
 
@@ -101,27 +102,38 @@ void FileDownloader::OnCompleted(bool cancelled, const std::string& error) {
                                 Url, downloadSize.load(), error);
     }
     bool giveBack = false;
+    std::function<void()> ended;
     {
         std::lock_guard lock(mutex_);
         error_ = cancelled ? std::string("Download cancelled") : error;
         running_ = false;
         giveBack = returnWhenEnded_;
+        ended = ended_;
     }
     IsSuccess = !cancelled && error.empty();
     IsDownloading = false;
     IsDone = true;
+    if (ended) ended();
     if (giveBack) ReturnToPool(shared_from_this());
 }
 
 void FileDownloader::Fail(const std::string& error) {
+    std::function<void()> ended;
     {
         std::lock_guard lock(mutex_);
         error_ = error;
         running_ = false;
+        ended = ended_;
     }
     IsSuccess = false;
     IsDownloading = false;
     IsDone = true;
+    if (ended) ended();
+}
+
+void FileDownloader::SetEndedHandler(std::function<void()> handler) {
+    std::lock_guard lock(mutex_);
+    ended_ = std::move(handler);
 }
 
 void FileDownloader::StopRequest() {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -39,6 +40,9 @@ public:
     void StartRequest();
     // Cancels the transfer and returns the downloader to the pool once the transfer has ended.
     void StopRequest();
+    // Called once IsDone is set, on whichever thread ended the download (a caller of StartRequest
+    // too, when the download cannot start): a waiter can sleep instead of polling the flags.
+    void SetEndedHandler(std::function<void()> handler);
 
     // Downloaders waiting in the pool (for tests).
     static int32_t PooledCount();
@@ -61,6 +65,7 @@ private:
     mutable std::mutex mutex_;
     std::string error_;
     std::string localFolder_;
+    std::function<void()> ended_;
     bool running_ = false;
     bool returnWhenEnded_ = false;
 };

@@ -7,7 +7,7 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/util/SaturatingInt.h"
-#include "game/meta/island/IslandAnalyticsLink.h"
+#include "game/meta/assets/MetaPorts.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/meta/island/IslandSceneSO.h"
@@ -128,7 +128,7 @@ void IslandSaveModel::TryUnlockScene(int32_t sceneId, const engine::Action<>& en
         return;
     }
     data_.unlockedSceneList.push_back(sceneId);
-    IslandAnalyticsLink::Current().OnUnlockIsland(CurLevelIndex(), sceneId, SceneIndexOf(sceneId));
+    engine::Seam<MetaAnalyticsPort>::Get().OnUnlockIsland(CurLevelIndex(), sceneId, SceneIndexOf(sceneId));
     Changed();
     const IslandStepConfig* first = so->GetFirstStep();
     if (first == nullptr) {
@@ -189,7 +189,7 @@ bool IslandSaveModel::AddCurStepComsume(int32_t count) {
     Changed();
     if (cur.CheckCurStepComplete() && !cur.CheckCompleteStep(cur.curStep)) {
         cur.completeStepList.push_back(cur.curStep);
-        IslandAnalyticsLink::Current().OnFinishStep(CurLevelIndex(), cur.sceneId, SceneIndexOf(cur.sceneId),
+        engine::Seam<MetaAnalyticsPort>::Get().OnFinishStep(CurLevelIndex(), cur.sceneId, SceneIndexOf(cur.sceneId),
                                                     cur.curStep);
         Commit();
     }
@@ -199,7 +199,7 @@ bool IslandSaveModel::AddCurStepComsume(int32_t count) {
 void IslandSaveModel::CompleteScene(int32_t sceneId) {
     if (CheckHasCompleteScene(sceneId)) return;
     data_.completeSceneList.push_back(sceneId);
-    IslandAnalyticsLink::Current().OnFinishIsland(CurLevelIndex(), sceneId, SceneIndexOf(sceneId));
+    engine::Seam<MetaAnalyticsPort>::Get().OnFinishIsland(CurLevelIndex(), sceneId, SceneIndexOf(sceneId));
     Commit();
 }
 

@@ -8,9 +8,10 @@
 
 #include "engine/assets/Prefab.h"
 #include "engine/core/Seam.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/remote/ABDownloadTask.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
@@ -234,9 +235,9 @@ TEST(IslandSceneResMgr, PreviewsDownloadFromTenPlayedLevelsInAWindowSetByTheUnlo
         engine::Seam<ABDownloadMgr::State>::Get().allowPlainHttp = true;
         PlayedLevels played(c.played);
         // The win's step of the puzzle reaches the island downloads through the meta link.
-        CoreplayMetaLink::Install(std::make_shared<PlayerAssetCoreplayLink>());
-        CoreplayMetaLink::Current().TryDownloadMoreSceneRes();
-        CoreplayMetaLink::Install(nullptr);
+        testsupport::BindFake<CoreplayMetaPort, PlayerAssetCoreplayLink>();
+        engine::Seam<CoreplayMetaPort>::Get().TryDownloadMoreSceneRes();
+        engine::Seam<CoreplayMetaPort>::Reset();
         // The next scene (one step, so always near its end) comes whole, with its preview.
         const int32_t next = IslandTestEnv::Save().GetNextCanUnlockSceneId();
         EXPECT_TRUE(AnyDownloading(Res().GetAllSceneResKeys(next)));

@@ -1,14 +1,13 @@
-// The meta game's side of the puzzle's link: boosters and building coins are the player's counted
-// assets, and a win fills the gold box, moves the themes on and fetches the next theme
-// backgrounds, island previews and the next island. Installed at start-up, after the player
-// assets, the island manager, the themes and the gold box exist.
+// The meta game's side of the puzzle's meta port: boosters and building coins are the player's
+// counted assets, and a win fills the gold box, moves the themes on and fetches the next theme
+// backgrounds, island previews and the next island. The start-up binds it.
 #pragma once
 
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 
 namespace game {
 
-class PlayerAssetCoreplayLink : public CoreplayMetaLink {
+class PlayerAssetCoreplayLink final : public CoreplayMetaPort {
 public:
     int32_t GetAssetCount(AssetType InType) override;
     void AddAsset(AssetType InType, int32_t InCount) override;

@@ -5,6 +5,7 @@
 #include "engine/core/Player.h"
 #include "engine/core/Seam.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/core/AppEventHub.h"
@@ -29,7 +30,7 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     SaveLoadMgr::Instance()->Initialize();
     testsupport::Forget<PlayerAssetMgr>();
     testsupport::Forget<CoreplayMgr>();
-    CoreplayMetaLink::Install(std::make_shared<PlayerAssetCoreplayLink>());
+    testsupport::BindFake<CoreplayMetaPort, PlayerAssetCoreplayLink>();
 
     GameDataCtrl& data = *CoreplayMgr::Instance().gameData;
     data.playedLevelCount = 4;
@@ -42,7 +43,7 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     CoreplayMgr::Instance().OnDataWin();
     EXPECT_EQ(PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin), before + 6);
 
-    CoreplayMetaLink& link = CoreplayMetaLink::Current();
+    CoreplayMetaPort& link = engine::Seam<CoreplayMetaPort>::Get();
     EXPECT_EQ(link.GetAssetCount(AssetType::ExtraContainer), 2);
     EXPECT_TRUE(link.UseAsset(AssetType::ExtraContainer, 2));
     EXPECT_FALSE(link.UseAsset(AssetType::ExtraContainer, 1));
@@ -50,7 +51,7 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     // A new player's level screen shows the default theme.
     EXPECT_EQ(link.GetUsingThemeBgAddress(), "listthemebg/bg_30025");
 
-    CoreplayMetaLink::Install(nullptr);
+    engine::Seam<CoreplayMetaPort>::Reset();
     testsupport::Forget<CoreplayMgr>();
     testsupport::Forget<PlayerAssetMgr>();
     testsupport::Forget<GoldProgressMgr>();

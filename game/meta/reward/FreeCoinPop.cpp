@@ -3,7 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -21,7 +21,7 @@ void FreeCoinPop::OnCloseClick() {
 
 void FreeCoinPop::OnClaimClick() {
     engine::Ref<FreeCoinPop> self(this);
-    AdPolicyLink::Current().ShowVideoOnlyReward(ADPlacement::VAD_FREE_COIN, engine::Action<>([self] {
+    engine::Seam<AdPolicyPort>::Get().ShowVideoOnlyReward(ADPlacement::VAD_FREE_COIN, engine::Action<>([self] {
         PlayerAssetMgr::Instance().AddAsset(AssetType::GoldCoin, FREE_GOLD_COINS);
         GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::GoldCoin);
         if (FreeCoinPop* pop = self.Get()) UIManager::Instance()->Close(pop);

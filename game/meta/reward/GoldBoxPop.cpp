@@ -6,12 +6,12 @@
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/time/WaitCache.h"
-#include "game/meta/assets/MetaAnalyticsLink.h"
+#include "game/meta/assets/MetaPorts.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/reward/GoldBoxConst.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/ui/UIManager.h"
@@ -97,18 +97,18 @@ void GoldBoxPop::CollectCoinsDirectly() {
     if (hasDoUILogic) return;
     GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::GoldCoin);
     DoCommonUILogic(false);
-    MetaAnalyticsLink::Current().LogGoldBoxOpen(CoreplayMgr::Instance().CurLevelIndex(), "noad");
+    engine::Seam<MetaAnalyticsPort>::Get().LogGoldBoxOpen(CoreplayMgr::Instance().CurLevelIndex(), "noad");
 }
 
 void GoldBoxPop::CollectCoinsAfterAD() {
     if (hasDoUILogic) return;
     // The reward stands on its own: it pays even when the popup has gone meanwhile.
-    AdPolicyLink::Current().ShowVideoOnlyReward(ADPlacement::VAD_STAR_CHEST, engine::Action<>([] {
+    engine::Seam<AdPolicyPort>::Get().ShowVideoOnlyReward(ADPlacement::VAD_STAR_CHEST, engine::Action<>([] {
         GoldProgressMgr::Instance().AddMultipleGoldAsset(kVideoFactor);
         GameEventHub& events = GameEventHub::Instance();
         events.Trigger(GameEvent::UpdateAssetText, AssetType::GoldCoin);
         events.Trigger(GameEvent::GoldBoxADRewarded);
-        MetaAnalyticsLink::Current().LogGoldBoxOpen(CoreplayMgr::Instance().CurLevelIndex(), "ad");
+        engine::Seam<MetaAnalyticsPort>::Get().LogGoldBoxOpen(CoreplayMgr::Instance().CurLevelIndex(), "ad");
     }));
 }
 

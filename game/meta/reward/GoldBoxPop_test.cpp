@@ -9,19 +9,20 @@
 
 #include "engine/log/testing/LogCapture.h"
 #include "engine/ui/Text.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
-#include "game/meta/assets/MetaAnalyticsLink.h"
+#include "game/meta/assets/MetaPorts.h"
 #include "game/meta/reward/FreeCoinPop.h"
 #include "game/meta/reward/GoldBoxPop.h"
 #include "game/meta/testing/WinScreenScene.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 
 namespace game {
 namespace {
 
 // A rewarded video that is either there (and watched to the end) or not.
-class VideoPolicy : public AdPolicyLink {
+class VideoPolicy : public AdPolicyPort {
 public:
     bool ready = true;
     std::vector<std::string> shown;
@@ -32,7 +33,7 @@ public:
     bool HasVideo() const override { return ready; }
 };
 
-class GoldBoxLog : public MetaAnalyticsLink {
+class GoldBoxLog : public MetaAnalyticsPort {
 public:
     std::vector<std::string> opens;
     void LogGoldBoxOpen(int32_t InLevel, const std::string& InOption) override {
@@ -44,12 +45,12 @@ class GoldBoxPopTest : public testsupport::WinScreenScene {
 protected:
     void SetUp() override {
         WinScreenScene::SetUp();
-        AdPolicyLink::Install(&ads_);
-        MetaAnalyticsLink::Install(log_);
+        ads_ = &testsupport::BindFake<AdPolicyPort, VideoPolicy>();
+        log_ = &testsupport::BindFake<MetaAnalyticsPort, GoldBoxLog>();
     }
     void TearDown() override {
-        MetaAnalyticsLink::Install(nullptr);
-        AdPolicyLink::Install(nullptr);
+        engine::Seam<MetaAnalyticsPort>::Reset();
+        engine::Seam<AdPolicyPort>::Reset();
         WinScreenScene::TearDown();
     }
     static int32_t Gold() { return PlayerAssetMgr::Instance().GetAssetCount(AssetType::GoldCoin); }
@@ -68,8 +69,8 @@ protected:
     }
     bool Closed() { return FramesUntil([this] { return !ui_->CheckUIExist(UIView::GoldBoxPop); }, 300); }
 
-    VideoPolicy ads_;
-    std::shared_ptr<GoldBoxLog> log_ = std::make_shared<GoldBoxLog>();
+    VideoPolicy* ads_ = nullptr;
+    GoldBoxLog* log_ = nullptr;
 };
 
 TEST_F(GoldBoxPopTest, CollectingDirectlyCountsTheBarUpFromTheCoinsBeforeTheBox) {
@@ -88,7 +89,7 @@ TEST_F(GoldBoxPopTest, CollectingDirectlyCountsTheBarUpFromTheCoinsBeforeTheBox)
     // A second tap while the coins fly does nothing.
     pop->CollectCoinsDirectly();
     pop->CollectCoinsAfterAD();
-    EXPECT_TRUE(ads_.shown.empty());
+    EXPECT_TRUE(ads_->shown.empty());
     // The first coin lands a second in; the bar then counts up to the coins held.
     Seconds(1.1);
     const int32_t mid = std::stoi(Bar(pop));
@@ -107,7 +108,7 @@ TEST_F(GoldBoxPopTest, AVideoPaysTwoHundredMoreAndThreeHundredFly) {
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(Bar(pop), "40");
     pop->CollectCoinsAfterAD();
-    EXPECT_EQ(ads_.shown, (std::vector<std::string>{"VSC"}));
+    EXPECT_EQ(ads_->shown, (std::vector<std::string>{"VSC"}));
     EXPECT_EQ(Gold(), 340);
     EXPECT_EQ(pop->m_FlyCoins->m_CountText->text(), "+300");
     pop->CollectCoinsDirectly();
@@ -119,7 +120,7 @@ TEST_F(GoldBoxPopTest, AVideoPaysTwoHundredMoreAndThreeHundredFly) {
 }
 
 TEST_F(GoldBoxPopTest, WithoutAVideoNothingIsPaidAndTheBoxCanStillBeCollected) {
-    ads_.ready = false;
+    ads_->ready = false;
     GoldBoxPop* pop = FillTheBoxAndOpen(0);
     ASSERT_NE(pop, nullptr);
     pop->CollectCoinsAfterAD();
@@ -166,14 +167,14 @@ TEST_F(GoldBoxPopTest, AParameterOtherThanABoolCountsAsTheThemeLayout) {
 TEST_F(GoldBoxPopTest, FreeCoinsComeOnlyWithAVideo) {
     FreeCoinPop* pop = OpenAndSettle<FreeCoinPop>(UIView::FreeCoinPop);
     ASSERT_NE(pop, nullptr);
-    ads_.ready = false;
+    ads_->ready = false;
     pop->OnClaimClick();
     Seconds(0.5);
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(ui_->CheckUIExist(UIView::FreeCoinPop));
-    ads_.ready = true;
+    ads_->ready = true;
     pop->OnClaimClick();
-    EXPECT_EQ(ads_.shown.back(), "VFC");
+    EXPECT_EQ(ads_->shown.back(), "VFC");
     EXPECT_EQ(Gold(), 100);
     EXPECT_TRUE(FramesUntil([this] { return !ui_->CheckUIExist(UIView::FreeCoinPop); }));
     pop = OpenAndSettle<FreeCoinPop>(UIView::FreeCoinPop);

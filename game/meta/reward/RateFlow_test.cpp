@@ -10,10 +10,11 @@
 #include "engine/core/Application.h"
 #include "engine/system/DateTime.h"
 #include "engine/system/NetworkReachability.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/meta/reward/WinPop.h"
 #include "game/meta/testing/WinScreenScene.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/RateEvaluatePop.h"
 #include "sdk/review/ReviewService.h"
 #include "sdk/browser/Browser.h"
@@ -23,7 +24,7 @@ namespace game {
 namespace {
 
 // The rating stars as the analytics receive them.
-class StarsLink : public ServicesLink {
+class StarsLink : public ServicesPort {
 public:
     std::vector<std::pair<int32_t, int32_t>> stars;
     void LogRatePopShow(int32_t InLevel, int32_t InStarNumber) override { stars.emplace_back(InLevel, InStarNumber); }
@@ -39,7 +40,7 @@ protected:
         engine::Seam<sdk::StoreIntent::State>::Reset();
         engine::Seam<sdk::Browser::State>::Reset();
         sdk::Browser::SetConfig({.launch = false});
-        ServicesLink::Install(stars_);
+        stars_ = &testsupport::BindFake<ServicesPort, StarsLink>();
         engine::Seam<engine::NetworkReachability::State>::Get().fixed =
             engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
         engine::Application::SetIdentifier("com.example.hexisle");
@@ -59,7 +60,7 @@ protected:
         engine::Seam<sdk::ReviewManager::State>::Reset();
         engine::Seam<sdk::StoreIntent::State>::Reset();
         engine::Seam<sdk::Browser::State>::Reset();
-        ServicesLink::Install(nullptr);
+        engine::Seam<ServicesPort>::Reset();
         WinScreenScene::TearDown();
     }
     RateEvaluatePop* OpenRate(RateShowType type, RateStep step) {
@@ -70,7 +71,7 @@ protected:
         return pop != nullptr && pop->Showing();
     }
     int32_t MaskHolds() const { return ui_->Mask()->Count(); }
-    std::shared_ptr<StarsLink> stars_ = std::make_shared<StarsLink>();
+    StarsLink* stars_ = nullptr;
     static std::string StorePage() { return "android.intent.action.VIEW market://details?id=com.example.hexisle com.android.vending"; }
 };
 

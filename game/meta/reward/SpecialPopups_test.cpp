@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/testing/BindFake.h"
 #include "game/coreplay/model/GameDataCtrl.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/ui/SpecialExitPop.h"
 #include "game/coreplay/ui/SpecialRecommondPop.h"
 #include "game/meta/testing/WinScreenScene.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr const char* kLevel = "3-3-3-3|false|2_2_2,1_1,1,|false";
 
 // What the puzzle reports, as the analytics receive it.
-class LevelEvents : public LevelAnalyticsLink {
+class LevelEvents : public LevelAnalyticsPort {
 public:
     std::vector<std::string> events;
     void LogLevelStartEvent(const GameDataCtrl& InGameData, const std::string& InEntryType) override {
@@ -38,13 +39,13 @@ class SpecialPopupsTest : public testsupport::WinScreenScene {
 protected:
     void SetUp() override {
         WinScreenScene::SetUp();
-        LevelAnalyticsLink::Install(events_);
+        events_ = &testsupport::BindFake<LevelAnalyticsPort, LevelEvents>();
     }
     void TearDown() override {
-        LevelAnalyticsLink::Install(nullptr);
+        engine::Seam<LevelAnalyticsPort>::Reset();
         WinScreenScene::TearDown();
     }
-    std::shared_ptr<LevelEvents> events_ = std::make_shared<LevelEvents>();
+    LevelEvents* events_ = nullptr;
 };
 
 TEST_F(SpecialPopupsTest, PlayStartsTheSpecialLevelAndSkipTheNextMainLevel) {

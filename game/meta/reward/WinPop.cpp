@@ -15,7 +15,7 @@
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"
@@ -51,7 +51,7 @@ void WinPop::UIWillShow(const UIParam& InParam) {
 
 void WinPop::UIEnable(const UIParam& InParam) {
     UIBase::UIEnable(InParam);
-    AdPolicyLink::Current().ShowInterstitial(ADPlacement::IAD_NUT_WIN, {});
+    engine::Seam<AdPolicyPort>::Get().ShowInterstitial(ADPlacement::IAD_NUT_WIN, {});
 }
 
 void WinPop::UIDisabled() {

@@ -4,7 +4,7 @@
 
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/shop/ShopRewardPopUIData.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -60,7 +60,7 @@ void ShopMgr::DoRemoveADLogic() {
     shopData->SetRemoveAd(true);
     SaveGrant();
     GameEventHub::Instance().Trigger(GameEvent::OnAdRemoved);
-    AdPolicyLink::Current().RemoveOptionalAds();
+    engine::Seam<AdPolicyPort>::Get().RemoveOptionalAds();
 }
 
 void ShopMgr::SaveGrant() {

@@ -11,6 +11,7 @@
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
@@ -19,14 +20,14 @@
 #include "game/framework/testing/Forget.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/shop/ShopMgr.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
 namespace {
 
 // The ad policy's side of ad removal, counted.
-class RecordingAdPolicy : public AdPolicyLink {
+class RecordingAdPolicy : public AdPolicyPort {
 public:
     int removed = 0;
     void RemoveOptionalAds() override { ++removed; }
@@ -46,10 +47,10 @@ protected:
     ShopMgrTest() {
         Stop();
         Start();
-        AdPolicyLink::Install(&ads_);
+        ads_ = &testsupport::BindFake<AdPolicyPort, RecordingAdPolicy>();
     }
     ~ShopMgrTest() override {
-        AdPolicyLink::Install(nullptr);
+        engine::Seam<AdPolicyPort>::Reset();
         Stop();
     }
 
@@ -87,7 +88,7 @@ protected:
     engine::PrefsTestFolder folder_;
     testsupport::LocalizationTestBundles bundles_;
     std::unique_ptr<engine::Player> player_;
-    RecordingAdPolicy ads_;
+    RecordingAdPolicy* ads_ = nullptr;
     std::vector<AssetType> updates_;
     std::vector<std::string> purchases_;
     int adRemoved_ = 0;
@@ -130,7 +131,7 @@ TEST_F(ShopMgrTest, TheStarterBundleGrantsItsGoodsInOrderSetsItsFlagAndRemovesAd
     EXPECT_EQ(updates_, (std::vector<AssetType>{AssetType::GoldCoin, AssetType::Undo, AssetType::ExtraContainer}));
     EXPECT_EQ(purchases_, (std::vector<std::string>{ProductIds::StarterBundle}));
     EXPECT_EQ(adRemoved_, 1);
-    EXPECT_EQ(ads_.removed, 1);
+    EXPECT_EQ(ads_->removed, 1);
     EXPECT_TRUE(Shop().IsRemoveAd());
 }
 
@@ -138,7 +139,7 @@ TEST_F(ShopMgrTest, AdRemovalRaisesItsEventButNoPurchase) {
     Shop().PurchaseSuccessAction(ProductIds::RemoveAds);
     EXPECT_TRUE(Shop().IsRemoveAd());
     EXPECT_EQ(adRemoved_, 1);
-    EXPECT_EQ(ads_.removed, 1);
+    EXPECT_EQ(ads_->removed, 1);
     EXPECT_TRUE(purchases_.empty());
     EXPECT_TRUE(updates_.empty());
 }

@@ -2,7 +2,7 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/meta/shop/ShopMgr.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -57,7 +57,7 @@ void ShopPage::OnPurchaseSuccess(std::string InProductId) {
 void ShopPage::OnCloseClick() {
     UIManager* ui = UIManager::Instance();
     ui->Close(this);
-    if (AdPolicyLink::Current().HasVideo() && purchaseNothing) ui->Open(UIView::FreeCoinPop, UIView::None, {}, true);
+    if (engine::Seam<AdPolicyPort>::Get().HasVideo() && purchaseNothing) ui->Open(UIView::FreeCoinPop, UIView::None, {}, true);
 }
 
 void ShopPage::RegisterType() {

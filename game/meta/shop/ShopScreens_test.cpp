@@ -9,17 +9,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/ui/Text.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/meta/shop/RemoveAdPop.h"
 #include "game/meta/shop/ShopMgr.h"
 #include "game/meta/shop/ShopPage.h"
 #include "game/meta/shop/ShopRewardPop.h"
 #include "game/meta/testing/WinScreenScene.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 
 namespace game {
 namespace {
 
-class ReadyVideo : public AdPolicyLink {
+class ReadyVideo : public AdPolicyPort {
 public:
     bool ready = false;
     int removed = 0;
@@ -31,10 +32,10 @@ class ShopScreensTest : public testsupport::WinScreenScene {
 protected:
     void SetUp() override {
         WinScreenScene::SetUp();
-        AdPolicyLink::Install(&ads_);
+        ads_ = &testsupport::BindFake<AdPolicyPort, ReadyVideo>();
     }
     void TearDown() override {
-        AdPolicyLink::Install(nullptr);
+        engine::Seam<AdPolicyPort>::Reset();
         WinScreenScene::TearDown();
     }
     static std::string Text(const engine::Ref<engine::Text>& t) { return t ? t->text() : std::string("<none>"); }
@@ -54,7 +55,7 @@ protected:
         Gone(UIView::ShopRewardPop);
     }
 
-    ReadyVideo ads_;
+    ReadyVideo* ads_ = nullptr;
 };
 
 TEST_F(ShopScreensTest, TheRowsShowTheCatalogueCountsAndPrices) {
@@ -94,7 +95,7 @@ TEST_F(ShopScreensTest, ARowOfFiveHundredGoldTwoUndosAndOneBolt) {
 }
 
 TEST_F(ShopScreensTest, BuyingTheStarterRemovesItsRowShowsItsRewardAndLeavesNoFreeCoinOffer) {
-    ads_.ready = true;
+    ads_->ready = true;
     ShopPage* page = OpenAndSettle<ShopPage>(UIView::ShopPage);
     ASSERT_NE(page, nullptr);
     engine::Ref<engine::GameObject> row(page->m_CoinBundleItem->gameObject());
@@ -133,7 +134,7 @@ TEST_F(ShopScreensTest, OpenedAfterTheStarterWasBoughtThePageHasNoStarterRow) {
 TEST_F(ShopScreensTest, LeavingWithoutAPurchaseOffersFreeCoinsOnlyWhileAVideoIsReady) {
     for (const bool ready : {false, true}) {
         SCOPED_TRACE(ready);
-        ads_.ready = ready;
+        ads_->ready = ready;
         ShopPage* page = OpenAndSettle<ShopPage>(UIView::ShopPage);
         ASSERT_NE(page, nullptr);
         // Ad removal alone is no purchase for this.
@@ -196,7 +197,7 @@ TEST_F(ShopScreensTest, TheRemoveAdsPopupShowsItsPriceAndClosesWhenAdvertsAreRem
     EXPECT_EQ(Text(pop->m_Text), "$2.99");
     pop->OnYesClick();
     EXPECT_TRUE(ShopMgr::Instance().IsRemoveAd());
-    EXPECT_EQ(ads_.removed, 1);
+    EXPECT_EQ(ads_->removed, 1);
     EXPECT_TRUE(Gone(UIView::RemoveAdPop));
     EXPECT_FALSE(ui_->CheckUIExist(UIView::ShopRewardPop));
     // Removed some other way while it shows, it closes too.

@@ -20,11 +20,12 @@
 #include "engine/render/testing/RenderTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
-#include "game/coreplay/level/CoreplayMetaLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/core/AppEventHub.h"
@@ -47,13 +48,13 @@
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
-#include "game/shell/events/LevelProgressLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/settings/InAppReviewCtr.h"
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/tween/TweenManager.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace testsupport {
@@ -114,8 +115,8 @@ protected:
         // The downloads hold frame hooks of this player.
         game::ABDownloadMgr::StopAll();
         ForgetManagers();
-        game::CoreplayMetaLink::Install(nullptr);
-        game::LevelProgressLink::Install(nullptr);
+        engine::Seam<game::CoreplayMetaPort>::Reset();
+        engine::Seam<game::LevelProgressPort>::Reset();
         if (game::TweenManager::HasInstance()) game::TweenManager::DestroySelf();
         testsupport::Forget<game::LocalizationManager>();
         engine::Seam<game::AppEventHub::State>::Reset();
@@ -141,7 +142,8 @@ protected:
     // The managers in the launcher's order, on the store as it is.
     void StartManagers() {
         game::CoreplayMgr::Instance().Initialize();
-        game::CoreplayMetaLink::Install(std::make_shared<game::PlayerAssetCoreplayLink>());
+        testsupport::BindFake<game::LevelProgressPort, game::CoreplayLevelProgress>();
+        testsupport::BindFake<game::CoreplayMetaPort, game::PlayerAssetCoreplayLink>();
         game::ThemeMgr::Instance().Initialize();
         game::RateMgr::Instance().Initialize();
         game::GoldProgressMgr::Instance().Initialize();

@@ -7,7 +7,7 @@
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/meta/assets/MetaAnalyticsLink.h"
+#include "game/meta/assets/MetaPorts.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/theme/ThemeBgDownloader.h"
 #include "game/meta/theme/ThemeMgr.h"
@@ -124,7 +124,7 @@ void ThemeItem::ObtainItemByCoin() {
     // The coins and the theme they bought are kept together at once.
     PlayerAssetMgr::Instance().dataCtrl().ImmediateSave();
     themes.themeDataCtrl->ImmediateSave();
-    if (newly) MetaAnalyticsLink::Current().LogUnlockThemeByCoin(CoreplayMgr::Instance().CurLevelIndex(), itemUIData.id);
+    if (newly) engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByCoin(CoreplayMgr::Instance().CurLevelIndex(), itemUIData.id);
     if (!itemUIData.obtained) return;
     if (coinBtn) coinBtn->gameObject()->SetActive(false);
     Show(lockedStateObj, false);

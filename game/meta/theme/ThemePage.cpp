@@ -1,7 +1,7 @@
 #include "game/meta/theme/ThemePage.h"
 
 #include "engine/assets/TypeRegistry.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -19,12 +19,12 @@ void ThemePage::UIWillShow(const UIParam& InParam) {
         scroll->Show(true);
     }
     if (m_CoinAssetCtr) m_CoinAssetCtr->UpdateAssetText();
-    AdPolicyLink::Current().HideBanner();
+    engine::Seam<AdPolicyPort>::Get().HideBanner();
 }
 
 void ThemePage::UIDisabled() {
     UIBase::UIDisabled();
-    AdPolicyLink::Current().TryShowBanner();
+    engine::Seam<AdPolicyPort>::Get().TryShowBanner();
 }
 
 void ThemePage::OnCloseClick() {

@@ -6,7 +6,7 @@
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/time/WaitCache.h"
-#include "game/meta/assets/MetaAnalyticsLink.h"
+#include "game/meta/assets/MetaPorts.h"
 #include "game/meta/theme/ThemeBgDownloader.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/shell/events/GameEventHub.h"
@@ -80,7 +80,7 @@ void ThemePop::OnChangeClick() {
         const int32_t before = ThemeMgr::Instance().GetUsingBgId();
         CoreplayMgr& coreplay = CoreplayMgr::Instance();
         coreplay.StartNewMainGame(kNextLevelEntry);
-        MetaAnalyticsLink::Current().LogUnlockThemeByLevel(coreplay.CurLevelIndex(), id, "change", before);
+        engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByLevel(coreplay.CurLevelIndex(), id, "change", before);
         if (ThemeMgr::Instance().UseTheme(id)) GameEventHub::Instance().Trigger(GameEvent::ThemeSelected);
     });
 }
@@ -89,7 +89,7 @@ void ThemePop::ChangeLogic() {
     const int32_t before = ThemeMgr::Instance().GetUsingBgId();
     CoreplayMgr& coreplay = CoreplayMgr::Instance();
     coreplay.StartNewMainGame(kNextLevelEntry);
-    MetaAnalyticsLink::Current().LogUnlockThemeByLevel(coreplay.CurLevelIndex(), themeId, "change", before);
+    engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByLevel(coreplay.CurLevelIndex(), themeId, "change", before);
     if (ThemeMgr::Instance().UseTheme(themeId)) GameEventHub::Instance().Trigger(GameEvent::ThemeSelected);
     StartFly();
 }
@@ -99,7 +99,7 @@ void ThemePop::OnCollectClick() {
     CoreplayMgr& coreplay = CoreplayMgr::Instance();
     coreplay.StartNewMainGame(kNextLevelEntry);
     StartFly();
-    MetaAnalyticsLink::Current().LogUnlockThemeByLevel(coreplay.CurLevelIndex(), themeId, "collect",
+    engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByLevel(coreplay.CurLevelIndex(), themeId, "collect",
                                                        ThemeMgr::Instance().GetUsingBgId());
 }
 

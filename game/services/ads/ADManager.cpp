@@ -29,7 +29,6 @@ ADManager::ADManager() {
 }
 
 ADManager::~ADManager() {
-    if (&AdPolicyLink::Current() == this) AdPolicyLink::Install(nullptr);
     if (inited_) {
         CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure,
                                                 engine::Action<>::Bind<&ADManager::OnGameWin>(this));
@@ -47,7 +46,6 @@ void ADManager::Init() {
         MgrADPro::Instance().RegisterRewardVideoEvent(engine::Action<bool>::Bind<&ADManager::OnADStatusChanged>(this));
         inited_ = true;
     }
-    AdPolicyLink::Install(this);
 }
 
 void ADManager::CheckLoadAllAD(bool canloadIAD_wincount, bool canLoadBanner) {

@@ -13,11 +13,10 @@
 #include "engine/system/DateTime.h"
 #include "game/framework/core/Singleton.h"
 #include "game/services/ads/IVideoStateChange.h"
-#include "game/shell/ads/AdPolicyLink.h"
 
 namespace game {
 
-class ADManager : public Singleton<ADManager>, public AdPolicyLink {
+class ADManager : public Singleton<ADManager> {
 public:
     static constexpr int32_t IAD_ENABLE_LEVEL_COUNT = 3;
     static constexpr int32_t BAD_ENABLE_LEVEL_COUNT = 4;
@@ -27,11 +26,12 @@ public:
     // When an advert last closed, showed or rewarded.
     static inline engine::DateTime Last_AD_Close_DateTime;
 
-    ~ADManager() override;
+    ~ADManager();
 
-    // Switches the load loops on by played levels, listens to won levels and video readiness, and
-    // becomes the ad policy the screens below the services ask.
+    // Switches the load loops on by played levels and listens to won levels and video readiness;
+    // from then on it answers the ad policy the screens below the services ask.
     void Init();
+    bool Inited() const { return inited_; }
     void CheckLoadAllAD(bool canloadIAD_wincount, bool canLoadBanner);
     void OnGameWin();
 
@@ -47,18 +47,18 @@ public:
     bool CanWaitForColdStartIAD() const;
     void SetLastADCloseDateTime();
 
-    bool CheckCanShowIAD() override;
-    void ShowInterstitial(const std::string& pos, const engine::Action<>& endAction) override;
-    void ShowVideoOnlyReward(const std::string& pos, const engine::Action<>& rewardAction) override;
+    bool CheckCanShowIAD();
+    void ShowInterstitial(const std::string& pos, const engine::Action<>& endAction);
+    void ShowVideoOnlyReward(const std::string& pos, const engine::Action<>& rewardAction);
     void ShowVideo(const std::string& pos, const engine::Action<>& rewardAction, const engine::Action<>& closeAction);
-    bool HasVideo() const override;
+    bool HasVideo() const;
     bool HasIAD() const;
-    void TryShowBanner() override;
-    bool CheckCanShowBAD() override;
+    void TryShowBanner();
+    bool CheckCanShowBAD();
     bool IsBannerShowing() const;
-    void HideBanner() override;
-    void RemoveOptionalAds() override;
-    float GetBannerHeight() override;
+    void HideBanner();
+    void RemoveOptionalAds();
+    float GetBannerHeight();
 
     void Register(IVideoStateChange* videoStateChange);
     void UnRegister(IVideoStateChange* videoStateChange);

@@ -10,6 +10,8 @@
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "game/framework/testing/BindFake.h"
+#include "game/services/startup/ServicesPorts.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/core/AppEventHub.h"
@@ -85,10 +87,16 @@ TEST_F(ADManagerTest, BeforeTheSdkStartsNoInterstitialShowsAndItsEndActionRunsAt
     ads().ShowInterstitial(ADPlacement::IAD_NUT_RESTART, engine::Action<>([&] { ++ended; }));
     EXPECT_EQ(ended, 1);
     ads().ShowInterstitial(ADPlacement::IAD_COLD_BOOT, {}); // no end action: nothing to run
-    // The screens below the services reach the same policy.
-    EXPECT_EQ(&AdPolicyLink::Current(), static_cast<AdPolicyLink*>(&ads()));
+    // The screens below the services reach the same policy through their port, and no advert
+    // once the manager is gone.
+    AdPolicyPort& policy = testsupport::BindFake<AdPolicyPort, AdPolicy>();
+    policy.ShowInterstitial(ADPlacement::IAD_NUT_RESTART, engine::Action<>([&] { ++ended; }));
+    EXPECT_EQ(ended, 2);
     testsupport::Forget<ADManager>();
-    EXPECT_FALSE(AdPolicyLink::Current().CheckCanShowIAD());
+    EXPECT_FALSE(policy.CheckCanShowIAD());
+    policy.ShowInterstitial(ADPlacement::IAD_NUT_RESTART, engine::Action<>([&] { ++ended; }));
+    EXPECT_EQ(ended, 3);
+    engine::Seam<AdPolicyPort>::Reset();
 }
 
 TEST_F(ADManagerTest, RewardedRequestWithoutAVideoGrantsNothing) {

@@ -1,3 +1,4 @@
+#include "game/framework/testing/BindFake.h"
 #include "game/services/analytics/GameAnalytics.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
-#include "game/meta/island/IslandAnalyticsLink.h"
-#include "game/services/startup/ServicesStartup.h"
+#include "game/meta/assets/MetaPorts.h"
+#include "game/services/startup/ServicesPorts.h"
 #include "game/services/testing/ServicesTestFixture.h"
 #include "game/shell/settings/SettingMgr.h"
 
@@ -68,14 +69,18 @@ protected:
         engine::Seam<UndoInfo::State>::Reset();
         SaveLoadMgr::Instance()->Initialize();
         PrivacyPolicyMgr::AgreePrivacyPolicy();
-        ServicesStartup::InstallLinks();
+        testsupport::BindFake<ServicesPort, ShellServices>();
+        testsupport::BindFake<LevelAnalyticsPort, LevelAnalytics>();
+        testsupport::BindFake<MetaAnalyticsPort, MetaAnalytics>();
         data_ = BaseSaveCtrl::Create<GameDataCtrl>();
         data_->levelModel.SetTextLoader(testsupport::ShippedLevelText);
         data_->Initialize();
     }
     ~GameAnalyticsTest() override {
         data_.reset();
-        ServicesStartup::RemoveLinks();
+        engine::Seam<ServicesPort>::Reset();
+        engine::Seam<LevelAnalyticsPort>::Reset();
+        engine::Seam<MetaAnalyticsPort>::Reset();
         testsupport::Forget<PlayerAssetMgr>();
         testsupport::Forget<SettingMgr>();
     }
@@ -221,11 +226,11 @@ TEST_F(GameAnalyticsTest, BatchedEventsCarryTheirParameters) {
         {[] { GameAnalytics::LogCoolStart(); }, "C_S", ""},
         {[] { GameAnalytics::LogHotStart(); }, "H_S", ""},
         {[] { GameAnalytics::LogExitToBack(int64_t{5000000000}); }, "E_T_B", R"([{"name":"GameTime","value":5000000000}])"},
-        {[] { IslandAnalyticsLink::Current().OnFinishStep(9, 1002, 1, 4); }, "I_B",
+        {[] { engine::Seam<MetaAnalyticsPort>::Get().OnFinishStep(9, 1002, 1, 4); }, "I_B",
          R"([{"name":"level","value":9},{"name":"id","value":1002},{"name":"order","value":2},{"name":"step","value":4}])"},
-        {[] { IslandAnalyticsLink::Current().OnFinishIsland(9, 1002, 1); }, "I_F",
+        {[] { engine::Seam<MetaAnalyticsPort>::Get().OnFinishIsland(9, 1002, 1); }, "I_F",
          R"([{"name":"level","value":9},{"name":"id","value":1002},{"name":"order","value":2}])"},
-        {[] { IslandAnalyticsLink::Current().OnUnlockIsland(9, 1003, 2); }, "I_N",
+        {[] { engine::Seam<MetaAnalyticsPort>::Get().OnUnlockIsland(9, 1003, 2); }, "I_N",
          R"([{"name":"level","value":9},{"name":"id","value":1003},{"name":"order","value":3}])"},
         {[] { GameAnalytics::LogADEvent("IT_C", "INW", "info"); }, "IT_C",
          R"([{"name":"pos","value":"INW"},{"name":"msg","value":"info"}])"},

@@ -8,7 +8,7 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/util/JsonText.h"
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/services/backend/AfConversionMgr.h"
 
 namespace game {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/services/backend/AfConversionMgr.h"
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/testing/ServicesTestFixture.h"
 #include "sdk/attribution/AttributionSdk.h"

@@ -5,10 +5,9 @@
 #include "engine/core/Action.h"
 #include "engine/core/Time.h"
 #include "game/framework/core/AppEventHub.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/LoadingMasks.h"
-#include "game/shell/services/NotificationLink.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -25,17 +24,17 @@ void AppFocusCtrl::OnAppPause() {
     lastExitDateTime = engine::DateTime::Now();
     lastExitClock_ = engine::Time::realtimeSinceStartup();
     hasExited_ = true;
-    NotificationLink::Current().JoinBaseNotifications();
-    NotificationLink::Current().SendAll();
-    ServicesLink::Current().LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
-    ServicesLink::Current().SendCacheEventToServer();
+    engine::Seam<NotificationPort>::Get().JoinBaseNotifications();
+    engine::Seam<NotificationPort>::Get().SendAll();
+    engine::Seam<ServicesPort>::Get().LogExitToBack(static_cast<int64_t>(std::trunc(lastExitClock_ - lastEnterClock_)));
+    engine::Seam<ServicesPort>::Get().SendCacheEventToServer();
 }
 
 void AppFocusCtrl::OnAppResume() {
     lastEnterDateTime = engine::DateTime::Now();
     lastEnterClock_ = engine::Time::realtimeSinceStartup();
-    NotificationLink::Current().CancelAllNotifications();
-    ServicesLink::Current().LogHotStart();
+    engine::Seam<NotificationPort>::Get().CancelAllNotifications();
+    engine::Seam<ServicesPort>::Get().LogHotStart();
     if (curLoseFocusType == AppLeaveReason::None) {
         CheckShowSplash();
     } else {
@@ -47,7 +46,7 @@ void AppFocusCtrl::CheckShowSplash() {
     if (!hasExited_) return;
     if (engine::Time::realtimeSinceStartup() - lastExitClock_ < Exit_Limit_Time) return;
     if (UIManager::HasInstance() && UIManager::Instance()->IsBlock()) return;
-    if (!AdPolicyLink::Current().CheckCanShowIAD()) return;
+    if (!engine::Seam<AdPolicyPort>::Get().CheckCanShowIAD()) return;
     HotLaunchMask::ShowHotLaunch(SPLASH_SHOW_TIME_F, {}, {});
 }
 

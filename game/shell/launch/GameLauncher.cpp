@@ -22,16 +22,13 @@
 #include "game/framework/time/DateTimeUtil.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/ComplexLaunchStep.h"
-#include "game/shell/launch/GameInitializer.h"
-#include "game/shell/launch/LaunchLink.h"
 #include "game/shell/launch/LaunchPreloader.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/UIInitializer.h"
 #include "game/shell/launch/WelcomePop.h"
-#include "game/shell/services/NotificationLink.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -41,13 +38,12 @@ void GameLauncher::Start() {
     engine::CultureInfo::SetCurrentCulture("en-US");
     SetLaunchState(LaunchState::GameManagerLaunch);
     GameManager::Instance()->Initialize();
-    LaunchLink::Current().CameraRenderInitialize(m_UICamera.Get(), m_GameCamera.Get(), islandCamera.Get(),
-                                                 nullptr);
-    LaunchLink::Current().IslandCameraInitScale(islandCamera.Get());
+    InitCameras();
+    engine::Seam<ShellPort>::Get().InitIslandCamera(islandCamera.Get());
     DateMgr::Instance().Initialize();
     PrivacyPolicyMgr::Initialize();
     if (!PrivacyPolicyMgr::IsAgreePrivacyPolicy())
-        StartCoroutine(NotificationLink::Current().RequestNotificationPermission());
+        StartCoroutine(engine::Seam<NotificationPort>::Get().RequestNotificationPermission());
 
     LaunchLoadingMask::CreateInstance(LaunchCanvas());
     // Without a cover the callback still comes, so the game starts whatever the template did.
@@ -62,6 +58,16 @@ void GameLauncher::Start() {
 
 engine::Transform* GameLauncher::LaunchCanvas() const {
     return m_SplashImg ? m_SplashImg->transform()->parent() : transform();
+}
+
+void GameLauncher::InitCameras() {
+    // The level screen holds its board in its own canvas, so the UI camera draws the puzzle
+    // straight to the screen (which the change detector then watches); the separate game camera
+    // and its texture have nothing to draw.
+    engine::Camera* uiCamera = m_UICamera.Get();
+    engine::Camera* gameCamera = m_GameCamera.Get();
+    if (gameCamera != nullptr && gameCamera != uiCamera) gameCamera->gameObject()->SetActive(false);
+    CameraRenderMgr::Instance().Initialize(uiCamera, uiCamera, islandCamera.Get(), nullptr);
 }
 
 void GameLauncher::InitRender() {
@@ -79,7 +85,7 @@ engine::Routine GameLauncher::Initialize() {
     co_await RemoteAssetsListConfigMgr::Instance().Init();
 
     SetLaunchState(LaunchState::DataLaunch);
-    co_await GameInitializer::Initialize();
+    co_await engine::Seam<ShellPort>::Get().DataLaunch();
     ShowLaunchTexts();
 
     SetLaunchState(LaunchState::PreloadRes);
@@ -87,7 +93,7 @@ engine::Routine GameLauncher::Initialize() {
 
     SetLaunchState(LaunchState::UILaunch);
     co_await UIInitializer::Initialize(m_UICamera.Get());
-    co_await LaunchLink::Current().IslandCtrlInitialize(islandTotalView.Get());
+    co_await engine::Seam<ShellPort>::Get().InitIslandView(islandTotalView.Get());
 
     SetLaunchState(LaunchState::GameStart);
     co_await GameStartAsync();
@@ -101,7 +107,7 @@ engine::Routine GameLauncher::GameStartAsync() {
     co_await engine::NextFrame{};
 
     SetLaunchState(LaunchState::Finished);
-    ServicesLink::Current().InitRemoteConfig();
+    engine::Seam<ServicesPort>::Get().InitRemoteConfig();
     if (PrivacyPolicyMgr::IsAgreePrivacyPolicy()) {
         GameUIStart();
         co_return;
@@ -125,9 +131,9 @@ void GameLauncher::ShowLaunchTexts() {
 }
 
 void GameLauncher::GameUIStart() {
-    AdPolicyLink::Current().ShowInterstitial(ADPlacement::IAD_COLD_BOOT, {});
+    engine::Seam<AdPolicyPort>::Get().ShowInterstitial(ADPlacement::IAD_COLD_BOOT, {});
     const UIView first =
-        LaunchLink::Current().PlayedLevelCount() < FIRST_SCREEN_LEVEL_COUNT_I ? UIView::GamePanel : UIView::HomePage;
+        engine::Seam<LevelProgressPort>::Get().PlayedLevelCount() < FIRST_SCREEN_LEVEL_COUNT_I ? UIView::GamePanel : UIView::HomePage;
     UIManager::Instance()->Open(first, UIView::None, {}, true);
 }
 

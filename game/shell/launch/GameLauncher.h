@@ -32,6 +32,8 @@ public:
     void Start() override;
 
     void InitRender();
+    // The camera switch: the UI camera draws the screens and the puzzle, the island camera the island.
+    void InitCameras();
     engine::Routine Initialize();
     engine::Routine GameStartAsync();
     // The start interstitial and the first screen: the level screen while fewer than 3 levels

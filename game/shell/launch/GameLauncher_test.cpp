@@ -1,5 +1,6 @@
 // The launcher on its own: it starts the steps even when its cover cannot be made, and keeps or
 // refuses the reasons that hold the first screen back by how far the start-up has come.
+#include "game/framework/testing/BindFake.h"
 #include "game/shell/launch/GameLauncher.h"
 
 #include <algorithm>
@@ -14,14 +15,15 @@
 #include "engine/prefs/testing/PrefsTestFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UIObjects.h"
+#include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/services/NotificationLink.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
+#include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/testing/ServiceCalls.h"
 #include "game/shell/testing/ShellBundleScene.h"
 #include "game/shell/tween/TweenManager.h"
@@ -30,7 +32,7 @@ namespace game {
 namespace {
 
 // The services as the launcher reaches them, each call recorded by name.
-class Services : public ServicesLink {
+class Services : public ServicesPort {
 public:
     std::vector<std::string> calls;
     int Count(const std::string& name) const { return static_cast<int>(std::count(calls.begin(), calls.end(), name)); }
@@ -46,19 +48,22 @@ protected:
         engine::Seam<AppEventHub::State>::Reset();
         testsupport::Forget<DateMgr>();
         testsupport::Forget<AppFocusCtrl>();
-        services_ = std::make_shared<Services>();
-        ServicesLink::Install(services_);
+        services_ = &testsupport::BindFake<ServicesPort, Services>();
         testsupport::ServiceCallLog::Calls().clear();
-        NotificationLink::Install(std::make_shared<testsupport::RecordingNotifications>());
+        testsupport::BindFake<NotificationPort, testsupport::RecordingNotifications>();
         GameLauncher::ResetState();
         // A scratch content with no covers at all: the launch cover's template is missing.
         BuildBundles();
     }
     void TearDown() override {
         if (launcher_ != nullptr) engine::DestroyImmediate(launcher_->gameObject());
+        // The launcher's camera switch and the downloads its steps began hang on this scene's
+        // frame loop.
+        CameraRenderMgr::Reset();
+        ABDownloadMgr::StopAll();
         GameLauncher::ResetState();
-        ServicesLink::Install(nullptr);
-        NotificationLink::Install(nullptr);
+        engine::Seam<ServicesPort>::Reset();
+        engine::Seam<NotificationPort>::Reset();
         if (TweenManager::HasInstance()) TweenManager::DestroySelf();
         testsupport::Forget<RemoteAssetsListConfigMgr>();
         testsupport::Forget<DateMgr>();
@@ -82,7 +87,7 @@ protected:
     }
 
     engine::PrefsTestFolder store_;
-    std::shared_ptr<Services> services_;
+    Services* services_ = nullptr;
     GameLauncher* launcher_ = nullptr;
     engine::GameObject* splash_ = nullptr;
 };

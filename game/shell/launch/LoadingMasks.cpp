@@ -13,7 +13,7 @@
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -210,7 +210,7 @@ void HotLaunchMask::ShowHotLaunch(float showTime, const MaskCallback& InOnShowEn
 engine::Routine HotLaunchMask::ShowRoutine(float showTime, MaskCallback onShowEnd, MaskCallback onCloseEnd) {
     co_await PlayAndWait(m_OpenCloseAni.Get(), "Open");
     Call(onShowEnd);
-    AdPolicyLink::Current().ShowInterstitial(ADPlacement::IAD_WARM_BOOT, {});
+    engine::Seam<AdPolicyPort>::Get().ShowInterstitial(ADPlacement::IAD_WARM_BOOT, {});
     co_await engine::Seconds{showTime};
     co_await PlayAndWait(m_OpenCloseAni.Get(), "Close");
     Call(onCloseEnd);

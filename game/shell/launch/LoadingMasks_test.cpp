@@ -1,3 +1,4 @@
+#include "game/framework/testing/BindFake.h"
 #include "game/shell/launch/LoadingMasks.h"
 
 #include <memory>
@@ -24,12 +25,11 @@
 #include "game/framework/testing/Forget.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "game/shell/ads/AdPolicyLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/services/NotificationLink.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/ShellComponentTypes.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/testing/ServiceCalls.h"
-#include "game/shell/ui/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -39,7 +39,7 @@ using testsupport::ServiceCall;
 using testsupport::ServiceCallLog;
 
 // An ad policy with an interstitial ready that records what it was asked, at which frame.
-class ReadyAds : public AdPolicyLink {
+class ReadyAds : public AdPolicyPort {
 public:
     bool CheckCanShowIAD() override { return true; }
     void ShowInterstitial(const std::string& pos, const engine::Action<>& endAction) override {
@@ -52,7 +52,7 @@ public:
 };
 
 // The services as the focus controller reaches them, written to the shell's call log.
-class LoggedServices : public ServicesLink {
+class LoggedServices : public ServicesPort {
 public:
     void LogHotStart() override { ServiceCallLog::Record("GameAnalytics.LogHotStart"); }
     void LogExitToBack(int64_t seconds) override {
@@ -70,8 +70,8 @@ protected:
         engine::Seam<AppEventHub::State>::Reset();
         testsupport::Forget<AppFocusCtrl>();
         ServiceCallLog::Calls().clear();
-        ServicesLink::Install(std::make_shared<LoggedServices>());
-        NotificationLink::Install(std::make_shared<testsupport::RecordingNotifications>());
+        testsupport::BindFake<ServicesPort, LoggedServices>();
+        testsupport::BindFake<NotificationPort, testsupport::RecordingNotifications>();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         FrameworkComponentTypes::Register();
@@ -82,9 +82,9 @@ protected:
         Frames(3);
     }
     void TearDown() override {
-        AdPolicyLink::Install(nullptr);
-        ServicesLink::Install(nullptr);
-        NotificationLink::Install(nullptr);
+        engine::Seam<AdPolicyPort>::Reset();
+        engine::Seam<ServicesPort>::Reset();
+        engine::Seam<NotificationPort>::Reset();
         player_.reset();
         testsupport::Forget<AppFocusCtrl>();
         engine::Seam<AppEventHub::State>::Reset();
@@ -199,8 +199,7 @@ TEST_F(LoadingMasksTest, TheSceneCoverShowsWithItsClipAndHidingANeverShownOneCal
 }
 
 TEST_F(LoadingMasksTest, TheSplashAsksForItsInterstitialWhenItHasOpenedNotWhenItCloses) {
-    ReadyAds ads;
-    AdPolicyLink::Install(&ads);
+    ReadyAds& ads = testsupport::BindFake<AdPolicyPort, ReadyAds>();
     HotLaunchMask::CreateInstance();
     ASSERT_NE(HotLaunchMask::Instance(), nullptr);
     const double start = engine::Time::time();
@@ -218,7 +217,7 @@ class AppFocusTest : public LoadingMasksTest {
 protected:
     void SetUp() override {
         LoadingMasksTest::SetUp();
-        AdPolicyLink::Install(&ads_);
+        testsupport::BindFake<AdPolicyPort, ReadyAds>();
         HotLaunchMask::CreateInstance();
         AppFocusCtrl::Instance().Init();
     }
@@ -229,7 +228,6 @@ protected:
         AppEventHub::Instance().Trigger(AppEvent::OnAppResume);
     }
     bool SplashShown() const { return HotLaunchMask::Instance()->gameObject()->activeSelf(); }
-    ReadyAds ads_;
 };
 
 TEST_F(AppFocusTest, TheSplashShowsAfterTenSecondsAwayAndNotBefore) {
@@ -266,7 +264,7 @@ TEST_F(AppFocusTest, NoSplashWithoutAPauseUnderTheTouchMaskOrWithoutAnInterstiti
     Away(20.0);
     EXPECT_FALSE(SplashShown());
     mgr_->RemoveTouchMask();
-    AdPolicyLink::Install(nullptr);
+    engine::Seam<AdPolicyPort>::Reset();
     Away(20.0);
     EXPECT_FALSE(SplashShown());
 }

@@ -16,8 +16,8 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/ComplexLaunchStep.h"
-#include "game/shell/services/ServicesLink.h"
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/events/ShellPorts.h"
+#include "game/shell/launch/ServerLinks.h"
 #include "sdk/browser/Browser.h"
 
 namespace game {
@@ -85,7 +85,7 @@ void WelcomePop::OnPlayBtnClick() {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     PrivacyPolicyMgr::AgreeCollectData();
     ComplexLaunchStep::StartConsentedServices();
-    ServicesLink::Current().TryResendCache();
+    engine::Seam<ServicesPort>::Get().TryResendCache();
     StartCoroutine(CloseRoutine());
 }
 

@@ -6,7 +6,7 @@
 
 #include "game/framework/net/HttpUtil.h"
 #include "game/framework/util/JsonText.h"
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/launch/ServerLinks.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "game/shell/launch/AppFocusCtrl.h"
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/launch/ServerLinks.h"
 #include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/time/TimerManager.h"
-#include "game/shell/events/LevelProgressLink.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -53,7 +53,7 @@ void RateEvaluatePop::OnCloseAndShowWinPop() {
 void RateEvaluatePop::OnClickStar(int32_t InStars) {
     if (hasClicked) return;
     hasClicked = true;
-    ServicesLink::Current().LogRatePopShow(LevelProgressLink::Current().CurLevelIndex(), InStars);
+    engine::Seam<ServicesPort>::Get().LogRatePopShow(engine::Seam<LevelProgressPort>::Get().CurLevelIndex(), InStars);
     if (m_IdleAni) m_IdleAni->Stop();
     if (m_FiveStarEff1) m_FiveStarEff1->SetActive(false);
     if (m_FiveStarEff2) m_FiveStarEff2->SetActive(false);

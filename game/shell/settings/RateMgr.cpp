@@ -5,7 +5,7 @@
 
 #include "engine/core/Application.h"
 #include "game/framework/log/LogUtil.h"
-#include "game/shell/events/LevelProgressLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/settings/InAppReviewCtr.h"
 #include "game/shell/ui/UIManager.h"
@@ -29,7 +29,7 @@ void RateMgr::Initialize() {
 void RateMgr::GetRatePopType(RateShowType& OutShowRateType, RateStep& OutRateStep) {
     OutShowRateType = RateShowType::None;
     OutRateStep = RateStep::One;
-    const int32_t p = LevelProgressLink::Current().PlayedLevelCount();
+    const int32_t p = engine::Seam<LevelProgressPort>::Get().PlayedLevelCount();
     const RateConfigMgr& c = rateConfigMgr;
     const RateDataCtrl& d = *rateDataCtrl;
     const int32_t base = d.BaseLevel();
@@ -76,14 +76,14 @@ void RateMgr::GetRatePopType(RateShowType& OutShowRateType, RateStep& OutRateSte
 
 void RateMgr::CheckUpdateRateData() {
     const int32_t maxFixed = rateConfigMgr.GetMaxFixedLevel();
-    if (LevelProgressLink::Current().PlayedLevelCount() > maxFixed && rateDataCtrl->StepClass() == 0) {
+    if (engine::Seam<LevelProgressPort>::Get().PlayedLevelCount() > maxFixed && rateDataCtrl->StepClass() == 0) {
         rateDataCtrl->SetStepClass(2);
         rateDataCtrl->SetBaseLevel(maxFixed);
     }
 }
 
 void RateMgr::RecordStepOneRate() {
-    rateDataCtrl->RecordStepOneRate(LevelProgressLink::Current().PlayedLevelCount());
+    rateDataCtrl->RecordStepOneRate(engine::Seam<LevelProgressPort>::Get().PlayedLevelCount());
 }
 
 void RateMgr::TryInAppReview(RateShowType InShowRateUsType, const engine::Action<>& InOnSuccess,

@@ -8,19 +8,20 @@
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/testing/Forget.h"
-#include "game/shell/events/LevelProgressLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/RateMgr.h"
 
 namespace game {
 namespace {
 
-class PlayedLink : public LevelProgressLink {
+class PlayedLink : public LevelProgressPort {
 public:
     int32_t played = 0;
     int32_t PlayedLevelCount() override { return played; }
@@ -44,12 +45,12 @@ std::ostream& operator<<(std::ostream& out, const Prompt& p) {
 class RateMgrTest : public ::testing::Test {
 protected:
     RateMgrTest() {
-        LevelProgressLink::Install(link_);
+        link_ = &testsupport::BindFake<LevelProgressPort, PlayedLink>();
         Start();
     }
     ~RateMgrTest() override {
         Stop();
-        LevelProgressLink::Install(nullptr);
+        engine::Seam<LevelProgressPort>::Reset();
     }
     void Start() {
         engine::Seam<AppEventHub::State>::Reset();
@@ -94,7 +95,7 @@ protected:
 
     engine::PrefsTestFolder folder_;
     testsupport::LocalizationTestBundles bundles_;
-    std::shared_ptr<PlayedLink> link_ = std::make_shared<PlayedLink>();
+    PlayedLink* link_ = nullptr;
     std::unique_ptr<engine::Player> player_;
 };
 

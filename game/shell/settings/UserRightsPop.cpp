@@ -1,7 +1,7 @@
 #include "game/shell/settings/UserRightsPop.h"
 
 #include "game/framework/device/PrivacyPolicyMgr.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/FeedbackRequest.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -14,8 +14,8 @@ void UserRightsPop::UIEnable(const UIParam& /*InParam*/) {
 void UserRightsPop::Send(const std::string& text) {
     FeedbackRequest::PostPrivacyCleanRequest(text, nullptr, nullptr);
     PrivacyPolicyMgr::DisagreeCollectData();
-    ServicesLink::Current().ShowGDPRDialog();
-    ServicesLink::Current().SendSDKLimitPrivacyTag();
+    engine::Seam<ServicesPort>::Get().ShowGDPRDialog();
+    engine::Seam<ServicesPort>::Get().SendSDKLimitPrivacyTag();
 }
 
 void UserRightsPop::RegisterType() {

@@ -1,12 +1,12 @@
 // For the shell's tests: a log of the calls the shell made into the services above it, in order,
-// and the notification link that only writes to it ("NotificationMgr.SendAll", ...).
+// and the notification port that only writes to it ("NotificationMgr.SendAll", ...).
 #pragma once
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game/shell/services/NotificationLink.h"
+#include "game/shell/events/ShellPorts.h"
 
 namespace testsupport {
 
@@ -23,14 +23,14 @@ public:
     static int Count(const std::string& name);
 };
 
-class RecordingNotifications : public game::NotificationLink {
+class RecordingNotifications : public game::NotificationPort {
 public:
     void JoinBaseNotifications() override { ServiceCallLog::Record("NotificationMgr.JoinBaseNotifications"); }
     void SendAll() override { ServiceCallLog::Record("NotificationMgr.SendAll"); }
     void CancelAllNotifications() override { ServiceCallLog::Record("NotificationMgr.CancelAllNotifications"); }
     engine::Routine RequestNotificationPermission() override {
         ServiceCallLog::Record("NotificationSender.RequestNotificationPermission");
-        return NotificationLink::RequestNotificationPermission();
+        return NotificationPort::RequestNotificationPermission();
     }
 };
 

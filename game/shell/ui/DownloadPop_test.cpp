@@ -22,7 +22,7 @@
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

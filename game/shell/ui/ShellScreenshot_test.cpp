@@ -25,7 +25,7 @@
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/ui/GlobalTip.h"
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {

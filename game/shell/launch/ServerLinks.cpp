@@ -1,4 +1,4 @@
-#include "game/shell/settings/ServerLinks.h"
+#include "game/shell/launch/ServerLinks.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/services/startup/ServicesStartup.h"
+#include "game/services/startup/ServicesPorts.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,12 @@
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "game/coreplay/model/LevelAnalyticsLink.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/framework/testing/BindFake.h"
 #include "game/framework/testing/Forget.h"
-#include "game/meta/assets/MetaAnalyticsLink.h"
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/meta/assets/MetaPorts.h"
+#include "game/services/backend/AfConversionMgr.h"
 #include "game/services/analytics/MgrAppsflyer.h"
 #include "game/services/analytics/MgrFacebook.h"
 #include "game/services/analytics/MgrFirebase.h"
@@ -21,7 +22,7 @@
 #include "game/services/backend/RegistHelper.h"
 #include "game/services/testing/ServicesTestFixture.h"
 #include "game/shell/ads/AdDealHook.h"
-#include "game/shell/services/ServicesLink.h"
+#include "game/shell/events/ShellPorts.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/social/SocialSdk.h"
@@ -32,18 +33,28 @@ namespace {
 using nlohmann::json;
 using Names = std::vector<std::string>;
 
-class ServicesStartupTest : public ServicesTestFixture {
+class ServicesPortsTest : public ServicesTestFixture {
 protected:
-    ServicesStartupTest() {
+    ServicesPortsTest() {
         ForgetRun();
         engine::Log::SetConsoleEnabled(false);
         PrivacyPolicyMgr::Initialize();
-        ServicesStartup::InstallLinks();
+        BindPorts();
     }
-    ~ServicesStartupTest() override {
-        ServicesStartup::RemoveLinks();
+    ~ServicesPortsTest() override {
+        UnbindPorts();
         ForgetRun();
         engine::Log::SetConsoleEnabled(true);
+    }
+    static void BindPorts() {
+        testsupport::BindFake<ServicesPort, ShellServices>();
+        testsupport::BindFake<LevelAnalyticsPort, LevelAnalytics>();
+        testsupport::BindFake<MetaAnalyticsPort, MetaAnalytics>();
+    }
+    static void UnbindPorts() {
+        engine::Seam<ServicesPort>::Reset();
+        engine::Seam<LevelAnalyticsPort>::Reset();
+        engine::Seam<MetaAnalyticsPort>::Reset();
     }
     static void ForgetRun() {
         testsupport::Forget<CrashReporter>();
@@ -67,8 +78,8 @@ protected:
 };
 
 // The welcome popup's Play on a first start, then a move to the background and back.
-TEST_F(ServicesStartupTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStart) {
-    ServicesLink& services = ServicesLink::Current();
+TEST_F(ServicesPortsTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStart) {
+    ServicesPort& services = engine::Seam<ServicesPort>::Get();
     services.InitializeCrashReporter();
     services.InitRemoteConfig();
     sdk::AttributionSdk::SetConfig(
@@ -118,13 +129,13 @@ TEST_F(ServicesStartupTest, TheShellsCallsReachTheServicesInTheOrderOfAFirstStar
               crashes.end());
 }
 
-TEST_F(ServicesStartupTest, TheMetaAndPuzzleLinksLogTheirBatchedEvents) {
+TEST_F(ServicesPortsTest, TheMetaAndPuzzlePortsLogTheirBatchedEvents) {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
-    MetaAnalyticsLink::Current().LogGoldBoxOpen(9, "ad");
-    MetaAnalyticsLink::Current().LogUnlockThemeByLevel(10, 30026, "change", 30025);
-    MetaAnalyticsLink::Current().LogUnlockThemeByCoin(11, 30031);
-    LevelAnalyticsLink::Current().LogSpecialRecommendPopShow(13, "skip");
-    ServicesLink::Current().LogHotStart();
+    engine::Seam<MetaAnalyticsPort>::Get().LogGoldBoxOpen(9, "ad");
+    engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByLevel(10, 30026, "change", 30025);
+    engine::Seam<MetaAnalyticsPort>::Get().LogUnlockThemeByCoin(11, 30031);
+    engine::Seam<LevelAnalyticsPort>::Get().LogSpecialRecommendPopShow(13, "skip");
+    engine::Seam<ServicesPort>::Get().LogHotStart();
     ASSERT_TRUE(StepUntilReceived("/qel/dots", 1));
     EXPECT_EQ(backend_.EventNames(), Names({"C_N_L", "T_U_L", "T_U_C", "S_E_P", "H_S"}));
     const std::vector<json> events = backend_.Events();
@@ -134,24 +145,24 @@ TEST_F(ServicesStartupTest, TheMetaAndPuzzleLinksLogTheirBatchedEvents) {
     EXPECT_EQ(events[2]["parameters"], json::parse(R"([{"name":"level","value":11},{"name":"id","value":30031}])"));
     EXPECT_EQ(events[3]["parameters"], json::parse(R"([{"name":"level","value":13},{"name":"opt","value":"skip"}])"));
 
-    // With the links removed the calls report nowhere.
-    ServicesStartup::RemoveLinks();
-    MetaAnalyticsLink::Current().LogGoldBoxOpen(9, "noad");
-    ServicesLink::Current().LogCoolStart();
+    // With the ports unbound the calls report nowhere.
+    UnbindPorts();
+    engine::Seam<MetaAnalyticsPort>::Get().LogGoldBoxOpen(9, "noad");
+    engine::Seam<ServicesPort>::Get().LogCoolStart();
     EXPECT_EQ(EventSender::CachedCount(), 0u);
 }
 
-TEST_F(ServicesStartupTest, WithdrawnCollectionReachesEverySdkAtOnce) {
+TEST_F(ServicesPortsTest, WithdrawnCollectionReachesEverySdkAtOnce) {
     PrivacyPolicyMgr::AgreePrivacyPolicy();
     PrivacyPolicyMgr::AgreeCollectData();
     sdk::AttributionSdk::SetConfig({.answersConversion = false});
-    ServicesLink::Current().InitSDK(false);
+    engine::Seam<ServicesPort>::Get().InitSDK(false);
     player_.StepFrames(5);
     PrivacyPolicyMgr::DisagreeCollectData();
     const size_t analytics = sdk::AnalyticsSdk::Calls().size();
     const size_t social = sdk::SocialSdk::Calls().size();
     const size_t attribution = sdk::AttributionSdk::Calls().size();
-    ServicesLink::Current().SendSDKLimitPrivacyTag();
+    engine::Seam<ServicesPort>::Get().SendSDKLimitPrivacyTag();
     const auto after = [](const std::vector<std::string>& calls, size_t from) {
         return std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end());
     };

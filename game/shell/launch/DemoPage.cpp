@@ -1,4 +1,4 @@
-#include "game/shell/ui/DemoPage.h"
+#include "game/shell/launch/DemoPage.h"
 
 #include "engine/core/GameObject.h"
 #include "game/framework/localization/LocalizationManager.h"

@@ -1,6 +1,6 @@
-// The attribution SDK's install-conversion data and attribution id, kept in the key-value store:
-// a conversion that arrives or changes signs the installation up again, and so does the first
-// conversion failure ever.
+// The attribution SDK's install-conversion data and attribution id, kept in the key-value store for
+// the sign-up that carries them: a conversion that arrives or changes signs the installation up
+// again, and so does the first conversion failure ever.
 #pragma once
 
 #include <string>

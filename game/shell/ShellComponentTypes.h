@@ -1,5 +1,5 @@
-// Registers the shell's components (screens' base, touch mask, the common widgets, the covers and
-// the global tip) with the prefab type registry, so screen templates can name them.
+// Registers every component of the shell (screens' base, touch mask, the common widgets, the covers,
+// the global tip and the render helpers) with the prefab type registry, so templates can name them.
 #pragma once
 
 namespace game {

@@ -1,9 +1,11 @@
-#include "game/shell/ui/ShellComponentTypes.h"
+#include "game/shell/ShellComponentTypes.h"
 
 #include "engine/assets/TypeRegistry.h"
+#include "game/shell/launch/DemoPage.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/WelcomePop.h"
+#include "game/shell/render/ShellRenderTypes.h"
 #include "game/shell/settings/FeedbackPop.h"
 #include "game/shell/settings/LanguageItem.h"
 #include "game/shell/settings/LanguagePop.h"
@@ -16,7 +18,6 @@
 #include "game/shell/ui/CustomMask.h"
 #include "game/shell/ui/CustomProgress.h"
 #include "game/shell/ui/CustomScrollAreaDrag.h"
-#include "game/shell/ui/DemoPage.h"
 #include "game/shell/ui/DownloadPop.h"
 #include "game/shell/ui/GlobalTip.h"
 #include "game/shell/ui/TabSlider.h"
@@ -26,6 +27,7 @@
 namespace game {
 
 void ShellComponentTypes::Register() {
+    ShellRenderTypes::Register();
     UIBase::RegisterType();
     DemoPage::RegisterType();
     engine::TypeRegistry::Register<UIMask>("UIMask");

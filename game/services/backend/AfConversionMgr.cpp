@@ -1,4 +1,4 @@
-#include "game/services/analytics/AfConversionMgr.h"
+#include "game/services/backend/AfConversionMgr.h"
 
 #include "engine/log/Log.h"
 #include "engine/prefs/PlayerPrefs.h"
