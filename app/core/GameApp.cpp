@@ -14,57 +14,23 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/RunRegistry.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/render/GLBackend.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UITypes.h"
-#include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/load/BundleTextSource.h"
-#include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/assetbundles/settings/RemoteContentRoot.h"
 #include "game/coreplay/CoreplayTypes.h"
-#include "game/coreplay/level/CoreplayMgr.h"
-#include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationManager.h"
-#include "game/framework/net/DownloadQueue.h"
-#include "game/framework/net/HttpUtil.h"
-#include "game/framework/time/DateMgr.h"
 #include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/meta/MetaTypes.h"
-#include "game/meta/assets/PlayerAssetMgr.h"
-#include "game/meta/home/HomeGuideMgr.h"
-#include "game/meta/island/IslandCameraScale.h"
-#include "game/meta/island/IslandConfigMgr.h"
-#include "game/meta/island/IslandCtrl.h"
-#include "game/meta/island/IslandInputBlocker.h"
-#include "game/meta/island/IslandMapResManager.h"
-#include "game/meta/island/IslandMgr.h"
-#include "game/meta/island/IslandSceneResMgr.h"
-#include "game/meta/reward/GoldProgressMgr.h"
-#include "game/meta/shop/ShopMgr.h"
-#include "game/meta/theme/ThemeBagCtrl.h"
-#include "game/meta/theme/ThemeMgr.h"
-#include "game/services/ads/ADManager.h"
 #include "game/services/ServicesTypes.h"
-#include "game/services/ads/MgrADPro.h"
-#include "game/services/backend/CrashReporter.h"
-#include "game/services/backend/MgrRemoteConfig.h"
-#include "game/services/notify/InAppNotificationCtr.h"
-#include "game/services/notify/NotificationMgr.h"
-#include "game/services/notify/NotificationPopMgr.h"
-#include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/GameLauncher.h"
-#include "game/shell/launch/ResPreloader.h"
-#include "game/shell/render/CameraRenderMgr.h"
-#include "game/shell/render/FrameRateAdapter.h"
-#include "game/shell/settings/RateMgr.h"
-#include "game/shell/settings/SettingMgr.h"
-#include "game/shell/tween/TweenManager.h"
-#include "game/shell/ui/RedPointMgr.h"
 #include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
@@ -182,53 +148,6 @@ bool GameApp::quitRequested() const {
     return quit_ || (player_ && player_->quitRequested());
 }
 
-namespace {
-
-template <class T> void ForgetOne() {
-    if (T::HasInstance()) T::DestroySelf();
-}
-
-} // namespace
-
-void GameApp::ForgetRunManagers() {
-    // The camera switch and the frame-rate measurement hold frame hooks of the run.
-    CameraRenderMgr::Reset();
-    FrameRateAdapter::Reset();
-    // The managers holding save controllers go first, while nothing else has moved.
-    ForgetOne<SettingMgr>();
-    ForgetOne<HomeGuideMgr>();
-    ForgetOne<PlayerAssetMgr>();
-    ForgetOne<ThemeBagCtrl>();
-    ForgetOne<ThemeMgr>();
-    ForgetOne<GoldProgressMgr>();
-    ForgetOne<RateMgr>();
-    ForgetOne<IslandMgr>();
-    ForgetOne<IslandSceneResMgr>();
-    ForgetOne<IslandConfigMgr>();
-    ForgetOne<CoreplayMgr>();
-    ForgetOne<ADManager>();
-    ForgetOne<CrashReporter>();
-    ForgetOne<NotificationMgr>();
-    ForgetOne<NotificationPopMgr>();
-    ForgetOne<InAppNotificationCtr>();
-    ForgetOne<MgrADPro>();
-    ForgetOne<ShopMgr>();
-    ForgetOne<IslandCtrl>();
-    ForgetOne<IslandSceneItemManagerPool>();
-    ForgetOne<IslandInputBlocker>();
-    ForgetOne<IslandCameraScale>();
-    ForgetOne<AppFocusCtrl>();
-    ForgetOne<ResPreloader>();
-    ForgetOne<RedPointMgr>();
-    ForgetOne<DateMgr>();
-    ForgetOne<LocalizationManager>();
-    ForgetOne<RemoteAssetsListConfigMgr>();
-    ForgetOne<ABVersionCacheMgr>();
-    ForgetOne<DownloadQueue>();
-    ForgetOne<HttpUtil>();
-    ForgetOne<TweenManager>();
-}
-
 void GameApp::Quit() {
     if (!player_ || quit_) return;
     quit_ = true;
@@ -236,14 +155,16 @@ void GameApp::Quit() {
     // The screens go first, while the parts they report to on their way out (the level screen
     // saves its level's clock) still exist.
     if (UIManager::HasInstance()) engine::DestroyImmediate(UIManager::Instance()->gameObject());
-    // Their frame hooks, hub handlers and log listeners belong to this run: they go while the
-    // player they hang on still stands, after the quit report has saved everything.
-    ForgetRunManagers();
+    // Everything else the run made goes newest first: the managers' frame hooks, hub handlers and
+    // log listeners while the player they hang on still stands, after the quit report has saved
+    // everything. The ports the wiring bound go with them.
+    engine::RunRegistry::EndRun();
     // The backend's GL objects go before the player and the context they belong to.
     player_->System<engine::RenderSystem>().SetBackend(nullptr);
     player_.reset();
     context_.reset();
-    GameWiring::UnbindPorts();
+    // What the player's own teardown touched afresh belongs to no run.
+    engine::RunRegistry::EndRun();
 }
 
 std::string GameApp::DefaultDataFolder() {

@@ -67,8 +67,6 @@ public:
     // The quit report to every component, then the world, the backend and the run's managers are
     // torn down. Safe twice.
     void Quit();
-    // Forgets every manager a run makes, so the next run in this process starts afresh.
-    static void ForgetRunManagers();
 
     // $XDG_DATA_HOME/hexisle, else ~/.local/share/hexisle, else ./hexisle-data.
     static std::string DefaultDataFolder();

@@ -42,15 +42,4 @@ void GameWiring::BindPorts() {
     engine::Seam<MetaAnalyticsPort>::Replace(std::make_unique<MetaAnalytics>());
 }
 
-void GameWiring::UnbindPorts() {
-    engine::Seam<ShellPort>::Reset();
-    engine::Seam<LevelProgressPort>::Reset();
-    engine::Seam<ServicesPort>::Reset();
-    engine::Seam<NotificationPort>::Reset();
-    engine::Seam<AdPolicyPort>::Reset();
-    engine::Seam<CoreplayMetaPort>::Reset();
-    engine::Seam<LevelAnalyticsPort>::Reset();
-    engine::Seam<MetaAnalyticsPort>::Reset();
-}
-
 } // namespace game

@@ -6,9 +6,8 @@ namespace game {
 
 class GameWiring {
 public:
+    // Each bound port belongs to the run: the run's end puts the port's own answers back.
     static void BindPorts();
-    // Every port back to its own answers (a module alone), at the end of a run.
-    static void UnbindPorts();
 };
 
 } // namespace game

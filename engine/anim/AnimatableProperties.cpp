@@ -33,4 +33,5 @@ const AnimatableProperties::Property* AnimatableProperties::Find(std::string_vie
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::AnimatableProperties::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::AnimatableProperties::State);

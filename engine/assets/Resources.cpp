@@ -92,4 +92,5 @@ std::optional<std::pair<std::string, Bytes>> Resources::FindFile(std::string_vie
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::Resources::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::Resources::State);

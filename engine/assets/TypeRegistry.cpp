@@ -53,4 +53,5 @@ const TypeRegistry::TypeInfo* TypeRegistry::Find(std::string_view name) {
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::TypeRegistry::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::TypeRegistry::State);

@@ -90,5 +90,7 @@ void Screen::SetDpi(float dpi) { Scr().dpi = dpi; }
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::Application::State);
-HEXISLE_SEAM(engine::Screen::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::Application::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::Screen::State);

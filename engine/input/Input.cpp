@@ -210,4 +210,5 @@ void Input::BeginFrame() {
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::Input::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::Input::State);

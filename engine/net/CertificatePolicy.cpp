@@ -216,4 +216,5 @@ bool CertificatePolicy::ApplyToContext(SSL_CTX* ctx, CertificateCheckContext& co
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::CertificatePolicy::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::CertificatePolicy::State);

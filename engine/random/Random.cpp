@@ -86,4 +86,5 @@ Random& Random::Shared() {
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::Random::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::Random::State);

@@ -20,4 +20,5 @@ NetworkReachabilityKind NetworkReachability::internetReachability() {
 
 } // namespace engine
 
-HEXISLE_SEAM(engine::NetworkReachability::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(engine::NetworkReachability::State);

@@ -21,7 +21,8 @@ struct AnalyticsSdk::State {
 
 } // namespace sdk
 
-HEXISLE_SEAM(sdk::AnalyticsSdk::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(sdk::AnalyticsSdk::State);
 
 namespace sdk {
 namespace {

@@ -22,7 +22,8 @@ struct AttributionSdk::State {
 
 } // namespace sdk
 
-HEXISLE_SEAM(sdk::AttributionSdk::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(sdk::AttributionSdk::State);
 
 namespace sdk {
 namespace {

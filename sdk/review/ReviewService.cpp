@@ -133,4 +133,5 @@ std::vector<std::string> ReviewManager::Calls() {
 
 } // namespace sdk
 
-HEXISLE_SEAM(sdk::ReviewManager::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(sdk::ReviewManager::State);

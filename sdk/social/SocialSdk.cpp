@@ -23,7 +23,8 @@ struct SocialSdk::State {
 
 } // namespace sdk
 
-HEXISLE_SEAM(sdk::SocialSdk::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(sdk::SocialSdk::State);
 
 namespace sdk {
 namespace {

@@ -35,4 +35,5 @@ std::vector<std::string> StoreIntent::Calls() {
 
 } // namespace sdk
 
-HEXISLE_SEAM(sdk::StoreIntent::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(sdk::StoreIntent::State);

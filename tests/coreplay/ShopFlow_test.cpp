@@ -7,6 +7,7 @@
 #include "game/shell/settings/RateEvaluatePop.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/home/HomePage.h"
 #include "game/meta/reward/GoldBoxPop.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/reward/WinPop.h"
@@ -14,6 +15,7 @@
 #include "game/meta/shop/ShopPage.h"
 #include "game/meta/shop/ShopRewardPop.h"
 #include "game/meta/shop/RemoveAdPop.h"
+#include "game/meta/theme/ThemeBgDownloader.h"
 #include "game/meta/theme/ThemeItem.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/meta/theme/ThemePage.h"
@@ -206,6 +208,54 @@ TEST_F(ShopFlowTest, TheStarterBundleIsBoughtOnceAndAdRemovalTakesTheBannerAway)
     ASSERT_TRUE(FramesUntil([] { return Shown(UIView::ShopPage); }));
     EXPECT_FALSE(Screen<ShopPage>(UIView::ShopPage)->m_CoinBundleItem);
     EXPECT_EQ(Gold(), 500);
+}
+
+TEST_F(ShopFlowTest, TheHomePagesGoldLabelOpensTheShopAndItsCloseLeadsBackHome) {
+    StoreAt(3, 120);
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::HomePage); }) && WaitUnblocked());
+    auto* home = Screen<HomePage>(UIView::HomePage);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(home->m_GoldCoinLab);
+    EXPECT_EQ(home->m_GoldCoinLab->m_CountText->text(), "120");
+    Tap(home->m_GoldCoinLab->gameObject());
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::ShopPage); }) && WaitUnblocked());
+    auto* shop = Screen<ShopPage>(UIView::ShopPage);
+    ASSERT_NE(shop, nullptr);
+    Tap(shop->m_CloseBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([] { return !UIManager::Instance()->CheckUIExist(UIView::ShopPage) && !Blocked(); }));
+    EXPECT_TRUE(Shown(UIView::HomePage));
+    EXPECT_EQ(Gold(), 120);
+}
+
+TEST_F(ShopFlowTest, ABoughtThemeIsFetchedFromTheBuildsRemoteFolderAndBecomesTheLevelsBackground) {
+    // As hexisle starts: the build's own folder of remote bundles.
+    options_.contentRoot.reset();
+    StoreAt(12, 500);
+    testsupport::LogCapture log;
+    Start();
+    GamePanel* panel = PlayFromHome();
+    ASSERT_NE(panel, nullptr);
+    const std::string before = panel->curThemeBgKey;
+    ThemePage* page = OpenThemePage(*panel);
+    ASSERT_NE(page, nullptr);
+    ThemeItem* cell = CellOf(*page, 30032);
+    ASSERT_NE(cell, nullptr);
+    Tap(cell->coinBtn->gameObject());
+    // Bought, then selected once its background has come down.
+    ASSERT_TRUE(FramesUntil([] { return ThemeMgr::Instance().GetUsingBgId() == 30032; }, 1200));
+    ASSERT_TRUE(FramesUntil([] { return !Blocked(); }));
+    Tap(page->m_CloseBtn->gameObject());
+    ASSERT_TRUE(FramesUntil([] { return Settled(UIView::GamePanel); }));
+    const std::string address = ThemeBgDownloader::GetGameBgAddress(30032);
+    ASSERT_TRUE(FramesUntil([&] { return panel->curThemeBgKey == address; }));
+    EXPECT_NE(address, before);
+    EXPECT_NE(panel->m_GameBg1->sprite(), nullptr);
+    EXPECT_NE(panel->m_GameBg2->sprite(), nullptr);
+    EXPECT_EQ(Gold(), 0);
+    EXPECT_FALSE(log.Contains("The download address is refused"));
+    for (const auto& line : log.Lines())
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.message;
 }
 
 } // namespace

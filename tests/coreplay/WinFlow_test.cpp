@@ -4,6 +4,8 @@
 // played levels the special level offered on Next, played, and left through its exit popup.
 #include "tests/coreplay/LevelScreenTest.h"
 
+#include <filesystem>
+
 #include "game/framework/testing/BindFake.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/coreplay/ui/SpecialExitPop.h"
@@ -13,11 +15,13 @@
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/reward/WinPop.h"
 #include "game/meta/theme/ThemeBgDownloader.h"
+#include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/WelcomePop.h"
 #include "game/shell/settings/RateEvaluatePop.h"
 #include "game/shell/settings/RateMgr.h"
 #include "sdk/review/ReviewService.h"
 #include "engine/core/Player.h"
+#include "engine/core/RunRegistry.h"
 #include "engine/system/NetworkReachability.h"
 #include "engine/log/testing/LogCapture.h"
 
@@ -65,6 +69,47 @@ protected:
 
     LevelEventRecorder* events_ = nullptr;
 };
+
+// Three runs in one process, each ended the way the game ends: the end leaves nothing of its run
+// behind, so a level won in run 1 is not in run 2's memory (run 2 starts on an empty store), and
+// is back in run 3 only because run 3 reads run 1's store.
+TEST_F(WinFlowTest, ThreeRunsInOneProcessCarryNothingOverButTheStore) {
+    const std::filesystem::path store = dir_ / "data";
+    const std::filesystem::path aside = dir_ / "data-run1";
+    const auto endRun = [this] {
+        app_.reset();
+        // Only what the host keeps is still there: no manager, hub, port or table of the run.
+        EXPECT_EQ(engine::RunRegistry::Count(), 0u);
+        EXPECT_FALSE(CoreplayMgr::HasInstance());
+        EXPECT_FALSE(PlayerAssetMgr::HasInstance());
+        EXPECT_EQ(GameLauncher::LaunchStep(), LaunchState::None);
+        Quit();
+    };
+
+    // Run 1: past the welcome screen, level 1 won through taps.
+    ASSERT_TRUE(StartPastWelcome());
+    GamePanel* panel = LevelScreenSettled();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(WinThroughTaps(*panel), nullptr);
+    ASSERT_EQ(CoreplayMgr::Instance().PlayedLevelCount(), 1);
+    Frames(30);
+    endRun();
+
+    // Run 2, on an empty store: a new player, welcomed again, at level 1.
+    std::filesystem::rename(store, aside);
+    ASSERT_TRUE(StartPastWelcome());
+    EXPECT_EQ(CoreplayMgr::Instance().PlayedLevelCount(), 0);
+    EXPECT_EQ(CoreplayMgr::Instance().CurLevelIndex(), 1);
+    endRun();
+
+    // Run 3, on run 1's store: the won level is there, read from the disk.
+    std::filesystem::remove_all(store);
+    std::filesystem::rename(aside, store);
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(UIView::GamePanel); }));
+    EXPECT_EQ(CoreplayMgr::Instance().PlayedLevelCount(), 1);
+    EXPECT_EQ(CoreplayMgr::Instance().CurLevelIndex(), 2);
+}
 
 // The remote bundles the start and the win ask for (the next theme's background) come from the
 // build's own folder: nothing on the way logs an error.

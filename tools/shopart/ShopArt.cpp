@@ -161,7 +161,7 @@ J RowLayout(float height) { return Comp("LayoutElement", {{"preferredHeight", he
 // The top bar of a full-screen page: the title, the close button and the asset labels.
 J TopBar(const std::string& titleKey, const std::string& title, J labels) {
     J children = J::array({Object("Bg", J::array({Stretch(), Fill(kSea)})),
-                           TextObject("Title", "Panel/TopBar/Title", titleKey, title, 84, 640, 120, 0, 70, kUiWhite),
+                           TitleObject("Panel/TopBar/Title", titleKey, title, 84, 640, 0, 70, kUiWhite),
                            CloseButton("CloseBtn", 440, 70)});
     for (auto& l : labels) children.push_back(l);
     return Object("TopBar", J::array({Rect(1080, 320, 0, -160, Vec(0.5f, 1))}), std::move(children));
@@ -337,8 +337,8 @@ J ShopRewardTemplate() {
                    {"m_CoinItem", w + "/Coin/Num"}},
                   J::array({Object("Window", J::array({Rect(900, 1000, 0, 0), Picture("panel.png", kUiWhite, true, 56)}),
                                    J::array({Object("Glow", J::array({Rect(700, 700, 0, 60), Picture("glow.png", "#FFE08A")})),
-                                             TextObject("Title", w + "/Title", "shop_reward_title", "Congratulations!", 84,
-                                                        760, 130, 0, 390),
+                                             TitleObject(w + "/Title", "shop_reward_title", "Congratulations!", 84,
+                                                        760, 0, 390),
                                              Object("Points", J::array({Rect(0, 0)}),
                                                     J::array({Point("NutBundleNut", -260, 90), Point("NutBundleUndo", 0, 90),
                                                               Point("NutBundleBolt", 260, 90),
@@ -361,8 +361,7 @@ J RemoveAdTemplate() {
     return Screen("RemoveAdPop", "RemoveAdPop",
                   {{"m_CloseBtn", w + "/CloseBtn"}, {"m_YesBtn", w + "/YesBtn"}, {"m_Text", w + "/YesBtn/Text"}},
                   J::array({Object("Window", J::array({Rect(860, 900, 0, 0), Picture("panel.png", kUiWhite, true, 56)}),
-                                   J::array({TextObject("Title", w + "/Title", "remove_ad_title", "Remove ads", 84, 640,
-                                                        130, 0, 330),
+                                   J::array({TitleObject(w + "/Title", "remove_ad_title", "Remove ads", 84, 640, 0, 330),
                                              Icon("Icon", "noads.png", 260, 0, 110),
                                              TextObject("Desc", w + "/Desc", "remove_ad_desc",
                                                         "Play without interstitial and banner ads.", 52, 700, 170, 0, -110),
@@ -413,7 +412,7 @@ J GoldBoxTemplate() {
                                {"curve", Curve({{0, fromY}, {0.3f, 0}, {0.45f, 0}})}}}));
     };
     J boxChildren = J::array(
-        {Window(880, 1040, 0), TextObject("Title", box + "/Title", "goldbox_title", "Gold box", 84, 700, 130, 0, 410),
+        {Window(880, 1040, 0), TitleObject(box + "/Title", "goldbox_title", "Gold box", 84, 700, 0, 410),
          Object("Reward", J::array({Rect(420, 420, 0, 130)}),
                 J::array({Object("Glow", J::array({Rect(420, 420, 0, 0), Picture("glow.png", "#FFE08A")})),
                           Icon("Gift", "giftbox.png", 300, 0, 0)})),
@@ -443,7 +442,7 @@ J GoldBoxTemplate() {
                             Object("CoinBar",
                                    J::array({Rect(360, 110, -250, -110, Vec(0.5f, 1)), Picture("bar_back.png", kUiWhite, false, 30),
                                              Comp("FlyCoinBar", {{"m_CountText", "Panel/CoinBar/Count"}, {"m_HitAni", "Panel/CoinBar"}}),
-                                             CoinHitAnimation()}),
+                                             CoinHitAnimation(), Comp("RtlMirror", {{"m_MirrorSelf", true}})}),
                                    J::array({Icon("Icon", "coin.png", 96, -130, 2), Plain("Count", 230, 100, 40, 0, "0", 56, kUiWhite)})),
                             FlyCoinsObject("Panel/FlyCoins", 130)}),
                   "Top");
@@ -453,7 +452,7 @@ J FreeCoinTemplate() {
     const std::string w = "Panel/Window";
     return Screen("FreeCoinPop", "FreeCoinPop", {{"m_CloseBtn", w + "/CloseBtn"}, {"m_ClaimBtn", w + "/ClaimBtn"}},
                   J::array({Object("Window", J::array({Rect(860, 900, 0, 0), Picture("panel.png", kUiWhite, true, 56)}),
-                                   J::array({TextObject("Title", w + "/Title", "freecoin_title", "Free coins", 84, 640, 130, 0,
+                                   J::array({TitleObject(w + "/Title", "freecoin_title", "Free coins", 84, 640, 0,
                                                         330),
                                              Object("Glow", J::array({Rect(380, 380, 0, 110), Picture("glow.png", "#FFE08A")})),
                                              Icon("Coin", "coin.png", 220, 0, 110),
@@ -534,8 +533,7 @@ J ThemePopTemplate() {
                    {"m_FadeAni", "Panel"}},
                   J::array({Object("Window", J::array({Rect(880, 1320, 0, 0), Picture("panel.png", kUiWhite, true, 56),
                                                        Comp("CanvasGroup", {{"alpha", 1.0f}})}),
-                                   J::array({TextObject("Title", w + "/Title", "theme_new", "New theme unlocked!", 80, 760,
-                                                        130, 0, 540),
+                                   J::array({TitleObject(w + "/Title", "theme_new", "New theme unlocked!", 80, 760, 0, 540),
                                              Object("Glow", J::array({Rect(760, 760, 0, 80), Picture("glow.png", "#FFE08A")})),
                                              Object("Frame", J::array({Rect(330, 570, 0, 80), Picture("frame_selected.png", kUiWhite,
                                                                                                        false, 30)})),

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/render/ScreenCapture.h"
+#include "tools/uiart/UiIcons.h"
+#include "tools/uiart/UiTemplate.h"
 
 namespace tools {
 namespace {
@@ -63,23 +65,33 @@ float Distance(const UiShape& s, float x, float y) {
         const float dy = ay - by * t;
         return std::sqrt(dx * dx + dy * dy) - s.radius;
     }
+    case Kind::Arc: {
+        // A bar of half thickness `radius` along the circle of radius halfW, with round ends.
+        constexpr float kTurn = 6.28318531f;
+        float a = std::atan2(py, px) - s.from;
+        a -= kTurn * std::floor(a / kTurn);
+        if (a <= s.to - s.from) return std::fabs(std::sqrt(px * px + py * py) - s.halfW) - s.radius;
+        auto end = [&](float angle) {
+            return std::hypot(px - s.halfW * std::cos(angle), py - s.halfW * std::sin(angle));
+        };
+        return std::min(end(s.from), end(s.to)) - s.radius;
+    }
+    case Kind::Polygon: {
+        // Distance to the nearest edge, negative inside (even-odd), grown by `radius` to round it.
+        float best = 1e9f;
+        bool inside = false;
+        for (size_t i = 0, j = s.points.size() - 1; i < s.points.size(); j = i++) {
+            const glm::vec2 a = s.points[j], b = s.points[i];
+            const glm::vec2 e = b - a;
+            const float len2 = e.x * e.x + e.y * e.y;
+            const float t = len2 > 0.0f ? std::clamp(((x - a.x) * e.x + (y - a.y) * e.y) / len2, 0.0f, 1.0f) : 0.0f;
+            best = std::min(best, std::hypot(x - a.x - e.x * t, y - a.y - e.y * t));
+            if (((a.y > y) != (b.y > y)) && (x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)) inside = !inside;
+        }
+        return (inside ? -best : best) - s.radius;
+    }
     }
     return 1.0f;
-}
-
-UiShape Rounded(float cx, float cy, float w, float h, float r, engine::Color c) {
-    return {Kind::RoundedRect, cx, cy, w / 2, h / 2, r, c};
-}
-UiShape Circle(float cx, float cy, float radius, engine::Color c) { return {Kind::Circle, cx, cy, radius, radius, 0, c}; }
-UiShape Hexagon(float cx, float cy, float radius, engine::Color c) {
-    return {Kind::Hexagon, cx, cy, radius, radius, 0, c};
-}
-UiShape Cross(float cx, float cy, float halfLength, float halfThickness, engine::Color c) {
-    return {Kind::Cross, cx, cy, halfLength, halfLength, halfThickness, c};
-}
-
-UiShape Segment(float x0, float y0, float x1, float y1, float halfThickness, engine::Color c) {
-    return {Kind::Segment, x0, y0, x1, y1, halfThickness, c};
 }
 
 // A round button of the island half: a darker lip under a sand face, and a chevron pointing left
@@ -91,13 +103,32 @@ std::vector<UiShape> ArrowButton(float dir) {
             Segment(back, 92, tip, 66, 9, UiPalette::Sea()), Segment(tip, 66, back, 40, 9, UiPalette::Sea())};
 }
 
-// A raised button: a darker lip under a lighter face.
-std::vector<UiShape> Button(float w, float h, engine::Color face, engine::Color lip) {
-    const float r = (h - 12) / 2;
-    return {Rounded(w / 2, h / 2 - 2, w - 8, h - 10, r, lip),
-            Rounded(w / 2, h / 2 + 3, w - 8, h - 14, r, face),
-            Rounded(w / 2, h / 2 + 14, w - 40, (h - 14) * 0.28f, (h - 14) * 0.14f,
-                    UiPalette::Hex(0xFFFFFF, 0.18f))};
+// A round button: a darker lip under its face, and an icon drawn over the face, shrunk about the
+// middle to leave the rim clear.
+std::vector<UiShape> Badge(engine::Color face, engine::Color lip, std::vector<UiShape> icon) {
+    std::vector<UiShape> shapes = {Circle(64, 60, 60, lip), Circle(64, 66, 58, face)};
+    constexpr float kScale = 0.62f;
+    for (UiShape s : icon) {
+        const auto at = [&](float v, float mid) { return mid + (v - 64) * kScale; };
+        s.cx = at(s.cx, 64);
+        s.cy = at(s.cy, 66);
+        if (s.kind == UiShape::Kind::Segment) {
+            s.halfW = at(s.halfW, 64);
+            s.halfH = at(s.halfH, 66);
+        } else {
+            s.halfW *= kScale;
+            s.halfH *= kScale;
+        }
+        s.radius *= kScale;
+        for (glm::vec2& p : s.points) p = {at(p.x, 64), at(p.y, 66)};
+        // A cut-out of the icon shows the face again rather than the clear behind the button.
+        if (s.erase) {
+            s.erase = false;
+            s.color = face;
+        }
+        shapes.push_back(s);
+    }
+    return shapes;
 }
 
 // A white hand with a deep outline: every part drawn larger in the outline colour first, then
@@ -140,11 +171,8 @@ const std::vector<UiSprite>& UiArt::Sprites() {
         {"close", 96, 96,
          {Circle(48, 46, 44, P::CoralDark()), Circle(48, 50, 42, P::Coral()), Cross(48, 50, 20, 5, P::White())},
          {"demo/prefabs", "setting/prefabs"}},
-        // The home page's settings button: a sun-coloured disc with a hexagon nut in it.
-        {"button_setting", 128, 128,
-         {Circle(64, 60, 60, P::CoralDark()), Circle(64, 66, 58, P::Sun()), Hexagon(64, 66, 30, P::White()),
-          Circle(64, 66, 12, P::Sun())},
-         {"home/prefabs"}},
+        // The home page's settings button: a white gear on a sun-coloured disc.
+        {"button_setting", 128, 128, Badge(P::Sun(), P::CoralDark(), UiIcons::Gear(P::White())), {"home/prefabs"}},
         // Switches: a pill with its knob on the right (on) or the left (off).
         {"switch_on", 160, 88,
          {Rounded(80, 44, 156, 84, 42, P::MintDark()), Rounded(80, 46, 150, 78, 39, P::Mint()),
@@ -197,6 +225,18 @@ const std::vector<UiSprite>& UiArt::Sprites() {
         // The guide's pointing hand: the index fingertip at 30 % across and 90 % up, where the
         // template's pivot puts the tap.
         {"hand", 128, 128, Hand(), {"coreplay/ui"}},
+        // The buttons' icons, white, tinted by the picture colour of the template that shows them.
+        {"icon_restart", 128, 128, UiIcons::Restart(P::White()), {"coreplay/ui"}},
+        {"icon_undo", 128, 128, UiIcons::Undo(P::White()), {"coreplay/ui"}},
+        {"icon_extra_bolt", 128, 128, UiIcons::ExtraBolt(P::White()), {"coreplay/ui"}},
+        {"icon_settings", 128, 128, UiIcons::Gear(P::White()), {"coreplay/ui"}},
+        {"icon_theme", 128, 128, UiIcons::Theme(P::White()), {"coreplay/ui"}},
+        {"icon_home", 128, 128, UiIcons::Home(P::White()), {"coreplay/ui"}},
+        {"icon_sound", 128, 128, UiIcons::Sound(P::White()), {"coreplay/ui", "setting/prefabs"}},
+        {"icon_vibrate", 128, 128, UiIcons::Vibrate(P::White()), {"coreplay/ui", "setting/prefabs"}},
+        {"icon_language", 128, 128, UiIcons::Language(P::White()), {"setting/prefabs"}},
+        {"icon_feedback", 128, 128, UiIcons::Feedback(P::White()), {"setting/prefabs"}},
+        {"icon_privacy", 128, 128, UiIcons::Privacy(P::White()), {"setting/prefabs"}},
     };
     return sprites;
 }
@@ -214,6 +254,10 @@ engine::PixelData UiArt::Render(const UiSprite& sprite) {
                 const float coverage = std::clamp(0.5f - Distance(s, x + 0.5f, y + 0.5f), 0.0f, 1.0f);
                 const float sa = s.color.a * coverage;
                 if (sa <= 0.0f) continue;
+                if (s.erase) {
+                    a *= 1.0f - sa;
+                    continue;
+                }
                 const float na = sa + a * (1.0f - sa);
                 r = (s.color.r * sa + r * a * (1.0f - sa)) / na;
                 g = (s.color.g * sa + g * a * (1.0f - sa)) / na;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/Color.h"
 #include "engine/render/RenderBackend.h"
 
@@ -31,12 +33,15 @@ struct UiPalette {
 // One shape in picture pixels (origin at the lower left), filled with a colour, drawn over what
 // came before.
 struct UiShape {
-    enum class Kind { RoundedRect, Circle, Hexagon, Cross, Segment };
+    enum class Kind { RoundedRect, Circle, Hexagon, Cross, Segment, Arc, Polygon };
     Kind kind = Kind::RoundedRect;
     float cx = 0, cy = 0;          // centre (a segment's start)
     float halfW = 0, halfH = 0;    // half size (radius for circles and hexagons; a segment's end)
-    float radius = 0;              // corner radius, or the half-thickness of a cross's bars or a segment
+    float radius = 0;              // corner radius, or the half-thickness of a cross's bars, a segment or an arc
     engine::Color color;
+    float from = 0, to = 0;         // an arc's angles in radians, counter-clockwise from `from` to `to`
+    std::vector<glm::vec2> points; // a polygon's corners, any winding
+    bool erase = false;            // cuts its coverage out of what came before instead of painting
 };
 
 struct UiSprite {

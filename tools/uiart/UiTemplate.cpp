@@ -27,6 +27,27 @@ UiShape Cross(float cx, float cy, float halfLength, float halfThickness, engine:
     return {UiShape::Kind::Cross, cx, cy, halfLength, halfLength, halfThickness, c};
 }
 
+UiShape Segment(float x0, float y0, float x1, float y1, float halfThickness, engine::Color c) {
+    return {UiShape::Kind::Segment, x0, y0, x1, y1, halfThickness, c};
+}
+UiShape Arc(float cx, float cy, float radius, float fromDeg, float toDeg, float halfThickness, engine::Color c) {
+    constexpr float kRadians = 0.0174532925f;
+    UiShape s{UiShape::Kind::Arc, cx, cy, radius, radius, halfThickness, c};
+    s.from = fromDeg * kRadians;
+    s.to = toDeg * kRadians;
+    return s;
+}
+UiShape Polygon(std::vector<glm::vec2> points, engine::Color c, float round) {
+    UiShape s{UiShape::Kind::Polygon, 0, 0, 0, 0, round, c};
+    s.points = std::move(points);
+    return s;
+}
+UiShape Erase(UiShape shape) {
+    shape.erase = true;
+    shape.color = P::White();
+    return shape;
+}
+
 std::vector<UiShape> Button(float w, float h, engine::Color face, engine::Color lip) {
     const float r = (h - 12) / 2;
     return {Rounded(w / 2, h / 2 - 2, w - 8, h - 10, r, lip), Rounded(w / 2, h / 2 + 3, w - 8, h - 14, r, face),
@@ -169,10 +190,31 @@ J TextObject(const std::string& name, const std::string& path, const std::string
     return Object(name, J::array({Rect(w, h, x, y), Label(text, size, color), Localized(key, path, std::move(format))}));
 }
 
+float TitleHeight(int size) {
+    return std::ceil(static_cast<float>(size) * 2.12f / 10.0f) * 10.0f;
+}
+
+J TitleObject(const std::string& path, const std::string& key, const std::string& text, int size, float w, float x,
+              float y, const std::string& color) {
+    return TextObject("Title", path, key, text, size, w, TitleHeight(size), x, y, color);
+}
+
 J ButtonObject(const std::string& name, const std::string& path, const std::string& texture, const std::string& key,
                const std::string& text, float w, float h, float x, float y) {
     return Object(name, J::array({Rect(w, h, x, y), Picture(texture, kUiWhite, true, 56), Comp("ButtonCustomized")}),
                   J::array({TextObject("Text", path + "/Text", key, text, 60, w - 40, h - 30, 0, 6, kUiWhite)}));
+}
+
+J IconButtonObject(const std::string& name, const std::string& path, const std::string& texture, const std::string& icon,
+                   const std::string& key, const std::string& text, float w, float h, float x, float y, bool turns) {
+    constexpr float kIcon = 76;
+    J mirror = Comp("RtlMirror");
+    if (turns) mirror["fields"] = {{"m_TurnIcon", true}};
+    return Object(name,
+                  J::array({Rect(w, h, x, y), Picture(texture, kUiWhite, true, 56), Comp("ButtonCustomized"), mirror}),
+                  J::array({Object("Icon", J::array({Rect(kIcon, kIcon, -w / 2 + 24 + kIcon / 2, 6), Picture(icon)})),
+                            TextObject("Text", path + "/Text", key, text, 60, w - 64 - kIcon, h - 30, kIcon / 2 + 4, 6,
+                                       kUiWhite)}));
 }
 
 J CloseButton(const std::string& name, float x, float y) {
@@ -227,6 +269,7 @@ J AssetLabel(const std::string& name, const std::string& path, const std::string
     J comps = J::array({Rect(360, 110, x, 0), Picture("bar_back.png", kUiWhite, false, 30),
                         Comp("AssetLabCtr", {{"m_AssetType", type}, {"m_CountText", path + "/Count"}})});
     for (auto& c : extra) comps.push_back(c);
+    comps.push_back(Comp("RtlMirror"));
     return Object(name, std::move(comps),
                   J::array({Object("Icon", J::array({Rect(96, 96, -130, 2), Picture(icon)})),
                             Object("Count", J::array({Rect(230, 100, 40, 0), Label("0", 56, kUiWhite)}))}));

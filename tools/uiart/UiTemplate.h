@@ -28,6 +28,14 @@ UiShape Rounded(float cx, float cy, float w, float h, float r, engine::Color c);
 UiShape Circle(float cx, float cy, float radius, engine::Color c);
 UiShape Hexagon(float cx, float cy, float radius, engine::Color c);
 UiShape Cross(float cx, float cy, float halfLength, float halfThickness, engine::Color c);
+// A bar with round ends from (x0, y0) to (x1, y1).
+UiShape Segment(float x0, float y0, float x1, float y1, float halfThickness, engine::Color c);
+// A bar with round ends along a circle, counter-clockwise from `fromDeg` to `toDeg` degrees.
+UiShape Arc(float cx, float cy, float radius, float fromDeg, float toDeg, float halfThickness, engine::Color c);
+// A filled polygon (any winding), its corners rounded by `round` pixels.
+UiShape Polygon(std::vector<glm::vec2> points, engine::Color c, float round = 0);
+// The shape cut out of what was drawn before it.
+UiShape Erase(UiShape shape);
 // A raised button: a darker lip under a lighter face.
 std::vector<UiShape> Button(float w, float h, engine::Color face, engine::Color lip);
 engine::PixelData Shapes(int w, int h, std::vector<UiShape> shapes);
@@ -55,9 +63,19 @@ UiJson Localized(const std::string& key, const std::string& path, std::vector<st
 UiJson TextObject(const std::string& name, const std::string& path, const std::string& key, const std::string& text,
                   int size, float w, float h, float x, float y, const std::string& color = kUiInk,
                   std::vector<std::string> format = {});
+// A screen's title: its rect holds one line of the tallest script (Arabic's lines are about 2.12
+// times the size) at the full size, so no language's title is shrunk for height.
+float TitleHeight(int size);
+UiJson TitleObject(const std::string& path, const std::string& key, const std::string& text, int size, float w, float x,
+                   float y, const std::string& color = kUiInk);
 // A raised button with its label; `path` is the button's own path in the template.
 UiJson ButtonObject(const std::string& name, const std::string& path, const std::string& texture,
                     const std::string& key, const std::string& text, float w, float h, float x, float y);
+// A raised button with an icon before its label, the pair mirrored for right-to-left languages;
+// `turns` turns the icon round with it (an arrow pointing on).
+UiJson IconButtonObject(const std::string& name, const std::string& path, const std::string& texture,
+                        const std::string& icon, const std::string& key, const std::string& text, float w, float h,
+                        float x, float y, bool turns = false);
 UiJson CloseButton(const std::string& name, float x, float y);
 UiJson Key(float time, float value);
 UiJson Curve(std::initializer_list<std::pair<float, float>> keys);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/uiart/UiIcons.h"
 #include "tools/uiart/UiTemplate.h"
 
 namespace tools {
@@ -126,7 +127,8 @@ J WinPopTemplate() {
                                                 {"m_ControlPointList", J::array({"Panel/FlyNut/Control"})},
                                                 {"interval", 0.6f},
                                                 {"m_OriginScale", 1.0f},
-                                                {"m_TargetScale", 0.7f}})}),
+                                                {"m_TargetScale", 0.7f}}),
+                             Comp("RtlMirror")}),
                    J::array({Object("StartPoint", J::array({Rect(10, 10, -150, 169)})),
                              Object("Control", J::array({Rect(10, 10, -320, 620)})),
                              Object("EndPoint", J::array({Rect(10, 10, 120, 850)})),
@@ -140,27 +142,27 @@ J WinPopTemplate() {
         J::array({Object("Dim", J::array({Rect(2400, 4200, 0, 0), Comp("Image", {{"sprite", "builtin:white"},
                                                                                  {"color", "#101820B3"},
                                                                                  {"raycastTarget", true}})})),
-                  ButtonObject("GuideHomeBtn", "Panel/BtnArea/GuidePanel/GuideHomeBtn", "button_coral.png", "game_home",
-                               "Home", 280, 150, -215, 0),
+                  IconButtonObject("GuideHomeBtn", "Panel/BtnArea/GuidePanel/GuideHomeBtn", "button_coral.png",
+                                   "icon_home.png", "game_home", "Home", 330, 150, -205, 0),
                   Object("Tip", J::array({Rect(620, 150, -60, 200), Picture("bar_back.png", kWhite, false, 30)}),
                          J::array({TextObject("Text", "Panel/BtnArea/GuidePanel/Tip/Text", "win_guide_home",
                                               "Tap Home to build your island!", 44, 580, 120, 0, 0, kWhite)})),
-                  Object("Pointer", J::array({Rect(90, 90, -215, 110), Picture("pointer.png")}))}),
+                  Object("Pointer", J::array({Rect(90, 90, -205, 110), Picture("pointer.png")}))}),
         false);
     J buttons = Object("BtnArea", J::array({Rect(800, 200, 0, -461)}),
-                       J::array({ButtonObject("HomeBtn", "Panel/BtnArea/HomeBtn", "button_coral.png", "game_home", "Home",
-                                              280, 150, -215, 0),
-                                 ButtonObject("NextBtn", "Panel/BtnArea/NextBtn", "button_mint.png", "win_next", "Next",
-                                              320, 150, 127, 0),
+                       J::array({IconButtonObject("HomeBtn", "Panel/BtnArea/HomeBtn", "button_coral.png", "icon_home.png",
+                                                  "game_home", "Home", 330, 150, -205, 0),
+                                 IconButtonObject("NextBtn", "Panel/BtnArea/NextBtn", "button_mint.png", "icon_next.png",
+                                                  "win_next", "Next", 350, 150, 185, 0, true),
                                  guide}));
     J content = J::array(
-        {Object("TopBar", J::array({Rect(1000, 120, 0, -110, Vec(0.5f, 1))}),
+        {Object("TopBar", J::array({Rect(1000, 120, 0, -110, Vec(0.5f, 1)), Comp("RtlMirror")}),
                 J::array({AssetLabel("GoldLab", "Panel/TopBar/GoldLab", "GoldCoin", "coin.png", -250),
                           AssetLabel("BuildingLab", lab, "BuildingCoin", "nut.png", 250, J::array({hit}))})),
          Window(900, 1320, 20),
          TextObject("WellDone", "Panel/WellDone", "win_well_done", "Well done!", 96, 760, 150, 0, 495),
          nutEffect,
-         Object("NutLine", J::array({Rect(620, 160, 0, 169)}),
+         Object("NutLine", J::array({Rect(620, 160, 0, 169), Comp("RtlMirror")}),
                 J::array({Object("Icon", J::array({Rect(120, 120, -150, 0), Picture("nut.png")})),
                           TextObject("Text", "Panel/NutLine/Text", "win_nuts", "Nuts: +0", 64, 420, 120, 90, 0, kInk,
                                      {"0"})})),
@@ -200,11 +202,11 @@ J SpecialRecommondTemplate() {
                   {{"m_PlayBtn", "Panel/PlayBtn"}, {"m_SkipBtn", "Panel/SkipBtn"}},
                   J::array({Window(860, 980),
                             Object("Badge", J::array({Rect(260, 260, 0, 300), Picture("badge.png")})),
-                            TextObject("Title", "Panel/Title", "special_title", "Special level", 84, 760, 150, 0, 120),
+                            TitleObject("Panel/Title", "special_title", "Special level", 84, 760, 0, 120),
                             TextObject("Desc", "Panel/Desc", "special_desc", "Try a harder level for a bigger reward!",
                                        52, 700, 170, 0, -30),
-                            ButtonObject("PlayBtn", "Panel/PlayBtn", "button_mint.png", "special_play", "Play", 440, 160,
-                                         0, -220),
+                            IconButtonObject("PlayBtn", "Panel/PlayBtn", "button_mint.png", "icon_play.png", "special_play",
+                                             "Play", 440, 160, 0, -220),
                             Object("SkipBtn", J::array({Rect(440, 100, 0, -380), Comp("ButtonCustomized"),
                                                         Comp("Image", {{"sprite", "builtin:white"},
                                                                        {"color", "#FFFFFF00"},
@@ -217,7 +219,7 @@ J SpecialExitTemplate() {
     return Screen("SpecialExitPop", "SpecialExitPop",
                   {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_YesBtn", "Panel/YesBtn"}, {"m_NoBtn", "Panel/NoBtn"}},
                   J::array({Window(860, 760),
-                            TextObject("Title", "Panel/Title", "special_exit_title", "Leave level?", 84, 700, 150, 0, 230),
+                            TitleObject("Panel/Title", "special_exit_title", "Leave level?", 84, 700, 0, 230),
                             TextObject("Desc", "Panel/Desc", "special_exit_desc",
                                        "If you leave now, this special level will be lost.", 50, 700, 200, 0, 30),
                             ButtonObject("YesBtn", "Panel/YesBtn", "button_coral.png", "common_yes", "Yes", 320, 150,
@@ -253,7 +255,7 @@ J RateEvaluateTemplate() {
                    {"m_FiveStarEff1", "Panel/Stars/FiveStarEff1"},
                    {"m_FiveStarEff2", "Panel/Stars/FiveStarEff2"}},
                   J::array({Window(880, 660),
-                            TextObject("Title", "Panel/Title", "rate_title", "Enjoying the game?", 80, 760, 120, 0, 200),
+                            TitleObject("Panel/Title", "rate_title", "Enjoying the game?", 80, 760, 0, 200),
                             TextObject("Desc", "Panel/Desc", "rate_desc", "Tap a star to rate us!", 54, 760, 100, 0, 70),
                             Object("Stars", J::array({Rect(800, 180, 0, -120), idle}), row),
                             CloseButton("CloseBtn", 390, 280)}));
@@ -263,7 +265,7 @@ J RateThanksTemplate() {
     return Screen("RateThanksPop", "RateThanksPop", {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_OkBtn", "Panel/OkBtn"}},
                   J::array({Window(820, 660),
                             Object("Heart", J::array({Rect(150, 150, 0, 170), Picture("star_on.png")})),
-                            TextObject("Title", "Panel/Title", "rate_thanks_title", "Thank you!", 84, 700, 150, 0, 40),
+                            TitleObject("Panel/Title", "rate_thanks_title", "Thank you!", 84, 700, 0, 40),
                             TextObject("Desc", "Panel/Desc", "rate_thanks_desc", "Thanks for your rating!", 52, 700, 100,
                                        0, -70),
                             ButtonObject("OkBtn", "Panel/OkBtn", "button_mint.png", "common_ok", "OK", 360, 150, 0, -220),
@@ -275,7 +277,7 @@ J NotificationTemplate() {
     return Screen("NotificationPop", "NotificationPop", {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_OkBtn", "Panel/OkBtn"}},
                   J::array({Window(820, 720),
                             Object("Bell", J::array({Rect(170, 170, 0, 190), Picture("bell.png")})),
-                            TextObject("Title", "Panel/Title", "notif_perm_title", "Turn on notifications", 72, 700, 110,
+                            TitleObject("Panel/Title", "notif_perm_title", "Turn on notifications", 72, 700,
                                        0, 50),
                             TextObject("Desc", "Panel/Desc", "notif_perm_desc",
                                        "Get reminders about daily rewards and new levels.", 48, 680, 150, 0, -80),
@@ -320,6 +322,10 @@ std::vector<WinArtPicture> WinArt::Pictures() {
     out.push_back({win + "/thumb_frame.png", Shapes(96, 96, {Rounded(48, 48, 94, 94, 24, P::Hex(0xFFFFFF)),
                                                              Rounded(48, 48, 84, 84, 18, P::SandEdge())})});
     out.push_back({win + "/thumb_empty.png", Shapes(90, 160, {Rounded(45, 80, 90, 160, 8, P::Hex(0xE2D3B0))})});
+    // The buttons' icons, white under the template's tint.
+    out.push_back({win + "/icon_home.png", Shapes(128, 128, UiIcons::Home(P::White()))});
+    out.push_back({win + "/icon_next.png", Shapes(128, 128, UiIcons::Next(P::White()))});
+    out.push_back({win + "/icon_play.png", Shapes(128, 128, UiIcons::Play(P::White()))});
     out.push_back({win + "/pointer.png", Shapes(96, 96, {Circle(48, 48, 44, P::Hex(0xFFFFFF, 0.5f)), Circle(48, 48, 28, P::White())})});
     {
         engine::PixelData badge = Badge();

@@ -1,6 +1,6 @@
-// For end-to-end tests that start the game more than once in one process: forgets everything a
-// run leaves behind (the game's singletons, the stores read from the last data folder, the event
-// hubs and the stand-ins' logs), as a new process would start.
+// For end-to-end tests that start the game more than once in one process: ends the run through
+// the run registry, as the game's own end does, so the next start begins as a new process would
+// (the host's kept state, the window and the folders among it, stays).
 #pragma once
 
 namespace testsupport {

@@ -1,15 +1,18 @@
 #include "game/coreplay/level/CoreplayEventHub.h"
 
+#include "engine/core/SeamImpl.h"
+
 namespace game {
 
-CoreplayEventHub& CoreplayEventHub::Instance() {
+struct CoreplayEventHub::State {
     struct Made : CoreplayEventHub {};
-    static Made hub;
-    return hub;
-}
+    Made hub;
+};
 
-void CoreplayEventHub::Reset() {
-    Instance().ResetRouter(CoreplayEventBridge());
+CoreplayEventHub& CoreplayEventHub::Instance() {
+    return engine::Seam<State>::Get().hub;
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::CoreplayEventHub::State);

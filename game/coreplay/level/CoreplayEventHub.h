@@ -2,6 +2,7 @@
 // announce on it what happens in a level. One instance for the whole run.
 #pragma once
 
+#include "engine/core/Seam.h"
 #include "game/coreplay/level/CoreplayEvent.h"
 #include "game/framework/core/EventBridge.h"
 #include "game/framework/core/EventManager.h"
@@ -23,8 +24,9 @@ public:
 class CoreplayEventHub : public EventManager<CoreplayEventBridge, CoreplayEvent> {
 public:
     static CoreplayEventHub& Instance();
-    // Drops every registration, so a new run (or a test) starts with an empty hub.
-    static void Reset();
+    // The one hub, in one object; a test starts with an empty one through
+    // engine::Seam<game::CoreplayEventHub::State>::Reset().
+    struct State;
 
 protected:
     CoreplayEventHub() : EventManager(CoreplayEventBridge()) {}

@@ -48,7 +48,7 @@ protected:
     CoreplayMgrTest() {
         engine::Seam<AppEventHub::State>::Reset();
         engine::Seam<GameEventHub::State>::Reset();
-        CoreplayEventHub::Reset();
+        engine::Seam<CoreplayEventHub::State>::Reset();
         PlayingLevelData::Shared().Clear();
         engine::Seam<ContainerData::State>::Reset();
         engine::Seam<UndoInfo::State>::Reset();
@@ -73,7 +73,7 @@ protected:
     ~CoreplayMgrTest() override {
         engine::Seam<CoreplayMetaPort>::Reset();
         testsupport::Forget<CoreplayMgr>();
-        CoreplayEventHub::Reset();
+        engine::Seam<CoreplayEventHub::State>::Reset();
         engine::Seam<GameEventHub::State>::Reset();
         player_.reset();
         engine::Seam<AppEventHub::State>::Reset();
@@ -239,7 +239,7 @@ TEST_F(CoreplayMgrTest, BoardThatFailedToLoadIsNeverWon) {
 }
 
 TEST(CoreplayEventHubTest, RunsHandlersByPriorityAndNamesItsEvents) {
-    CoreplayEventHub::Reset();
+    engine::Seam<CoreplayEventHub::State>::Reset();
     Log calls;
     CoreplayEventHub::Instance().Register(CoreplayEvent::ContainerPour,
                                           engine::Action<>([&] { calls.push_back("low"); }), 0);
@@ -253,7 +253,7 @@ TEST(CoreplayEventHubTest, RunsHandlersByPriorityAndNamesItsEvents) {
     EXPECT_EQ(EventKeyName(static_cast<CoreplayEvent>(12)), "12");
     const CoreplayEventComparer comparer;
     EXPECT_EQ(comparer.GetHashCode(CoreplayEvent::GameResume), 7u);
-    CoreplayEventHub::Reset();
+    engine::Seam<CoreplayEventHub::State>::Reset();
     EXPECT_EQ(CoreplayEventHub::Instance().KeyCount(), 0u);
 }
 

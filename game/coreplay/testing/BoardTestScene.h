@@ -165,7 +165,7 @@ private:
     static void ResetTables() {
         engine::Seam<game::AppEventHub::State>::Reset();
         engine::Seam<game::GameEventHub::State>::Reset();
-        game::CoreplayEventHub::Reset();
+        engine::Seam<game::CoreplayEventHub::State>::Reset();
         game::PlayingLevelData::Shared().Clear();
         engine::Seam<game::ContainerData::State>::Reset();
         engine::Seam<game::UndoInfo::State>::Reset();

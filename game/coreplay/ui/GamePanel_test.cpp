@@ -64,7 +64,7 @@ protected:
     GamePanelTest() {
         engine::Seam<AppEventHub::State>::Reset();
         engine::Seam<GameEventHub::State>::Reset();
-        CoreplayEventHub::Reset();
+        engine::Seam<CoreplayEventHub::State>::Reset();
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
         testsupport::Forget<CoreplayMgr>();
@@ -78,7 +78,7 @@ protected:
         engine::Seam<CoreplayMetaPort>::Reset();
         testsupport::Forget<CoreplayMgr>();
         player_.reset();
-        CoreplayEventHub::Reset();
+        engine::Seam<CoreplayEventHub::State>::Reset();
         engine::Seam<GameEventHub::State>::Reset();
         engine::Seam<AppEventHub::State>::Reset();
     }

@@ -1,10 +1,12 @@
 // The component singleton: found in the loaded scenes or made on its host object on first use
 // (SingletonUtil picks the host). A second component of the same class removes itself at once.
+// The instance belongs to the run: the run's end (engine::RunRegistry) destroys it.
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/RunRegistry.h"
 #include "game/framework/core/SingletonUtil.h"
 
 namespace game {
@@ -15,10 +17,12 @@ public:
         if (T* live = instance_.Get()) return live;
         if (T* found = engine::FindObjectOfType<T>()) {
             instance_ = found;
+            engine::RunRegistry::Enrol(&DestroySelf);
             return found;
         }
         T* created = SingletonUtil::GetBindGameObj<T>()->template AddComponent<T>();
         if (!instance_) instance_ = created;
+        engine::RunRegistry::Enrol(&DestroySelf);
         return instance_.Get();
     }
     static bool HasInstance() { return static_cast<bool>(instance_); }
@@ -47,6 +51,7 @@ public:
         trans_ = transform();
         instance_ = self;
         isStillAlive_ = true;
+        engine::RunRegistry::Enrol(&DestroySelf);
     }
     void OnDestroy() override {
         if (!isStillAlive_) return;

@@ -1,5 +1,6 @@
 // The lazily made plain singleton. A class T derives from Singleton<T>, has one private
 // constructor without parameters and befriends Singleton<T>; a public constructor is refused.
+// Each instance belongs to the run it was made in: the run's end (engine::RunRegistry) destroys it.
 #pragma once
 
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/core/RunRegistry.h"
 #include "game/framework/core/ClassName.h"
 #include "game/framework/log/LogUtil.h"
 
@@ -29,6 +31,7 @@ public:
                     "may be multiple instances.");
             } else {
                 instance_.reset(new T());
+                engine::RunRegistry::Enrol(&EndOfRun);
             }
         }
         return *instance_;
@@ -47,6 +50,8 @@ protected:
     Singleton() = default;
 
 private:
+    static void EndOfRun() { instance_.reset(); }
+
     static inline std::unique_ptr<T> instance_;
 };
 

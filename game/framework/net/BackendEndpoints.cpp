@@ -70,4 +70,5 @@ const std::string& BackendEndpoints::BodyKey() {
 
 } // namespace game
 
-HEXISLE_SEAM(game::BackendEndpoints::State);
+// The host's, not the run's: a run's end keeps it.
+HEXISLE_SEAM_KEPT(game::BackendEndpoints::State);

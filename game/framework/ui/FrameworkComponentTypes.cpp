@@ -1,6 +1,7 @@
 #include "game/framework/ui/FrameworkComponentTypes.h"
 
 #include "game/framework/localization/LocalizationBind.h"
+#include "game/framework/localization/RtlMirror.h"
 #include "game/framework/ui/MutiPiecesShadowUtil.h"
 #include "game/framework/ui/ParticleLayer.h"
 #include "game/framework/ui/SafeAdaptHandler.h"
@@ -11,6 +12,7 @@ namespace game {
 void FrameworkComponentTypes::Register() {
     LocalizationBind::RegisterType();
     MutiPiecesShadowUtil::RegisterType();
+    RtlMirror::RegisterType();
     ParticleLayer::RegisterType();
     SafeAdaptHandler::RegisterType();
     UICameraAdapt::RegisterType();

@@ -25,7 +25,7 @@ TEST(PlayerAssetCoreplayLink, AWonLevelPaysItsNutsAsBuildingCoinsAndBoostersAreS
     engine::PrefsTestFolder folder;
     engine::Seam<AppEventHub::State>::Reset();
     engine::Seam<GameEventHub::State>::Reset();
-    CoreplayEventHub::Reset();
+    engine::Seam<CoreplayEventHub::State>::Reset();
     auto player = std::make_unique<engine::Player>();
     SaveLoadMgr::Instance()->Initialize();
     testsupport::Forget<PlayerAssetMgr>();

@@ -68,7 +68,7 @@ protected:
         engine::Seam<game::ScreenAdapter::State>::Reset();
         engine::Seam<game::AppEventHub::State>::Reset();
         engine::Seam<game::GameEventHub::State>::Reset();
-        game::CoreplayEventHub::Reset();
+        engine::Seam<game::CoreplayEventHub::State>::Reset();
         engine::Seam<game::TimerManager::State>::Reset();
         BundleTestEnv::ResetTables();
         LocalizationTestBundles::Use(engine::Resources::BuiltPackedDataFolder());
@@ -121,7 +121,7 @@ protected:
         testsupport::Forget<game::LocalizationManager>();
         engine::Seam<game::AppEventHub::State>::Reset();
         engine::Seam<game::GameEventHub::State>::Reset();
-        game::CoreplayEventHub::Reset();
+        engine::Seam<game::CoreplayEventHub::State>::Reset();
         engine::Seam<game::FontAssetsSetting::State>::Reset();
         engine::Seam<game::ScreenAdapter::State>::Reset();
         game::AudioManager::DestroySelf();

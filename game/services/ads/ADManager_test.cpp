@@ -29,7 +29,7 @@ class ADManagerTest : public ::testing::Test {
 protected:
     ADManagerTest() {
         engine::Seam<AppEventHub::State>::Reset();
-        CoreplayEventHub::Reset();
+        engine::Seam<CoreplayEventHub::State>::Reset();
         player_ = std::make_unique<engine::Player>();
         SaveLoadMgr::Instance()->Initialize();
         testsupport::Forget<CoreplayMgr>();
@@ -40,7 +40,7 @@ protected:
         testsupport::Forget<ADManager>();
         testsupport::Forget<MgrADPro>();
         testsupport::Forget<CoreplayMgr>();
-        CoreplayEventHub::Reset();
+        engine::Seam<CoreplayEventHub::State>::Reset();
         player_.reset();
         engine::Seam<AppEventHub::State>::Reset();
     }

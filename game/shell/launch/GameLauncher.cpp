@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
+#include "engine/core/SeamImpl.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/system/DateTime.h"
@@ -137,9 +138,27 @@ void GameLauncher::GameUIStart() {
     UIManager::Instance()->Open(first, UIView::None, {}, true);
 }
 
+struct GameLauncher::State {
+    LaunchState step = LaunchState::None;
+    std::vector<FreezeEnterReason> freezes;
+};
+
+LaunchState GameLauncher::LaunchStep() {
+    return engine::Seam<State>::Get().step;
+}
+
+void GameLauncher::SetLaunchState(LaunchState InState) {
+    engine::Seam<State>::Get().step = InState;
+}
+
+bool GameLauncher::IsFreezeEnterGame() {
+    return !engine::Seam<State>::Get().freezes.empty();
+}
+
 void GameLauncher::FreezeEnterGame(FreezeEnterReason reason) {
-    if (static_cast<int32_t>(launchStep_) <= static_cast<int32_t>(LaunchState::UILaunch)) {
-        freezeTimer_.push_back(reason);
+    State& s = engine::Seam<State>::Get();
+    if (static_cast<int32_t>(s.step) <= static_cast<int32_t>(LaunchState::UILaunch)) {
+        s.freezes.push_back(reason);
         return;
     }
     LogUtil::LogError("Freeze enter game failed: " + FreezeEnterReasonName(reason) + ", please invoke in advance",
@@ -147,13 +166,13 @@ void GameLauncher::FreezeEnterGame(FreezeEnterReason reason) {
 }
 
 void GameLauncher::UnfreezeEnterGame(FreezeEnterReason reason) {
-    const auto it = std::find(freezeTimer_.begin(), freezeTimer_.end(), reason);
-    if (it != freezeTimer_.end()) freezeTimer_.erase(it);
+    std::vector<FreezeEnterReason>& freezes = engine::Seam<State>::Get().freezes;
+    const auto it = std::find(freezes.begin(), freezes.end(), reason);
+    if (it != freezes.end()) freezes.erase(it);
 }
 
 void GameLauncher::ResetState() {
-    launchStep_ = LaunchState::None;
-    freezeTimer_.clear();
+    engine::Seam<State>::Reset();
 }
 
 void GameLauncher::RegisterType() {
@@ -166,3 +185,5 @@ void GameLauncher::RegisterType() {
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::GameLauncher::State);

@@ -40,11 +40,11 @@ public:
     // were played, else the home page.
     static void GameUIStart();
 
-    static LaunchState LaunchStep() { return launchStep_; }
-    static void SetLaunchState(LaunchState InState) { launchStep_ = InState; }
+    static LaunchState LaunchStep();
+    static void SetLaunchState(LaunchState InState);
     static void FreezeEnterGame(FreezeEnterReason reason);
     static void UnfreezeEnterGame(FreezeEnterReason reason);
-    static bool IsFreezeEnterGame() { return !freezeTimer_.empty(); }
+    static bool IsFreezeEnterGame();
     // Back to no step and no freeze, for a new run in the same process.
     static void ResetState();
 
@@ -57,8 +57,8 @@ private:
     // launcher's own object without a splash image.
     engine::Transform* LaunchCanvas() const;
 
-    static inline LaunchState launchStep_ = LaunchState::None;
-    static inline std::vector<FreezeEnterReason> freezeTimer_;
+    // The step reached and the reasons holding the first screen back, for the run.
+    struct State;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/shell/render/CameraRenderMgr.h"
 
+#include "engine/core/SeamImpl.h"
 #include "engine/render/GraphicsSettings.h"
 #include "engine/tween/Tweens.h"
 #include "game/framework/core/GameManager.h"
@@ -12,11 +13,6 @@ namespace game {
 
 namespace {
 
-std::unique_ptr<CameraRenderMgr>& Slot() {
-    static std::unique_ptr<CameraRenderMgr> instance;
-    return instance;
-}
-
 void SetActive(engine::Camera* InCamera, bool InActive) {
     if (InCamera != nullptr) InCamera->gameObject()->SetActive(InActive);
 }
@@ -24,14 +20,16 @@ void SetActive(engine::Camera* InCamera, bool InActive) {
 } // namespace
 
 CameraRenderMgr& CameraRenderMgr::Instance() {
-    auto& slot = Slot();
-    if (!slot) slot = std::make_unique<CameraRenderMgr>();
-    return *slot;
+    return engine::Seam<CameraRenderMgr>::Get();
 }
 
 void CameraRenderMgr::Reset() {
-    if (Slot()) Slot()->coreplayChangeDetector.StopUpdate();
-    Slot().reset();
+    engine::Seam<CameraRenderMgr>::Reset();
+}
+
+CameraRenderMgr::~CameraRenderMgr() {
+    // The change detector's frame hook belongs to the run that made this manager.
+    coreplayChangeDetector.StopUpdate();
 }
 
 void CameraRenderMgr::Initialize(engine::Camera* InMainCamera, engine::Camera* InGameCamera,
@@ -163,3 +161,5 @@ void CameraRenderMgr::ZoomIslandCamera(float InCameraSize, const engine::Animati
 }
 
 } // namespace game
+
+HEXISLE_SEAM(game::CameraRenderMgr);

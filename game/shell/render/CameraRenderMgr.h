@@ -20,6 +20,11 @@ public:
     static constexpr float COREPLAY_RENDER_SCALE = 0.95f;
     static constexpr float COREPLAY_SHADOW_NORMAL_BIAS = 0.2f;
 
+    CameraRenderMgr() = default;
+    ~CameraRenderMgr();
+    CameraRenderMgr(const CameraRenderMgr&) = delete;
+    CameraRenderMgr& operator=(const CameraRenderMgr&) = delete;
+
     static CameraRenderMgr& Instance();
     // A fresh manager (a new game in the same process).
     static void Reset();

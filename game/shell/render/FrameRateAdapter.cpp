@@ -1,5 +1,6 @@
 #include "game/shell/render/FrameRateAdapter.h"
 
+#include "engine/core/SeamImpl.h"
 #include "engine/core/Time.h"
 #include "game/framework/core/FrameHandler.h"
 #include "game/framework/save/PrefsUtil.h"
@@ -25,12 +26,11 @@ void StoreLevel(const char* InKey, MSAALevel InLevel) {
 } // namespace
 
 FrameRateAdapter::State& FrameRateAdapter::S() {
-    static State state;
-    return state;
+    return engine::Seam<State>::Get();
 }
 
 void FrameRateAdapter::Reset() {
-    S() = State{};
+    engine::Seam<State>::Reset();
 }
 
 void FrameRateAdapter::Init() {
@@ -163,3 +163,5 @@ bool FrameRateAdapter::IsIslandStarted() { return S().IsIslandStarted; }
 int32_t FrameRateAdapter::Count() { return S().count; }
 
 } // namespace game
+
+HEXISLE_SEAM(game::FrameRateAdapter::State);
