@@ -148,8 +148,10 @@ TEST_F(LabelFitTest, EveryTranslatedTextOfEveryTemplateFitsInEveryLanguage) {
 }
 
 TEST_F(LabelFitTest, TitlesKeepTheirSizeInEveryScript) {
-    // A title may shrink for a long translation, never because a script's lines are taller: one
-    // line of it at its full size fits its rect's height in every script.
+    // A title (any label of headline size) may shrink for a long translation, never because a
+    // script's lines are taller: one line of it at its full size fits its rect's height in every
+    // script.
+    constexpr int32_t kHeadline = 70;
     engine::Transform* canvas = MakeCanvas();
     int32_t checked = 0;
     for (const TemplateFile& file : TranslatedTemplates()) {
@@ -160,7 +162,10 @@ TEST_F(LabelFitTest, TitlesKeepTheirSizeInEveryScript) {
         screen->SetActive(true);
         std::vector<LocalizationBind*> titles;
         for (LocalizationBind* bind : screen->GetComponentsInChildren<LocalizationBind>(true))
-            if (bind->gameObject()->name() == "Title" && bind->TmpUGUI) titles.push_back(bind);
+            if (const engine::Text* text = bind->TmpUGUI.Get();
+                text != nullptr &&
+                (text->resizeTextForBestFit() ? text->resizeTextMaxSize() : text->fontSize()) >= kHeadline)
+                titles.push_back(bind);
         for (int32_t l = LocalizationTypeUtil::kFirst; l <= LocalizationTypeUtil::kLast; ++l) {
             const auto language = static_cast<LocalizationType>(l);
             LocalizationManager::Instance().ChangeLocalization(language);
@@ -216,7 +221,8 @@ bool PairsAnIconAndAText(engine::Transform* row) {
 TEST_F(LabelFitTest, RowsOfAnIconAndATextMirrorInRightToLeftLanguages) {
     // In Arabic, Persian and Hebrew every such row, and every row of the language list, stands as
     // in a mirror: each child's middle on the other side of the row's middle, its text aligned to
-    // the other side; back in English the row is as the template lays it.
+    // the other side, a bar filling from the other side; back in English the row is as the
+    // template lays it.
     engine::Transform* canvas = MakeCanvas();
     std::vector<TemplateFile> templates = TranslatedTemplates();
     templates.push_back({"setting/prefabs", "LanguageItem.prefab"});
@@ -243,6 +249,14 @@ TEST_F(LabelFitTest, RowsOfAnIconAndATextMirrorInRightToLeftLanguages) {
             float offset; // the child's middle from the row's middle
             bool hasText;
             engine::TextAnchor alignment;
+            int32_t fillOrigin; // of a bar filled from one side, else -1
+        };
+        const auto fillOrigin = [](const engine::Transform* t) {
+            const engine::Image* image = t->gameObject()->GetComponent<engine::Image>();
+            return image != nullptr && image->type() == engine::Image::Type::Filled &&
+                           image->fillMethod() == engine::Image::FillMethod::Horizontal
+                       ? image->fillOrigin()
+                       : -1;
         };
         std::vector<std::pair<RtlMirror*, std::vector<Seen>>> mirrors;
         for (RtlMirror* mirror : screen->GetComponentsInChildren<RtlMirror>(true)) {
@@ -253,7 +267,8 @@ TEST_F(LabelFitTest, RowsOfAnIconAndATextMirrorInRightToLeftLanguages) {
                 const auto [lo, hi] = Box(static_cast<engine::RectTransform*>(child));
                 const engine::Text* text = child->gameObject()->GetComponent<engine::Text>();
                 seen.push_back({child, (lo.x + hi.x - rowLo.x - rowHi.x) * 0.5f, text != nullptr,
-                                text != nullptr ? text->alignment() : engine::TextAnchor::MiddleCenter});
+                                text != nullptr ? text->alignment() : engine::TextAnchor::MiddleCenter,
+                                fillOrigin(child)});
             }
             mirrors.emplace_back(mirror, std::move(seen));
             ++rows;
@@ -271,6 +286,11 @@ TEST_F(LabelFitTest, RowsOfAnIconAndATextMirrorInRightToLeftLanguages) {
                     EXPECT_NEAR(offset, rtl ? -s.offset : s.offset, 0.5f)
                         << where << ": " << mirror->gameObject()->name() << "/" << s.child->gameObject()->name()
                         << " in " << LocalizationTypeUtil::Name(language);
+                    if (s.fillOrigin >= 0) {
+                        EXPECT_EQ(fillOrigin(s.child), rtl ? 1 - s.fillOrigin : s.fillOrigin)
+                            << where << ": " << mirror->gameObject()->name() << "/" << s.child->gameObject()->name()
+                            << " fills from the wrong side in " << LocalizationTypeUtil::Name(language);
+                    }
                     if (!s.hasText) continue;
                     const engine::TextAnchor got = s.child->gameObject()->GetComponent<engine::Text>()->alignment();
                     const auto column = [](engine::TextAnchor a) { return static_cast<int>(a) % 3; };

@@ -1,7 +1,8 @@
 // The screens of the start-up and the settings drawn by the running game on the software
-// rasteriser: the welcome screen in English, Arabic, Japanese and Thai, the settings popup, the language
-// list and the download popup in its four states, against the pictures in testdata/; and every
-// character of every screen's texts has a glyph in its font chain in six scripts.
+// rasteriser: the welcome screen in English, Arabic, Hebrew, Japanese and Thai, the settings popup
+// and the language list in English, Arabic, Hebrew and Japanese, and the download popup in its four
+// states, against the pictures in testdata/; and every character of every screen's texts has a glyph
+// in its font chain in six scripts.
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ TEST_P(WelcomeShot, TheWelcomeScreen) {
     Shot(std::string("launch_welcome_") + GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, WelcomeShot, ::testing::Values("en", "ar", "ja", "th"));
+INSTANTIATE_TEST_SUITE_P(Languages, WelcomeShot, ::testing::Values("en", "ar", "he", "ja", "th"));
 
 // Thai is written without spaces between words: every wrapped line of the welcome screen starts
 // where Unicode's line breaking allows, never inside a word.
@@ -77,14 +78,20 @@ TEST_F(LaunchScreenshots, TheThaiWelcomeTextBreaksOnlyBetweenWords) {
     EXPECT_GT(wrapped, 0) << "the welcome text wraps in Thai";
 }
 
-TEST_F(LaunchScreenshots, TheSettingsPopupAndTheLanguageList) {
-    options_.lang = "en";
+class SettingsShot : public LaunchScreenshots, public ::testing::WithParamInterface<const char*> {};
+
+// In a right-to-left language every row of an icon and a text, and every row of the list, mirrors.
+TEST_P(SettingsShot, TheSettingsPopupAndTheLanguageList) {
+    const std::string lang = GetParam();
+    options_.lang = lang;
     ASSERT_TRUE(StartPastWelcome());
     Open(UIView::SettingPop);
-    Shot("launch_settings");
+    Shot(lang == "en" ? "launch_settings" : "launch_settings_" + lang);
     Open(UIView::LanguagePop);
-    Shot("launch_language_list");
+    Shot(lang == "en" ? "launch_language_list" : "launch_language_list_" + lang);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SettingsShot, ::testing::Values("en", "ar", "he", "ja"));
 
 TEST_F(LaunchScreenshots, TheDownloadPopupInItsFourStates) {
     options_.lang = "en";

@@ -369,7 +369,7 @@ TEST_F(LevelScreenTest, TheSceneCoverHidesEveryBoltOfTheBoardBelowIt) {
     EXPECT_GE(checked, 10);
 }
 
-// The level screen and its settings panel as players see them, in English and Arabic.
+// The level screen, its settings panel and the win popup as players see them.
 class LevelScreenPictureTest : public LevelScreenTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void ExpectPicture(const std::string& name) {
@@ -515,7 +515,19 @@ TEST_P(LevelScreenPictureTest, TheLevelTwoMarksShowWholeOnEveryLayout) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenPictureTest, ::testing::Values("en", "ar"));
+TEST_P(LevelScreenPictureTest, TheWinPopupOfLevelOne) {
+    const std::string lang = GetParam();
+    GamePanel* panel = OpenLevelScreen(RenderMode::Headless, lang);
+    ASSERT_NE(panel, nullptr);
+    PlayToAWin(*panel, CoreplayMgr::Instance().PlayedLevelCount());
+    ASSERT_TRUE(FramesUntil([] { return Shown(UIView::WinPop); }, 240));
+    // The nut has flown and the counts have settled.
+    Frames(120);
+    ExpectPicture("win_popup_level1_" + lang);
+}
+
+// English, the two right-to-left scripts of different families and one of the tall East Asian ones.
+INSTANTIATE_TEST_SUITE_P(Languages, LevelScreenPictureTest, ::testing::Values("en", "ar", "he", "ja"));
 
 } // namespace
 } // namespace game

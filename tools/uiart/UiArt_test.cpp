@@ -1,6 +1,10 @@
 #include "tools/uiart/UiArt.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +41,66 @@ TEST(UiArtTest, EdgesAreSmoothAndTheCornersClear) {
     for (int y = 0; y < 48; ++y)
         for (int x = 0; x < 48; ++x) partial += alpha(x, y) > 0 && alpha(x, y) < 255 ? 1 : 0;
     EXPECT_GE(partial, 40);
+}
+
+std::vector<const UiSprite*> Icons() {
+    std::vector<const UiSprite*> icons;
+    for (const UiSprite& sprite : UiArt::Sprites())
+        if (sprite.name.rfind("icon_", 0) == 0) icons.push_back(&sprite);
+    return icons;
+}
+
+TEST(UiArtTest, EveryIconStaysInsideItsSquareWithSoftEdges) {
+    const std::vector<const UiSprite*> icons = Icons();
+    ASSERT_GE(icons.size(), 11u);
+    for (const UiSprite* icon : icons) {
+        SCOPED_TRACE(icon->name);
+        const engine::PixelData p = UiArt::Render(*icon);
+        auto alpha = [&](int x, int y) { return p.rgba[(static_cast<size_t>(y) * p.width + x) * 4 + 3]; };
+        // Nothing runs off the square: its outer ring of pixels is clear.
+        for (int i = 0; i < p.width; ++i) {
+            EXPECT_EQ(alpha(i, 0), 0);
+            EXPECT_EQ(alpha(i, p.height - 1), 0);
+            EXPECT_EQ(alpha(0, i), 0);
+            EXPECT_EQ(alpha(p.width - 1, i), 0);
+        }
+        // The edges blend: a band of pixels between clear and solid, and a solid body.
+        int partial = 0, solid = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                partial += alpha(x, y) > 0 && alpha(x, y) < 255 ? 1 : 0;
+                solid += alpha(x, y) == 255 ? 1 : 0;
+            }
+        EXPECT_GE(partial, 150);
+        EXPECT_GE(solid, 1200);
+    }
+}
+
+TEST(UiArtTest, NoTwoIconsLookAlikeAtTheSmallScreensSize) {
+    // At 540x960 a button's icon covers about 48 pixels: shrunk to that, any two icons differ in
+    // a good part of their coverage, so no two buttons can be told apart only by their labels.
+    constexpr int kSmall = 48;
+    std::vector<std::pair<std::string, std::vector<float>>> shrunk;
+    for (const UiSprite* icon : Icons()) {
+        const engine::PixelData p = UiArt::Render(*icon);
+        std::vector<float> cover(kSmall * kSmall, 0.0f);
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                cover[(y * kSmall / p.height) * kSmall + x * kSmall / p.width] +=
+                    p.rgba[(static_cast<size_t>(y) * p.width + x) * 4 + 3] / 255.0f;
+        const float cell = static_cast<float>(p.width * p.height) / (kSmall * kSmall);
+        for (float& c : cover) c /= cell;
+        shrunk.emplace_back(icon->name, std::move(cover));
+    }
+    for (size_t a = 0; a < shrunk.size(); ++a)
+        for (size_t b = a + 1; b < shrunk.size(); ++b) {
+            float differ = 0.0f, inked = 0.0f;
+            for (size_t i = 0; i < shrunk[a].second.size(); ++i) {
+                differ += std::fabs(shrunk[a].second[i] - shrunk[b].second[i]);
+                inked += std::max(shrunk[a].second[i], shrunk[b].second[i]);
+            }
+            EXPECT_GT(differ / inked, 0.35f) << shrunk[a].first << " and " << shrunk[b].first;
+        }
 }
 
 } // namespace

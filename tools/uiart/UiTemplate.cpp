@@ -276,7 +276,7 @@ J AssetLabel(const std::string& name, const std::string& path, const std::string
 }
 
 J ProgressBar(const std::string& name, const std::string& fill, float w, float x, float y) {
-    return Object(name, J::array({Rect(w, 66, x, y), Picture("bar_back.png", kUiWhite, false, 30)}),
+    return Object(name, J::array({Rect(w, 66, x, y), Picture("bar_back.png", kUiWhite, false, 30), Comp("RtlMirror")}),
                   J::array({Object("Fill", J::array({Rect(w - 16, 50, 0, 0), Bar(fill)})),
                             Object("Text", J::array({Rect(w - 40, 60, 0, 2), Label("0/0", 44, kUiWhite)}))}));
 }

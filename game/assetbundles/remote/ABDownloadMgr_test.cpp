@@ -79,6 +79,16 @@ bool NoPartFiles(const std::string& folder) {
     return true;
 }
 
+// Ten held transfers take every slot; an eleventh request then waits for room.
+void FillTheSlotsAndQueueOneMore(RemoteTestEnv& t, std::vector<Calls>& calls) {
+    t.server().Hold();
+    for (int i = 0; i < 10; ++i)
+        Request({RemoteTestEnv::Key(i)}, calls[static_cast<size_t>(i)]);
+    ASSERT_TRUE(t.StepUntil([&] { return t.server().open() == 10; }));
+    Request({RemoteTestEnv::Key(10)}, calls[10]);
+    ASSERT_TRUE(t.StepUntil([] { return ABDownloadTask::waitingCount() == 1; }));
+}
+
 TEST(ABDownloadMgrGroup, DownloadsVerifiesCopiesRecordsAndLoads) {
     RemoteTestEnv t(3);
     ASSERT_TRUE(t.inited());
@@ -190,13 +200,8 @@ TEST(ABDownloadMgrLimit, TwentyFiveRequestsNeverOpenMoreThanTenTransfers) {
 TEST(ABDownloadMgrLimit, AWaitingRequestStartsAsSoonAsASlotFreesWithoutWaitingForAFrame) {
     RemoteTestEnv t(11);
     ASSERT_TRUE(t.inited());
-    t.server().Hold();
     std::vector<Calls> calls(11);
-    for (int i = 0; i < 10; ++i)
-        Request({RemoteTestEnv::Key(i)}, calls[static_cast<size_t>(i)]);
-    ASSERT_TRUE(t.StepUntil([&] { return t.server().open() == 10; }));
-    Request({RemoteTestEnv::Key(10)}, calls[10]);
-    ASSERT_TRUE(t.StepUntil([] { return ABDownloadTask::waitingCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(FillTheSlotsAndQueueOneMore(t, calls));
     // No frame runs from here: neither the waiting loop nor the frame that reports an outcome can
     // start the eleventh; only the slot freed by an ended transfer can.
     t.server().Release();
@@ -306,14 +311,9 @@ TEST(ABDownloadMgrInUse, BundleOpenedByTheDownloadedCallbackHoldsTheCopy) {
 TEST(ABDownloadMgrCancel, CancelBeforeDoneCallsNothingAndKeepsCounts) {
     RemoteTestEnv t(11);
     ASSERT_TRUE(t.inited());
-    t.server().Hold();
     std::vector<Calls> calls(11);
-    for (int i = 0; i < 10; ++i)
-        Request({RemoteTestEnv::Key(i)}, calls[static_cast<size_t>(i)]);
-    ASSERT_TRUE(t.StepUntil([&] { return t.server().open() == 10; }));
     // The eleventh waits for room; cancelling it must not give back slots it never held.
-    Request({RemoteTestEnv::Key(10)}, calls[10]);
-    ASSERT_TRUE(t.StepUntil([] { return ABDownloadTask::waitingCount() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(FillTheSlotsAndQueueOneMore(t, calls));
     ABDownloadMgr::CancelDownloadByHandle(RemoteTestEnv::Key(10));
     EXPECT_EQ(ABDownloadTask::loadingCount(), 10);
     EXPECT_EQ(ABDownloadTask::waitingCount(), 0);

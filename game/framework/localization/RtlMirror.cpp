@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/LocalizationManager.h"
@@ -35,6 +36,12 @@ void RtlMirror::Keep(engine::RectTransform* rect) {
     if (engine::Text* text = rect->gameObject()->GetComponent<engine::Text>()) {
         c.text = text;
         c.alignment = text->alignment();
+    }
+    if (engine::Image* image = rect->gameObject()->GetComponent<engine::Image>();
+        image != nullptr && image->type() == engine::Image::Type::Filled &&
+        image->fillMethod() == engine::Image::FillMethod::Horizontal) {
+        c.bar = image;
+        c.fillOrigin = image->fillOrigin();
     }
     c.turns = m_TurnIcon && rect != transform() && rect->gameObject()->name() == "Icon";
     c.scaleX = rect->localScale().x;
@@ -83,6 +90,7 @@ void RtlMirror::Apply(bool rightToLeft) {
             rect->SetAnchoredPosition({c.position.x, y});
         }
         if (engine::Text* text = c.text.Get()) text->SetAlignment(rightToLeft ? Mirrored(c.alignment) : c.alignment);
+        if (engine::Image* bar = c.bar.Get()) bar->SetFillOrigin(rightToLeft ? 1 - c.fillOrigin : c.fillOrigin);
         if (c.turns) {
             const glm::vec3 scale = rect->localScale();
             rect->SetLocalScale({rightToLeft ? -c.scaleX : c.scaleX, scale.y, scale.z});

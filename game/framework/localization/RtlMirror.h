@@ -1,5 +1,6 @@
 // Sits on a row of a screen template whose children pair an icon and a text, and mirrors the row
-// for a language written right to left: the children swap sides and their texts' alignment turns.
+// for a language written right to left: the children swap sides, their texts' alignment turns and
+// a bar filled from the left fills from the right.
 #pragma once
 
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/framework/localization/LocalizationType.h"
 
 namespace engine {
+class Image;
 class RectTransform;
 class Text;
 } // namespace engine
@@ -43,6 +45,8 @@ private:
         glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, position{0.0f}; // x is what mirrors
         engine::Ref<engine::Text> text;
         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+        engine::Ref<engine::Image> bar; // filled from one side
+        int32_t fillOrigin = 0;
         bool turns = false;
         float scaleX = 1.0f;
     };
