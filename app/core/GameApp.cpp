@@ -34,6 +34,7 @@
 #include "game/shell/ShellComponentTypes.h"
 #include "game/shell/ui/UIManager.h"
 #include "sdk/browser/Browser.h"
+#include "sdk/overlay/StandInOverlay.h"
 
 namespace game {
 
@@ -73,6 +74,7 @@ bool GameApp::Start() {
     // The shell, the puzzle and the meta game reach the modules above them through their ports
     // from the first frame on.
     GameWiring::BindPorts();
+    sdk::StandInOverlay::SetOnScreen(options_.standInsOnScreen);
     if (!options_.lang.empty() && !LocalizationManager::Instance().SetRunLanguage(options_.lang))
         return Fail(StartFailure::UnknownLanguage,
                     "unknown language '" + options_.lang +

@@ -38,6 +38,9 @@ struct GameAppOptions {
     // The screen size until a platform reports its own (no window, or before it opens).
     int32_t screenWidth = 540;
     int32_t screenHeight = 960;
+    // Whether the desktop stand-ins of the phone's SDKs (the consent form, adverts, the banner) show
+    // over the game; off, they run unseen and take no touch.
+    bool standInsOnScreen = true;
 };
 
 enum class StartFailure { None, DataFolder, UnknownLanguage, Drawing, LaunchScene };

@@ -38,8 +38,8 @@ namespace {
 using namespace game;
 
 constexpr double kFrame = 1.0 / 60.0;
-// The shipped main level with the most bolts.
-constexpr int32_t kLargestLevel = 901;
+// The first shipped main level with the most bolts (14 of six, and the extra bolt).
+constexpr int32_t kLargestLevel = 949;
 
 class LevelScreenRun {
 public:

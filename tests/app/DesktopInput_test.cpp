@@ -40,6 +40,8 @@ protected:
         ASSERT_TRUE(platform_.Open("hexisle", 540, 960, error, DesktopPlatform::Graphics::None)) << error;
         game::GameAppOptions options;
         options.dataDir = (dir_ / "data").string();
+        // The SDK stand-ins (the consent form first) run unseen: the clicks are the input screen's.
+        options.standInsOnScreen = false;
         testsupport::ForgetGameRun();
         app_ = std::make_unique<game::GameApp>(std::move(options));
         ASSERT_TRUE(app_->Start()) << app_->error();

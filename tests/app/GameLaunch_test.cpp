@@ -4,6 +4,7 @@
 // system recording the consent and opening the first screen by the played levels with the launch
 // cover gone; a second start with the same folder goes straight to the first screen.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
+#include "game/services/ads/ADManager.h"
+#include "game/meta/island/IslandMgr.h"
 #include "game/meta/reward/GoldProgressMgr.h"
+#include "game/meta/shop/ShopMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LoadingMasks.h"
@@ -124,6 +128,52 @@ TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScree
     const testsupport::LogCapture log;
     Quit();
     EXPECT_EQ(log.CountContaining("does not contain registered events"), 0);
+}
+
+// The data step brings its managers up in stages a frame apart: the shop's catalogue, the level
+// record, the adverts (the islands and the themes follow them, in the same frame when the islands
+// are ready at once), then the rate schedule and the gold box together. Seen from outside, frame
+// by frame.
+TEST_F(GameLaunchTest, TheDataStepBringsItsManagersUpStageByStageInTheirOrder) {
+    struct Stage {
+        const char* name;
+        std::function<bool()> up;
+        int frame = -1;
+    };
+    std::vector<Stage> stages{
+        {"the shop's catalogue",
+         [] { return game::ShopMgr::HasInstance() && game::ShopMgr::Instance().TryGetProductItem("zindrel_undo_1") != nullptr; }},
+        {"the level record",
+         [] { return game::CoreplayMgr::HasInstance() && game::CoreplayMgr::Instance().gameData != nullptr; }},
+        {"the adverts", [] { return game::ADManager::HasInstance() && game::ADManager::Instance().Inited(); }},
+        {"the themes", [] { return game::ThemeMgr::HasInstance() && !game::ThemeMgr::Instance().GetSortedBgId().empty(); }},
+        {"the rate schedule",
+         [] { return game::RateMgr::HasInstance() && !game::RateMgr::Instance().rateConfigMgr.FixedLevelList().empty(); }},
+        {"the gold box",
+         [] { return game::GoldProgressMgr::HasInstance() && game::GoldProgressMgr::Instance().UILevelsToObtainGold > 0; }},
+    };
+    Start();
+    int frame = 0;
+    bool sawDataStep = false;
+    ASSERT_TRUE(FramesUntil([&] {
+        sawDataStep = sawDataStep || game::GameLauncher::LaunchStep() == LaunchState::DataLaunch;
+        for (Stage& stage : stages)
+            if (stage.frame < 0 && stage.up()) stage.frame = frame;
+        ++frame;
+        return game::GameLauncher::LaunchStep() > LaunchState::DataLaunch;
+    }));
+    EXPECT_TRUE(sawDataStep);
+    for (const Stage& stage : stages)
+        EXPECT_GE(stage.frame, 0) << stage.name << " never came up";
+    const auto before = [&stages](size_t a, size_t b) {
+        EXPECT_LT(stages[a].frame, stages[b].frame) << stages[a].name << " a frame before " << stages[b].name;
+    };
+    before(0, 1);
+    before(1, 2);
+    // The islands' start sits between the adverts and the themes; it may end in the frame it began.
+    EXPECT_LE(stages[2].frame, stages[3].frame) << "the adverts no later than the themes";
+    before(3, 4);
+    EXPECT_EQ(stages[4].frame, stages[5].frame) << "the rate schedule and the gold box come up in one stage";
 }
 
 TEST_F(GameLaunchTest, FromThreePlayedLevelsTheHomePageOpensAndItsPlayButtonLeadsToTheLevelUnderTheSceneCover) {

@@ -36,7 +36,7 @@ namespace game {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 // The first of the shipped main levels with the most bolts (14 of six, and the extra bolt).
-inline constexpr int32_t kLargestLevel = 901;
+inline constexpr int32_t kLargestLevel = 949;
 
 // The level starts and ends the puzzle reports, with their entry or reason, and the special-level
 // offer's answers.

@@ -24,7 +24,7 @@
 #include "game/services/analytics/EventSender.h"
 #include "game/services/analytics/GameAnalytics.h"
 #include "game/services/startup/ServicesPorts.h"
-#include "game/services/testing/LoopbackBackend.h"
+#include "game/services/testing/LoopbackGameServices.h"
 #include "game/shell/launch/WelcomePop.h"
 #include "game/shell/ui/UIManager.h"
 #include "tools/levelgen/LevelSolver.h"
@@ -34,8 +34,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kBodyKey = "LoopbackBodyKey12345";
-
 json ParamOf(const json& record, const std::string& name) {
     for (const json& p : record.value("parameters", json::array()))
         if (p["name"] == name) return p["value"];
@@ -44,25 +42,7 @@ json ParamOf(const json& record, const std::string& name) {
 
 class ServicesFlowTest : public testsupport::GameTest {
 protected:
-    ServicesFlowTest() : backend_(kBodyKey) {
-        ForgetServices();
-        backend_.Start();
-        engine::Seam<BackendEndpoints::State>::Get().values =
-            std::make_unique<BackendEndpoints::Values>(BackendEndpoints::Values{backend_.BaseAddress(), kBodyKey});
-        engine::Seam<engine::NetworkReachability::State>::Get().fixed =
-            engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
-    }
-    ~ServicesFlowTest() override {
-        Quit();
-        backend_.Stop();
-        ForgetServices();
-        engine::Seam<BackendEndpoints::State>::Reset();
-        engine::Seam<engine::NetworkReachability::State>::Reset();
-    }
-    static void ForgetServices() {
-        engine::Seam<EventSender::State>::Reset();
-        engine::Seam<GameAnalytics::State>::Reset();
-    }
+    ~ServicesFlowTest() override { Quit(); }
     // The game with the services themselves in place of the recording ones.
     void StartWithServices() {
         Start();
@@ -100,7 +80,8 @@ protected:
         ASSERT_TRUE(CoreplayMgr::Instance().CheckWin());
     }
 
-    testsupport::LoopbackBackend backend_;
+    testsupport::LoopbackGameServices loopback_;
+    testsupport::LoopbackBackend& backend_ = loopback_.backend;
 };
 
 TEST_F(ServicesFlowTest, StartConsentAWonLevelAndAPauseReachTheBackendInOrder) {

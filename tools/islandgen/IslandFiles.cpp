@@ -17,6 +17,8 @@ using json = nlohmann::ordered_json;
 
 const int32_t kSceneItemLayer = engine::LayerMask::NameToLayer("SceneItem");
 const int32_t kWaterLayer = engine::LayerMask::NameToLayer("Water");
+// How far from the island's middle the mascot may stand.
+constexpr float kMascotReach = 3.3f;
 
 std::vector<uint8_t> ToBytes(const std::string& s) {
     return {s.begin(), s.end()};
@@ -75,19 +77,30 @@ json StepStates(StepMotion motion) {
                         {"property", "localEulerAngles.z"},
                         {"curve", Curve({Key(0, 0, 90, 90), Key(4, 360, 90, 90)})}});
     } else if (motion == StepMotion::Bob) {
+        // The boat bobs through its own motions (BoatMotions), one of them with its bell.
         length = 3.0f;
-        idle.push_back({{"path", "Hit/Moving"},
-                        {"type", "Transform"},
-                        {"property", "localPosition.y"},
-                        {"curve", Curve({Key(0, 0), Key(1.5f, 0.06f), Key(3, 0)})}});
-        idle.push_back({{"path", "Hit/Moving"},
-                        {"type", "Transform"},
-                        {"property", "localEulerAngles.z"},
-                        {"curve", Curve({Key(0, -3), Key(1.5f, 3), Key(3, -3)})}});
     }
     states.push_back({{"name", "CompleteIdle"},
                       {"clip", {{"name", "CompleteIdle"}, {"wrapMode", "Loop"}, {"length", length}, {"curves", idle}}}});
     return states;
+}
+
+// A boat's motions, played in turn by its IslandAniModelHelper: a gentle bob, then a wider roll
+// that rings its bell (the sound of motion 1).
+json BoatMotions() {
+    const auto bob = [](const char* name, float rise, float roll) {
+        json curves = json::array({{{"path", ""}, {"type", "Transform"}, {"property", "localPosition.y"},
+                                    {"curve", Curve({Key(0, 0), Key(1.5f, rise), Key(3, 0)})}},
+                                   {{"path", ""}, {"type", "Transform"}, {"property", "localEulerAngles.z"},
+                                    {"curve", Curve({Key(0, -roll), Key(1.5f, roll), Key(3, -roll)})}}});
+        return json{{"name", name}, {"clip", {{"name", name}, {"wrapMode", "Once"}, {"length", 3.0}, {"curves", curves}}}};
+    };
+    return json::array({bob("Ani0", 0.06f, 3.0f), bob("Ani1", 0.08f, 7.0f)});
+}
+
+// The motions of a moving part that have a sound of their own.
+json SoundMotions(StepMotion motion) {
+    return motion == StepMotion::Bob ? json::array({1}) : json::array();
 }
 
 json Transform(const glm::vec3& position, const glm::vec3& euler = glm::vec3(0.0f)) {
@@ -116,6 +129,11 @@ json ModelObject(const std::string& name, const std::string& meshFile, const eng
             {"components",
              json::array({{{"type", "MeshFilter"}, {"fields", {{"mesh", {{"asset", meshFile}, {"mesh", mesh.name()}}}}}},
                           {{"type", "MeshRenderer"}, {"fields", {{"materials", Materials(mesh, night)}}}}})}};
+}
+
+// Seconds between two plays of a moving step's sound, set by its idle motion's length.
+float StepSoundPause(StepMotion motion) {
+    return motion == StepMotion::Spin ? 2.0f : 3.0f;
 }
 
 struct BuiltStep {
@@ -150,6 +168,14 @@ json StepObject(const StepDesign& step, int32_t stepId, const BuiltStep& built, 
     if (built.moving) {
         json moving = ModelObject("Moving", meshFile, *built.moving, night);
         moving["components"].insert(moving["components"].begin(), Transform(step.movingPivot));
+        // The moving part's sound, again after each pause: twice a turn of the blades, once a bob.
+        if (step.motion != StepMotion::None)
+            moving["components"].push_back(
+                {{"type", "IslandSoundHelper"}, {"fields", {{"m_EndDelayTime", StepSoundPause(step.motion)}}}});
+        if (step.motion == StepMotion::Bob) {
+            moving["components"].push_back({{"type", "Animator"}, {"fields", {{"defaultState", "Ani0"}, {"states", BoatMotions()}}}});
+            moving["components"].push_back({{"type", "IslandAniModelHelper"}});
+        }
         hit["children"].push_back(moving);
     }
     const float top = TopOf(built);
@@ -182,7 +208,7 @@ json SceneAsset(const IslandDesign& d) {
                          {"buildAniWaitingTime", 0.3},
                          {"needCommonFinishEff", true},
                          {"isSmallHit", d.steps[i].smallHit},
-                         {"needSoundAniIndex", json::array()}});
+                         {"needSoundAniIndex", SoundMotions(d.steps[i].motion)}});
     }
     return {{"sceneID", d.sceneId},
             {"sceneName", d.sceneName},
@@ -246,6 +272,16 @@ std::vector<double> StepSound(StepMotion motion, int32_t sceneId, int32_t stepId
     return s.samples();
 }
 
+// A boat's bell as it rolls wider: two strokes, the second a third lower.
+std::vector<double> BoatBell(int32_t sceneId, int32_t stepId) {
+    Synth s(22050, 1.6);
+    const int32_t note = 79 + (sceneId + stepId) % 4;
+    s.Bell(0.05, Synth::MidiToHz(note), 0.16, 1.0);
+    s.Bell(0.45, Synth::MidiToHz(note - 4), 0.13, 1.1);
+    s.Finish(0.5, 0.05);
+    return s.samples();
+}
+
 } // namespace
 
 bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::string& error) {
@@ -272,9 +308,12 @@ bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::s
         if (built[i].model) meshes.push_back(built[i].model);
         if (built[i].moving) meshes.push_back(built[i].moving);
         stepObjects.push_back(StepObject(d.steps[i], stepId, built[i], meshFile, d.night));
-        // The mascot waits beside the step being built, on the side facing the view. The points
+        // The mascot waits in front of the step being built, between it and the view. The points
         // count from 0: with step k being built the mascot stands on the last point below k.
-        const glm::vec3 spot = d.steps[i].place.at + glm::vec3(0.55f, 0.0f, 0.55f);
+        glm::vec3 spot = d.steps[i].place.at + glm::vec3(-0.35f, 0.0f, 0.85f);
+        // On the island's ground, not in the water beyond it.
+        const float out = glm::length(glm::vec2(spot.x, spot.z));
+        if (out > kMascotReach) spot *= glm::vec3(kMascotReach / out, 1.0f, kMascotReach / out);
         nailMan.push_back({{"name", "NailManStep" + std::to_string(i)},
                            {"layer", kSceneItemLayer},
                            {"components", json::array({Transform({spot.x, std::max(spot.y, 0.3f), spot.z})})}});
@@ -325,6 +364,12 @@ bool MakeIslandFiles(const IslandDesign& d, std::vector<IslandFile>& out, std::s
         std::vector<uint8_t> sound = EncodeOgg(StepSound(d.steps[i].motion, d.sceneId, stepId), 22050, 0.1f, error);
         if (sound.empty()) return false;
         out.push_back({sceneDir + "/music/scene" + id + "step" + std::to_string(stepId) + ".ogg", std::move(sound)});
+        for (const int32_t motion : SoundMotions(d.steps[i].motion)) {
+            std::vector<uint8_t> bell = EncodeOgg(BoatBell(d.sceneId, stepId), 22050, 0.1f, error);
+            if (bell.empty()) return false;
+            out.push_back({sceneDir + "/music/scene" + id + "step" + std::to_string(stepId) + "Ani" + std::to_string(motion) + ".ogg",
+                           std::move(bell)});
+        }
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #include "engine/render/MeshFile.h"
 #include "tools/islandgen/IslandFiles.h"
 #include "tools/islandgen/IslandView.h"
+#include "tools/islandgen/Mascot.h"
 
 namespace tools {
 namespace {
@@ -28,9 +29,10 @@ TEST(IslandFiles, RemakesTheCommittedFilesByteForByte) {
         std::vector<IslandFile> files;
         std::string error;
         ASSERT_TRUE(MakeIslandFiles(*design, files, error)) << error;
-        // A built island adds one step sound per moving step to its six files.
+        // A built island adds one step sound per moving step to its six files, and a boat its bell.
         size_t moving = 0;
-        for (const StepDesign& step : design->steps) moving += step.motion != StepMotion::None ? 1 : 0;
+        for (const StepDesign& step : design->steps)
+            moving += step.motion == StepMotion::None ? 0 : step.motion == StepMotion::Bob ? 2 : 1;
         EXPECT_EQ(files.size(), sceneId == 9999 ? 3u : 6u + moving);
         for (const IslandFile& f : files)
             EXPECT_TRUE(f.bytes == Committed(f.path)) << f.path << " differs from the committed file";
@@ -114,6 +116,21 @@ TEST(IslandFiles, RemakesTheIslandViewsSceneParentAndTheLaunchScenesTotalView) {
     std::string error;
     ASSERT_TRUE(PatchLaunchScene(launch, patched, error)) << error;
     EXPECT_TRUE(patched == launch) << kLaunchScenePath << " differs from what the tool writes";
+}
+
+// The mascot as committed, with a state for every motion it knows and the parts they move.
+TEST(IslandFiles, RemakesTheMascotWithAStateForEveryMotion) {
+    const std::vector<IslandFile> files = MakeMascot();
+    ASSERT_EQ(files.size(), 2u);
+    for (const IslandFile& f : files)
+        EXPECT_TRUE(f.bytes == Committed(f.path)) << f.path << " differs from the committed file";
+    const nlohmann::json prefab = nlohmann::json::parse(files[0].bytes.begin(), files[0].bytes.end());
+    std::set<std::string> states;
+    for (const nlohmann::json& s : prefab["components"][0]["fields"]["states"]) states.insert(s["name"].get<std::string>());
+    EXPECT_EQ(states, (std::set<std::string>{"NailManCircle", "NailManClap", "NailManHi", "NailManIdle", "NailManIdle2",
+                                             "NailManJump", "NailManLook", "NailManScratch", "NailManSnap", "NailManWalk",
+                                             "NailManWrench"}));
+    EXPECT_EQ(prefab["components"][1]["fields"]["clip"], "Appear");
 }
 
 TEST(IslandFiles, ALaunchSceneWithoutItsTotalViewOrThatDoesNotReadIsRefused) {

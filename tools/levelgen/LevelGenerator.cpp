@@ -5,7 +5,6 @@
 #include <cmath>
 #include <sstream>
 #include <thread>
-#include <unordered_set>
 
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelLineParser.h"
@@ -55,12 +54,17 @@ struct Deal {
     double estimate = 0.0;
 };
 
-void SortByDistance(std::vector<GeneratedLevel>& levels) {
-    std::stable_sort(levels.begin(), levels.end(), [](const GeneratedLevel& a, const GeneratedLevel& b) {
-        // An unproven count of moves is only an upper bound: prefer proven deals.
-        const double da = std::abs(a.Score.Difficulty - a.Target) + (a.Score.Minimal ? 0.0 : 5.0);
-        const double db = std::abs(b.Score.Difficulty - b.Target) + (b.Score.Minimal ? 0.0 : 5.0);
-        return da < db;
+// How far a deal is from its level's target; `shortCounts` weighs a deal easier than the target.
+double Distance(const GeneratedLevel& g, double shortCounts) {
+    const double off = g.Score.Difficulty - g.Target;
+    // An unproven count of moves is only an upper bound: prefer proven deals.
+    return (off < 0.0 ? -shortCounts * off : off) + (g.Score.Minimal ? 0.0 : 5.0);
+}
+
+// The late hard pair is the peak of its ten: a deal that falls short of it counts double.
+void SortByDistance(std::vector<GeneratedLevel>& levels, double shortCounts) {
+    std::stable_sort(levels.begin(), levels.end(), [shortCounts](const GeneratedLevel& a, const GeneratedLevel& b) {
+        return Distance(a, shortCounts) < Distance(b, shortCounts);
     });
 }
 
@@ -130,7 +134,10 @@ std::vector<GeneratedLevel> LevelGenerator::Candidates(LevelListKind kind, int32
     std::stable_sort(deals.begin(), deals.end(), [target](const Deal& a, const Deal& b) {
         return std::abs(a.estimate - target) < std::abs(b.estimate - target);
     });
-    const size_t full = static_cast<size_t>(special ? SPECIAL_FULL_SCORES : FULL_SCORES);
+    // The proof's moves overstate the minimal ones, so the late hard pair scores every deal in full
+    // to find the one that meets its target.
+    const bool latePeak = !special && level >= LevelPlan::LATE_FROM && LevelCurve::IsSpike(level);
+    const size_t full = latePeak ? deals.size() : static_cast<size_t>(special ? SPECIAL_FULL_SCORES : FULL_SCORES);
     for (size_t i = 0; i < deals.size() && i < full; ++i) {
         GeneratedLevel g = std::move(deals[i].level);
         g.Score = Score(deals[i].data, special ? SPECIAL_MINIMAL_BUDGET : MINIMAL_BUDGET);
@@ -139,8 +146,17 @@ std::vector<GeneratedLevel> LevelGenerator::Candidates(LevelListKind kind, int32
         g.Signature = LevelScore::Signature(deals[i].data);
         out.push_back(std::move(g));
     }
-    SortByDistance(out);
+    SortByDistance(out, latePeak ? 2.0 : 1.0);
     return out;
+}
+
+const GeneratedLevel* LevelGenerator::Pick(const std::vector<GeneratedLevel>& candidates,
+                                           const std::unordered_set<uint64_t>& seen, int32_t lastLayout) {
+    // Special levels vary their layout first; a taken board is never shipped twice.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const GeneratedLevel& c : candidates)
+            if (!seen.count(c.Signature) && (pass == 1 || c.Layout < 0 || c.Layout != lastLayout)) return &c;
+    return nullptr;
 }
 
 std::vector<GeneratedLevel> LevelGenerator::GenerateList(LevelListKind kind, int32_t count, uint32_t masterSeed,
@@ -157,19 +173,12 @@ std::vector<GeneratedLevel> LevelGenerator::GenerateList(LevelListKind kind, int
     for (auto& t : pool)
         t.join();
 
-    // In level order: the closest deal whose board is new to the list; a special level also
-    // avoids the layout of the one before, so the boards vary.
+    // In level order, so each level knows the boards before it.
     std::vector<GeneratedLevel> levels;
     std::unordered_set<uint64_t> seen;
     int32_t lastLayout = -1;
     for (auto& options : candidates) {
-        const GeneratedLevel* pick = nullptr;
-        for (int pass = 0; pass < 2 && pick == nullptr; ++pass)
-            for (const GeneratedLevel& c : options)
-                if (!seen.count(c.Signature) && (pass == 1 || c.Layout < 0 || c.Layout != lastLayout)) {
-                    pick = &c;
-                    break;
-                }
+        const GeneratedLevel* pick = Pick(options, seen, lastLayout);
         levels.push_back(pick ? *pick : GeneratedLevel{});
         if (pick) {
             seen.insert(pick->Signature);

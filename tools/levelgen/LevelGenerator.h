@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "tools/levelgen/LevelPlan.h"
@@ -43,6 +44,12 @@ public:
 
     // The scored deals of one level, closest to its target first; empty when none was solvable.
     static std::vector<GeneratedLevel> Candidates(LevelListKind kind, int32_t level, uint32_t masterSeed);
+
+    // The deal a list takes for a level: the first of its candidates whose board the list does not
+    // have yet; a special level also avoids `lastLayout`, the layout of the one before, if it can.
+    // nullptr when every candidate's board is taken.
+    static const GeneratedLevel* Pick(const std::vector<GeneratedLevel>& candidates,
+                                      const std::unordered_set<uint64_t>& seen, int32_t lastLayout);
 
     // Levels 1 to `count` of a list, on `threads` threads.
     static std::vector<GeneratedLevel> GenerateList(LevelListKind kind, int32_t count, uint32_t masterSeed,

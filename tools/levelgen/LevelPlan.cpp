@@ -57,34 +57,57 @@ const std::vector<LevelPlan::Block> kMainBlocks = {
 // Mixed capacities (one full container split in two smaller ones) from this level on.
 constexpr int32_t kSplitFrom = 120;
 
-std::vector<int32_t> MainEmpties(int32_t level, int32_t colors) {
+// One board of a main level: its colours and empty bolts.
+struct MainVariant {
+    int32_t Colors;
+    int32_t Empties;
+};
+
+std::vector<int32_t> EarlyEmpties(int32_t level, int32_t colors) {
     // Past six colours a third empty bolt no longer makes random play safe: a breather may take a fourth.
     if (LevelCurve::IsBreather(level)) return colors <= 6 ? std::vector<int32_t>{3} : std::vector<int32_t>{3, 4};
     if (LevelCurve::IsSpike(level)) return colors <= 6 ? std::vector<int32_t>{1, 2} : std::vector<int32_t>{2};
     return {2, 3};
 }
 
+std::vector<MainVariant> MainVariants(int32_t level, int32_t blockColors, bool locked) {
+    // A locked bolt hides all but its top nut, so a locked level is harder for a player than its
+    // moves say: the first ones stay on three colours, later ones take colours away.
+    if (level < LevelPlan::LATE_FROM) {
+        int32_t colors = blockColors;
+        if (locked) colors = level < 100 ? 3 : std::max(3, colors - (level < 200 ? 2 : 1));
+        std::vector<MainVariant> variants;
+        for (const int32_t empties : EarlyEmpties(level, colors))
+            variants.push_back({colors, empties});
+        return variants;
+    }
+    // Late levels play on two empty bolts, a breather on three; the colours follow the curve inside
+    // the block instead: the hard pair one or two more, a locked level one to three fewer.
+    if (LevelCurve::IsBreather(level)) return {{blockColors, 3}, {blockColors - 1, 3}};
+    if (LevelCurve::IsSpike(level))
+        return {{std::min(blockColors + 1, LevelConst::COLOR_COUNT_I), 2},
+                {std::min(blockColors + 2, LevelConst::COLOR_COUNT_I), 2}};
+    if (locked) return {{blockColors - 1, 2}, {blockColors - 2, 2}, {blockColors - 3, 2}};
+    return {{blockColors, 2}, {blockColors - 1, 2}};
+}
+
 std::vector<LevelSpec> MainShapes(int32_t level, engine::Random& random) {
     const LevelPlan::Block block = LevelPlan::MainBlockOf(level);
     const bool locked = LevelPlan::MainLocked(level);
-    // A locked bolt hides all but its top nut, so a locked level is harder for a player than its
-    // moves say: the first ones stay on three colours, later ones take colours away.
-    int32_t colors = block.Colors;
-    if (locked) colors = level < 100 ? 3 : std::max(3, colors - (level < 200 || level >= 500 ? 2 : 1));
     std::vector<LevelSpec> shapes;
-    for (const int32_t empties : MainEmpties(level, colors)) {
+    for (const MainVariant& v : MainVariants(level, block.Colors, locked)) {
         LevelSpec spec;
-        spec.ColorCounts = Counts(colors, block.Capacity, random);
+        spec.ColorCounts = Counts(v.Colors, block.Capacity, random);
         spec.Locked = locked;
-        spec.Empties = empties;
-        spec.Capacities.assign(static_cast<size_t>(colors), block.Capacity);
+        spec.Empties = v.Empties;
+        spec.Capacities.assign(static_cast<size_t>(v.Colors), block.Capacity);
         if (level >= kSplitFrom && LevelCurve::PlaceInTen(level) == 6 && !locked) {
             const int32_t a = random.Range(1, block.Capacity);
             spec.Capacities.back() = a;
             spec.Capacities.push_back(block.Capacity - a);
             Shuffle(spec.Capacities, random);
         }
-        spec.Capacities.insert(spec.Capacities.end(), static_cast<size_t>(empties), block.Capacity);
+        spec.Capacities.insert(spec.Capacities.end(), static_cast<size_t>(v.Empties), block.Capacity);
         shapes.push_back(std::move(spec));
     }
     return shapes;

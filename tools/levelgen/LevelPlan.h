@@ -52,6 +52,10 @@ public:
     static bool MainLocked(int32_t level);
     static const std::vector<SpecialLayout>& SpecialLayouts();
 
+    // From this main level on the late game asks for thought: two empty bolts wherever the early
+    // game offered three, the hard pair one or two colours more than its block, breathers on three.
+    static constexpr int32_t LATE_FROM = 501;
+
     // Levels in each shipped list.
     static constexpr int32_t MAIN_LEVEL_COUNT = 1000;
     static constexpr int32_t SPECIAL_LEVEL_COUNT = 200;

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "game/coreplay/level/LevelConst.h"
@@ -113,7 +116,8 @@ TEST_P(ShippedLevelsFile, EveryLineParsesAndIsSolvable) {
         ASSERT_TRUE(LevelLineParser::Parse(line, level, error)) << "level " << number << ": " << error;
         const LevelSolver::Result r =
             LevelSolver::Solve(level, LevelSolver::Mode::Prove, LevelGenerator::PROVE_BUDGET);
-        ASSERT_TRUE(r.Solved) << "level " << number << " is not proven solvable: " << line;
+        // The search uses the level's own bolts only: no level needs the extra bolt.
+        ASSERT_TRUE(r.Solved) << "level " << number << " is not proven solvable without the extra bolt: " << line;
         ASSERT_TRUE(LevelSolver::Verify(level, r.Moves)) << "level " << number;
         PlayOnTheModel(level, r.Moves, static_cast<size_t>(number));
     }
@@ -189,6 +193,7 @@ struct Record {
     double Difficulty = 0.0;
     int32_t Moves = 0;
     bool Minimal = false;
+    double WinRate = 0.0;
 };
 
 std::vector<Record> ReadRecords(LevelListKind kind) {
@@ -201,7 +206,7 @@ std::vector<Record> ReadRecords(LevelListKind kind) {
         int32_t level = 0;
         std::string minimal;
         Record r;
-        row >> level >> r.Target >> r.Difficulty >> r.Moves >> minimal;
+        row >> level >> r.Target >> r.Difficulty >> r.Moves >> minimal >> r.WinRate;
         EXPECT_EQ(level, static_cast<int32_t>(records.size()) + 1) << name;
         r.Minimal = minimal == "yes";
         records.push_back(r);
@@ -215,6 +220,49 @@ double MeanDifficulty(const std::vector<Record>& records, size_t first, size_t c
     for (size_t i = first; i < first + count; ++i)
         sum += records[i].Difficulty;
     return sum / static_cast<double>(count);
+}
+
+TEST(ShippedLevelsProof, TheGeneratorRemakesTheLateFilesAndTheirRecords) {
+    // Remaking the whole list takes minutes: one ten of each late block of boards, each level picked
+    // against the boards shipped before it, shows the late files and their records are the
+    // generator's too.
+    const std::vector<std::string> lines = ShippedLines(LevelListKind::Main, TotalCount(LevelListKind::Main));
+    const std::vector<Record> records = ReadRecords(LevelListKind::Main);
+    std::vector<int32_t> numbers;
+    for (const int32_t first : {591, 741, 841, 941})
+        for (int32_t number = first; number < first + 10; ++number)
+            numbers.push_back(number);
+    std::vector<std::vector<GeneratedLevel>> candidates(numbers.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> pool;
+    for (int t = 0; t < 4; ++t)
+        pool.emplace_back([&] {
+            for (size_t i = next++; i < numbers.size(); i = next++)
+                candidates[i] = LevelGenerator::Candidates(LevelListKind::Main, numbers[i], LevelGenerator::SHIPPED_SEED);
+        });
+    for (auto& t : pool)
+        t.join();
+
+    std::unordered_set<uint64_t> before;
+    size_t known = 0;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const auto index = static_cast<size_t>(numbers[i] - 1);
+        for (; known < index; ++known) {
+            PlayingLevelData level;
+            std::string error;
+            ASSERT_TRUE(LevelLineParser::Parse(lines[known], level, error));
+            before.insert(LevelScore::Signature(level));
+        }
+        const GeneratedLevel* pick = LevelGenerator::Pick(candidates[i], before, -1);
+        ASSERT_NE(pick, nullptr) << "level " << numbers[i];
+        EXPECT_EQ(pick->Line, lines[index]) << "level " << numbers[i];
+        EXPECT_EQ(pick->Score.Moves, records[index].Moves) << "level " << numbers[i];
+        EXPECT_EQ(pick->Score.Minimal, records[index].Minimal) << "level " << numbers[i];
+        EXPECT_NEAR(pick->Score.Difficulty, records[index].Difficulty, 0.01) << "level " << numbers[i];
+        EXPECT_NEAR(pick->Score.PlayoutWinRate, records[index].WinRate, 0.006) << "level " << numbers[i];
+        before.insert(pick->Signature);
+        ++known;
+    }
 }
 
 TEST(ShippedLevelsCurve, TheRecordsScoreTheShippedLevels) {
@@ -264,6 +312,41 @@ TEST(ShippedLevelsCurve, NoLevelStrandsFarFromItsNeighbours) {
         const double around = MeanDifficulty(records, first, count);
         EXPECT_NEAR(records[i].Difficulty, around, 0.5 * around) << "level " << i + 1;
     }
+}
+
+TEST(ShippedLevelsCurve, FewLevelsStandFarBelowBothNeighbours) {
+    // A level much shorter than the ones before and after it is a hole in the curve; only the
+    // breathers are meant to be easier.
+    const std::vector<Record> records = ReadRecords(LevelListKind::Main);
+    std::vector<size_t> holes;
+    for (size_t i = 1; i + 1 < records.size(); ++i)
+        if (!LevelCurve::IsBreather(static_cast<int32_t>(i) + 1) && records[i].Moves + 10 <= records[i - 1].Moves &&
+            records[i].Moves + 10 <= records[i + 1].Moves)
+            holes.push_back(i + 1);
+    EXPECT_LE(holes.size(), 20u) << "first at level " << (holes.empty() ? 0 : holes.front());
+}
+
+TEST(ShippedLevelsCurve, TheHardPairsPastLevel800MeetTheirTarget) {
+    const std::vector<Record> records = ReadRecords(LevelListKind::Main);
+    double difficulty = 0.0;
+    double target = 0.0;
+    for (size_t i = 800; i < records.size(); ++i) {
+        if (!LevelCurve::IsSpike(static_cast<int32_t>(i) + 1)) continue;
+        EXPECT_GE(records[i].Difficulty, 0.98 * records[i].Target) << "level " << i + 1;
+        difficulty += records[i].Difficulty;
+        target += records[i].Target;
+    }
+    EXPECT_GE(difficulty, target);
+}
+
+TEST(ShippedLevelsCurve, LateLevelsKeepThePlayerThinking) {
+    // Random pours win now and then late in the list, but most late boards need a plan.
+    const std::vector<Record> records = ReadRecords(LevelListKind::Main);
+    double wins = 0.0;
+    for (size_t i = 500; i < 1000; ++i)
+        wins += records[i].WinRate;
+    EXPECT_GE(wins / 500.0, 0.15);
+    EXPECT_LE(wins / 500.0, 0.35);
 }
 
 TEST(ShippedLevelsCurve, EverySpecialLevelIsProvenAndFollowsTheMainLevelsAroundItsOffer) {

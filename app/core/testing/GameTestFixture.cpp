@@ -40,6 +40,9 @@ GameTest::GameTest()
     // No remote content unless a test names where it comes from: what is on the device is what
     // the test put there (hexisle itself uses the build's own folder).
     options_.contentRoot = std::string();
+    // The phone's SDK stand-ins run unseen unless a test asks to see them: no consent form, advert or
+    // banner strip covers a screen or takes a tap meant for it.
+    options_.standInsOnScreen = false;
 }
 
 GameTest::~GameTest() {

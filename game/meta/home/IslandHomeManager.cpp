@@ -4,7 +4,12 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Player.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/framework/core/FrameHandler.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
@@ -16,6 +21,8 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandToBuildCtr.h"
 #include "game/shell/events/AssetType.h"
+#include "game/meta/island/IslandMusicMgr.h"
+#include "game/shell/render/CameraRenderMgr.h"
 
 namespace game {
 
@@ -55,6 +62,9 @@ IslandMapManager* Map() {
 
 IslandHomeManager::~IslandHomeManager() {
     Release();
+    // The hook lives in its player's loop: it goes back only while that player runs.
+    if (nailManBtnHandler_ != nullptr && handlerOwner_ != nullptr && engine::Player::Current() == handlerOwner_)
+        nailManBtnHandler_->Release();
 }
 
 float IslandHomeManager::ShortBy(float canvasHeight) {
@@ -84,6 +94,11 @@ void IslandHomeManager::Init(IslandHomeView* view, const engine::Action<bool>& o
     if (view->buildBtn)
         view->buildBtn->Init(view->flyFillerCtr.Get(),
                              IslandBuildBtnCtr::OpenStateAction::Bind<&IslandHomeManager::SetIslandOpenState>(this));
+    if (view->NailManBtn) view->NailManBtn->SetClickEvent(engine::Action<>::Bind<&IslandHomeManager::OnClickNailMan>(this));
+    if (nailManBtnHandler_ == nullptr) {
+        nailManBtnHandler_ = FrameHandler::Get();
+        handlerOwner_ = engine::Player::Current();
+    }
     SetBuildBtnInfo();
     SetIslandOpenState(IslandEnterState::Closed, false, true);
     switchAnchoredPosY_ = ShortBy(ScreenAdapter::Instance().CanvasHeight) * -30.0f / 420.0f - 97.0f;
@@ -124,6 +139,32 @@ void IslandHomeManager::Release() {
 
 void IslandHomeManager::OnShow() {
     if (Bind2D_To_3DPosUtil* bind = Bind2D_To_3DPosUtil::Instance()) bind->Init();
+    if (nailManBtnHandler_ != nullptr)
+        nailManBtnHandler_->RegisterUpdateAction(engine::Action<>::Bind<&IslandHomeManager::MoveNailManBtn>(this));
+}
+
+void IslandHomeManager::OnClickNailMan() {
+    if (IslandMapManager* map = Map()) map->NailManMgr().NailManOnClick();
+}
+
+void IslandHomeManager::MoveNailManBtn() {
+    IslandHomeView* view = view_.Get();
+    IslandMapManager* map = Map();
+    if (view == nullptr || !view->NailManBtn || map == nullptr) return;
+    const NailManMono* mono = map->NailManMgr().GetCurNailMan();
+    const engine::Camera* islandCamera = CameraRenderMgr::Instance().IslandCamera();
+    engine::Transform* follower = view->NailManBtn->transform()->parent();
+    auto* area = follower != nullptr ? dynamic_cast<engine::RectTransform*>(follower->parent()) : nullptr;
+    if (mono == nullptr || islandCamera == nullptr || area == nullptr) return;
+    const glm::vec3 screen = islandCamera->WorldToScreenPoint(mono->transform()->position());
+    const engine::Canvas* canvas = area->gameObject()->GetComponentInParent<engine::Canvas>();
+    const engine::Canvas* root = canvas != nullptr ? canvas->rootCanvas() : nullptr;
+    const engine::Camera* uiCamera =
+        root != nullptr && root->renderMode() != engine::RenderMode::ScreenSpaceOverlay ? root->worldCamera() : nullptr;
+    glm::vec2 local;
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, {screen.x, screen.y}, uiCamera, local))
+        return;
+    follower->SetLocalPosition({local.x, local.y, follower->localPosition().z});
 }
 
 void IslandHomeManager::LoadScene(const engine::Action<>& endAction) {
@@ -307,7 +348,12 @@ void IslandHomeManager::EnterCoreplay() {
     if (!IslandCtrl::HasInstance()) return;
     IslandCtrl& island = IslandCtrl::Instance();
     island.StepFx().BeforeEnterPlay();
-    if (island.Available()) island.MapManager().ForceToStop();
+    IslandMusicMgr::Instance().StopCurSceneMusic();
+    if (island.Available()) {
+        island.MapManager().ForceToStop();
+        island.MapManager().NailManMgr().ReleasAllNailMan();
+    }
+    if (nailManBtnHandler_ != nullptr) nailManBtnHandler_->UnregisterUpdateAction();
     IslandToBuildCtr::Instance().ReleaseDownloadBtn();
     if (view_ && view_->flyFillerCtr) view_->flyFillerCtr->Dispose();
     if (Bind2D_To_3DPosUtil* bind = Bind2D_To_3DPosUtil::Instance()) bind->Release();

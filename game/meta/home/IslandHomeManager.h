@@ -10,7 +10,13 @@
 #include "game/meta/home/IslandHomeView.h"
 #include "game/meta/island/IslandState.h"
 
+namespace engine {
+class Player;
+}
+
 namespace game {
+
+class FrameHandler;
 
 class IslandHomeManager {
 public:
@@ -34,6 +40,9 @@ public:
     void OnClickRightArrow();
     void OnClickOpenIslandState();
     void OnClickCloseIslandState();
+    void OnClickNailMan();
+    // Every frame while the page shows: the mascot's button over the mascot.
+    void MoveNailManBtn();
     void EnterCoreplay();
 
     // The home guide: the finger target over the build button at the first build mode, and the
@@ -63,6 +72,8 @@ private:
     bool registered_ = false;
     bool isBuildingGuideOpen = false;
     bool willHomeGuideOpen = false;
+    FrameHandler* nailManBtnHandler_ = nullptr;
+    engine::Player* handlerOwner_ = nullptr;
 };
 
 } // namespace game

@@ -84,6 +84,12 @@ void IslandBgMgr::StopFade() {
 
 void IslandBgMgr::ChangeVolumeAni(float target, const engine::Action<>& endAction) {
     StopFade();
+    // Without a bloom there is nothing to fade: the change ends at once.
+    if (GetBloom() == nullptr) {
+        CameraRenderMgr::Instance().UpdateVolume();
+        if (endAction) endAction();
+        return;
+    }
     fade_ = CoroutineManager::Instance()->StartCor(Fade(target, endAction));
 }
 

@@ -8,6 +8,7 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/meta/island/IslandMgr.h"
+#include "game/meta/island/IslandMusicMgr.h"
 #include "game/meta/island/IslandViews.h"
 #include "game/meta/island/LayerUtil.h"
 #include "game/shell/audio/AudioManager.h"
@@ -24,6 +25,7 @@ engine::Routine IslandCtrl::Initialize(engine::GameObject* InTotalView) {
     if (!sceneParentObj_ || map == nullptr) co_return;
     IslandTotalView* total = totalView_.Get();
     islandBgMgr_.Init(total != nullptr ? total->imgGradient.Get() : nullptr, total != nullptr ? total->volume.Get() : nullptr);
+    IslandMusicMgr::Instance().Init(islandMapManager_);
     islandMapManager_.Init(sceneParentObj_.Get());
     stepFxCtr_.Init(map->commonStepFinishFx.Get());
     available_ = true;

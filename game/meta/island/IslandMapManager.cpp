@@ -62,7 +62,7 @@ void IslandMapManager::Init(engine::GameObject* sceneObj) {
     if (sceneObj == nullptr) return;
     selfTrans_ = sceneObj->transform();
     view_ = sceneObj->GetComponent<IslandMapView>();
-    islandMapResManager.Init(view_.Get());
+    islandMapResManager.Init(view_.Get(), &islandNailManMgr);
     const ScreenAdapter& screen = ScreenAdapter::Instance();
     const float factor = IslandCameraScale::Instance().PixelsPerUnit();
     WorldPosInterval = factor > 0.0f ? screen.ScreenWidth / factor * CaculateScale(screen.ScreenWidth, screen.ScreenHeight)
@@ -80,6 +80,7 @@ void IslandMapManager::Init(engine::GameObject* sceneObj) {
     mapNodeLinked.emplace_back(view->platRight.Get());
     SetOpenAniState(IslandEnterState::Closed, false);
     RefreshNodePos();
+    islandNailManMgr.Init();
     OnIndexChange.Add(engine::Action<int32_t>::Bind<&IslandMapManager::CheckShowBubble>(this));
 }
 
@@ -119,6 +120,14 @@ bool IslandMapManager::CanShowInFull(int32_t sceneId) const {
     if (sceneId == IslandConst::DefaultSceneID) return true;
     return IslandMgr::Instance().GetIslandSceneUnlockState(sceneId) != IslandSceneUnlockState::Locked &&
            IslandSceneResMgr::Instance().CheckAllSceneResExist(sceneId);
+}
+
+void IslandMapManager::ShowNailMan(bool InAppear) {
+    NailManMono* mono = islandNailManMgr.GetCurNailMan();
+    if (mono == nullptr) return;
+    // Hidden while its island unlocks, it pops in once the island is shown.
+    mono->transform()->SetLocalScale(glm::vec3(InAppear ? 1.0f : 0.0f));
+    if (InAppear) mono->DoAppearAni();
 }
 
 void IslandMapManager::IdleFxOf(IslandMapNode& node, bool on) {
@@ -166,6 +175,7 @@ void IslandMapManager::SwitchToCurScene(const engine::Action<>& endAction) {
         islandMapResManager.LoadSceneManager(middle, sceneId, [this, alive, sceneId, endAction] {
             RemoveMask();
             if (alive.expired()) return;
+            islandNailManMgr.NailManDoHi();
             CurShowingIsland = MiddleNode().SceneItemManager;
             IslandBgMgr& bg = IslandCtrl::Instance().BgMgr();
             bg.SetCurBgColor(sceneId);
@@ -284,13 +294,17 @@ void IslandMapManager::ShowRealScene(Toward toward, bool InIsUnlock) {
         bg.ChangeCurVolume(SceneAsset(sceneId).get());
         TurnNodes(toward);
         const bool unlock = InIsUnlock && sceneId != IslandConst::DefaultSceneID && CurShowingIsland != nullptr;
-        if (unlock) CurShowingIsland->PrepareForUnlock();
+        if (unlock) {
+            CurShowingIsland->PrepareForUnlock();
+            ShowNailMan(false);
+        }
         OnChangeContentPosAni(toward, InIsUnlock, [this, alive, unlock] {
             if (alive.expired()) return;
             if (CurShowingIsland != nullptr) CurShowingIsland->SetIdleFXActive(true);
             if (!unlock || CurShowingIsland == nullptr) return;
             IslandCtrl::Instance().ShowIslandUnlockFx(IslandMgr::Instance().CheckCanToBuild());
             CurShowingIsland->DoUnlockColor();
+            ShowNailMan(true);
         });
         OnIndexChange.Invoke(CurSceneIndex);
     });
@@ -349,6 +363,7 @@ void IslandMapManager::DoUnlockCurScene(int32_t sceneId) {
             CurShowingIsland->PrepareForUnlock();
             IslandCtrl::Instance().ShowIslandUnlockFx(coins);
             CurShowingIsland->DoUnlockColor();
+            ShowNailMan(true);
         }
         OnIndexChange.Invoke(CurSceneIndex);
         if (OnChangeIslandOpenState)

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "game/meta/island/IslandMapNode.h"
 #include "game/meta/island/IslandMapResManager.h"
+#include "game/meta/island/IslandNailManMgr.h"
 #include "game/meta/island/IslandState.h"
 
 namespace game {
@@ -60,6 +61,7 @@ public:
     IslandMapView* View() const { return view_.Get(); }
     engine::Transform* SelfTrans() const { return selfTrans_.Get(); }
     IslandMapResManager& ResManager() { return islandMapResManager; }
+    IslandNailManMgr& NailManMgr() { return islandNailManMgr; }
     const std::list<IslandMapNode>& Nodes() const { return mapNodeLinked; }
     IslandMapNode& MiddleNode() { return *std::next(mapNodeLinked.begin()); }
     // The island is shown on the home page (between LoadScene and ForceToStop).
@@ -82,12 +84,14 @@ private:
     void RefreshNodePos();
     bool CanShowInFull(int32_t sceneId) const;
     void IdleFxOf(IslandMapNode& node, bool on);
+    void ShowNailMan(bool InAppear);
     static void AddMask();
     static void RemoveMask();
 
     engine::Ref<IslandMapView> view_;
     engine::Ref<engine::Transform> selfTrans_;
     IslandMapResManager islandMapResManager;
+    IslandNailManMgr islandNailManMgr;
     std::list<IslandMapNode> mapNodeLinked;
     // Loads and timers in flight hold a weak copy, so one that lands after the run does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

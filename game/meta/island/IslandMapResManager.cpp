@@ -1,5 +1,7 @@
 #include "game/meta/island/IslandMapResManager.h"
 
+#include "game/meta/island/IslandNailManMgr.h"
+
 #include <algorithm>
 
 #include "engine/assets/Prefab.h"
@@ -27,8 +29,14 @@ void IslandSceneItemManagerPool::TryRecycleIslandSceneItemManager(IslandSceneIte
         curScenePool.push_back(manager);
 }
 
-void IslandMapResManager::Init(IslandMapView* view) {
+void IslandMapResManager::Init(IslandMapView* view, IslandNailManMgr* nailMen) {
     view_ = view;
+    nailMen_ = nailMen;
+}
+
+void IslandMapResManager::LoadNailMan(int32_t InStepID, engine::Transform* InTransform) {
+    if (nailMen_ == nullptr || InTransform == nullptr) return;
+    if (NailManMono* mono = nailMen_->LoadNailMan(InStepID, InTransform)) mono->OnEnter();
 }
 
 IslandSceneShowState IslandMapResManager::GetSceneStateOnResAvaiale(IslandSceneUnlockState state) {
@@ -46,6 +54,11 @@ int32_t SavedCurSceneId() {
     return islands.HasSaveModel() ? islands.IslandSaveModel().CurSceneId() : 0;
 }
 
+int32_t SavedCurStepId() {
+    IslandMgr& islands = IslandMgr::Instance();
+    return islands.HasSaveModel() ? islands.IslandSaveModel().CurStepId() : 0;
+}
+
 } // namespace
 
 void IslandMapResManager::LoadSceneManager(IslandMapNode& node, int32_t sceneId, const engine::Action<>& endAction) {
@@ -53,6 +66,7 @@ void IslandMapResManager::LoadSceneManager(IslandMapNode& node, int32_t sceneId,
         // Paging back to the scene being built: the parked scene comes back as it was.
         node.SetIslandSceneItemManager(curManager_);
         curManager_->SetCurSceneReOpenState(node.SelfTrans.Get());
+        if (engine::GameObject* scene = curManager_->SceneObj()) LoadNailMan(SavedCurStepId(), scene->transform());
         if (endAction) endAction();
         return;
     }
@@ -95,6 +109,11 @@ void IslandMapResManager::PlaceScene(IslandMapNode& node, int32_t sceneId, const
     IslandSceneResMgr::Instance().LoadSceneSO(sceneId, [&so](const std::shared_ptr<const IslandSceneSO>& loaded) { so = loaded; });
     // Present bundles without a readable step list: the model stays as authored and is not built.
     if (!so) LogUtil::LogWarningFormat("Scene {0} has no step list; shown as authored", LogModule::Island, sceneId);
+    // The scene being built shows its mascot by the step under way, a complete or locked one by its last.
+    const int32_t mascotStep = state == IslandSceneShowState::UnLocked_Available ? SavedCurStepId()
+                               : so                                              ? static_cast<int32_t>(so->sceneStepList.size())
+                                                                                 : 0;
+    LoadNailMan(mascotStep, sceneObj->transform());
     manager->Init(sceneId, sceneObj, so, state);
     node.SetIslandSceneItemManager(manager);
     if (sceneId == SavedCurSceneId()) {
@@ -116,6 +135,7 @@ void IslandMapResManager::LoadScenePre(IslandMapNode& node, int32_t sceneId, con
         if (alive.expired()) return;
         engine::Transform* platform = target->SelfTrans.Get();
         if (prefab && platform != nullptr) {
+            if (nailMen_ != nullptr) nailMen_->ClearCurNailMan();
             IslandMgr& islands = IslandMgr::Instance();
             if (islands.HasSaveModel()) islands.IslandSaveModel().TryAddCanShowScene(sceneId);
             if (engine::GameObject* pre = engine::Instantiate(prefab.get(), platform)) {
@@ -146,6 +166,7 @@ void IslandMapResManager::TryRelaseSceneManager(IslandMapNode& node) {
     }
     IslandSceneItemManager* manager = node.OnPushoutScene();
     if (manager == nullptr) return;
+    if (nailMen_ != nullptr) nailMen_->ReleaseOtherNailMan();
     if (manager->SceneId() == SavedCurSceneId()) {
         curManager_ = manager;
         engine::Transform* pool = view_ ? view_->poolTrans.Get() : nullptr;
@@ -160,6 +181,7 @@ void IslandMapResManager::TryReleaseCurScene() {
     if (curManager_ == nullptr) return;
     IslandSceneItemManager* manager = curManager_;
     curManager_ = nullptr;
+    if (nailMen_ != nullptr) nailMen_->ReleaseOtherNailMan();
     DestroyManager(manager);
 }
 

@@ -23,6 +23,7 @@ class Prefab;
 namespace game {
 
 class IslandMapView;
+class IslandNailManMgr;
 
 class IslandSceneItemManagerPool : public Singleton<IslandSceneItemManagerPool> {
 public:
@@ -41,7 +42,8 @@ private:
 
 class IslandMapResManager {
 public:
-    void Init(IslandMapView* view);
+    // The mascots of the scenes it places come from `nailMen`, the carousel's mascot manager.
+    void Init(IslandMapView* view, IslandNailManMgr* nailMen);
     // The full scene onto the node; the end action runs once, also when nothing could be loaded.
     void LoadSceneManager(IslandMapNode& node, int32_t sceneId, const engine::Action<>& endAction);
     // The preview onto the node; the end action runs once, also when there is none.
@@ -57,8 +59,11 @@ private:
     void PlaceScene(IslandMapNode& node, int32_t sceneId, const std::shared_ptr<engine::Prefab>& prefab,
                     const engine::Action<>& endAction);
     void DestroyManager(IslandSceneItemManager* manager);
+    // The mascot for the step under the scene, entering its loop.
+    void LoadNailMan(int32_t InStepID, engine::Transform* InTransform);
 
     engine::Ref<IslandMapView> view_;
+    IslandNailManMgr* nailMen_ = nullptr;
     IslandSceneItemManager* curManager_ = nullptr;
     engine::Event<> onCurSceneChange_;
     // Loads in flight hold a weak copy: one that lands after the map is gone does nothing.

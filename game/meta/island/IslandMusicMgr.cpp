@@ -3,11 +3,19 @@
 #include "engine/text/Format.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/meta/island/IslandConfigMgr.h"
+#include "game/meta/island/IslandMapManager.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
 #include "game/shell/audio/AudioManager.h"
 
 namespace game {
+
+void IslandMusicMgr::Init(IslandMapManager& InMap) {
+    const auto onIndex = engine::Action<int32_t>::Bind<&IslandMusicMgr::ChangeSceneIndex>(this);
+    // Once per carousel, however often the view is built.
+    InMap.UnRegisterAction(onIndex);
+    InMap.RegisterAction(onIndex);
+}
 
 void IslandMusicMgr::ChangeSceneIndex(int32_t InIndex) {
     const auto& chain = IslandConfigMgr::Instance().CurReliableSceneList;

@@ -10,8 +10,12 @@
 
 namespace game {
 
+class IslandMapManager;
+
 class IslandMusicMgr : public Singleton<IslandMusicMgr> {
 public:
+    // Follows the carousel: each island that comes into view switches the music.
+    void Init(IslandMapManager& InMap);
     // The island at this index of the chain came into view; an index outside it changes nothing.
     void ChangeSceneIndex(int32_t InIndex);
     void SwitchToScene(int32_t InSceneId);

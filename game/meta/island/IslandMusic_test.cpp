@@ -11,7 +11,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
+#include "engine/render/Volume.h"
 #include "game/framework/testing/Forget.h"
+#include "game/meta/island/IslandBgMgr.h"
 #include "game/meta/island/IslandConfigMgr.h"
 #include "game/meta/island/IslandMusicMgr.h"
 #include "game/meta/island/IslandSoundHelper.h"
@@ -141,6 +143,27 @@ TEST_F(IslandMusicTest, AStepSoundWaitsForItsBundle) {
     EXPECT_TRUE(helper->IsPlaying);
     EXPECT_TRUE(Playing().empty());
     helper->Dispose();
+}
+
+// Leaving a night island fades its bloom to nothing over a quarter second and then switches the
+// volume off; a volume without a bloom has nothing to fade and goes off at once.
+TEST_F(IslandMusicTest, AVolumeWithoutABloomSwitchesOffAtOnceAndOneWithABloomAfterItsFade) {
+    ASSERT_TRUE(Start());
+    for (const bool bloom : {false, true}) {
+        auto* volume = engine::GameObject::Create("Post")->AddComponent<engine::Volume>();
+        if (bloom) volume->profile().bloom = engine::Bloom{true, 2.0f, 1.0f, 0.7f};
+        IslandBgMgr bg;
+        bg.Init(nullptr, volume);
+        bg.ChangeToNoVolumn();
+        EXPECT_EQ(volume->gameObject()->activeSelf(), bloom) << bloom;
+        Run(0.1);
+        EXPECT_EQ(volume->gameObject()->activeSelf(), bloom) << bloom;
+        Run(0.25);
+        EXPECT_FALSE(volume->gameObject()->activeSelf()) << bloom;
+        if (bloom) {
+            EXPECT_FLOAT_EQ(volume->profile().bloom->intensity, 0.0f);
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/meta/island/IslandAniModelHelper.h"
+#include "game/meta/island/IslandSoundHelper.h"
 #include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandInputBlocker.h"
 #include "game/meta/island/IslandMgr.h"
@@ -176,6 +177,8 @@ void IslandSceneItemManager::Stop3DAni(engine::GameObject* stepObj) {
     if (stepObj == nullptr) return;
     for (IslandAniModelHelper* helper : stepObj->GetComponentsInChildren<IslandAniModelHelper>(true))
         helper->Dispose();
+    for (IslandSoundHelper* sound : stepObj->GetComponentsInChildren<IslandSoundHelper>(true))
+        sound->Dispose();
 }
 
 void IslandSceneItemManager::SetCurSceneClosedState(engine::Transform* poolTrans) {

@@ -4,6 +4,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 #include "game/meta/island/IslandAniModelHelper.h"
+#include "game/meta/island/IslandSoundHelper.h"
 #include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
@@ -82,6 +83,8 @@ void IslandStepAniUtil::Start3DAniAndSound(engine::GameObject* stepObj, int32_t 
     if (stepObj == nullptr) return;
     for (IslandAniModelHelper* helper : stepObj->GetComponentsInChildren<IslandAniModelHelper>(true))
         helper->PlayAni(InSceneID, InConfig.stepId, InConfig.needSoundAniIndex);
+    for (IslandSoundHelper* sound : stepObj->GetComponentsInChildren<IslandSoundHelper>(true))
+        sound->PlaySound(InSceneID, InConfig.stepId);
 }
 
 float IslandStepAniUtil::GetCurrentStepAniTime(engine::GameObject* stepObj, BuildStepState state) {

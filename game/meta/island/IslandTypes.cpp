@@ -8,7 +8,9 @@
 #include "game/meta/island/IslandBuildBtnCtr.h"
 #include "game/meta/island/IslandFlyFillerCtr.h"
 #include "game/meta/island/IslandToBuildCtr.h"
+#include "game/meta/island/IslandSoundHelper.h"
 #include "game/meta/island/IslandViews.h"
+#include "game/meta/island/NailManMono.h"
 
 namespace game {
 
@@ -23,6 +25,8 @@ void IslandTypes::Register() {
     IslandToBuildView::RegisterType();
     IslandFlyFillerCtr::RegisterType();
     FlyFiller::RegisterType();
+    IslandSoundHelper::RegisterType();
+    NailManMono::RegisterType();
 }
 
 } // namespace game

@@ -12,6 +12,8 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/meta/shop/ShopMgr.h"
+#include "game/services/ads/ADConfig.h"
+#include "game/services/ads/AdConst.h"
 #include "game/services/ads/AdEventName.h"
 #include "game/services/ads/MgrAD.h"
 #include "game/services/ads/MgrADPro.h"
@@ -33,7 +35,7 @@ ADManager::~ADManager() {
         CoreplayEventHub::Instance().UnRegister(CoreplayEvent::GameWinPure,
                                                 engine::Action<>::Bind<&ADManager::OnGameWin>(this));
         if (MgrADPro::HasInstance())
-            MgrADPro::Instance().UnRegisterRewardVideoEvent(
+            MgrADPro::Instance()->UnRegisterRewardVideoEvent(
                 engine::Action<bool>::Bind<&ADManager::OnADStatusChanged>(this));
     }
 }
@@ -43,13 +45,13 @@ void ADManager::Init() {
     if (!inited_) {
         CoreplayEventHub::Instance().Register(CoreplayEvent::GameWinPure,
                                               engine::Action<>::Bind<&ADManager::OnGameWin>(this), 0);
-        MgrADPro::Instance().RegisterRewardVideoEvent(engine::Action<bool>::Bind<&ADManager::OnADStatusChanged>(this));
+        MgrADPro::Instance()->RegisterRewardVideoEvent(engine::Action<bool>::Bind<&ADManager::OnADStatusChanged>(this));
         inited_ = true;
     }
 }
 
 void ADManager::CheckLoadAllAD(bool canloadIAD_wincount, bool canLoadBanner) {
-    MgrADPro& hub = MgrADPro::Instance();
+    MgrADPro& hub = *MgrADPro::Instance();
     if (!CheckIsVipOrRemoveAD()) {
         if (canloadIAD_wincount) hub.CheckLoadIAD();
         if (canLoadBanner) hub.CheckLoadBAD({});
@@ -58,7 +60,7 @@ void ADManager::CheckLoadAllAD(bool canloadIAD_wincount, bool canLoadBanner) {
 }
 
 void ADManager::OnGameWin() {
-    MgrADPro& hub = MgrADPro::Instance();
+    MgrADPro& hub = *MgrADPro::Instance();
     if (GetTotalPlayedCount() > 2 && !CheckIsVipOrRemoveAD()) hub.CheckLoadIAD();
     if (GetTotalPlayedCount() > 3 && !CheckIsVipOrRemoveAD()) hub.CheckLoadBAD({});
 }
@@ -83,7 +85,7 @@ void ADManager::SetLastADCloseDateTime() {
 bool ADManager::CheckCanShowIAD() {
     if (CheckIsVipOrRemoveAD()) return false;
     if (GetTotalPlayedCount() < BAD_ENABLE_LEVEL_COUNT) return false;
-    if (!MgrADPro::Instance().HasIAD()) return false;
+    if (!MgrADPro::Instance()->HasIAD()) return false;
     return (engine::DateTime::Now() - Last_AD_Close_DateTime).TotalSeconds() >= IAD_Min_Interval();
 }
 
@@ -93,16 +95,19 @@ void ADManager::ShowInterstitial(const std::string& pos, const engine::Action<>&
         return;
     }
     LockViewForRealSeconds(1.0f, endAction);
-    MgrADPro& hub = MgrADPro::Instance();
+    MgrADPro& hub = *MgrADPro::Instance();
     if (!hub.HasIAD()) return;
     // The return from the advert is no warm start.
     AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::Ads);
+    using TextAction = MgrADPro::TextAction;
     hub.CheckShowIAD(engine::Action<>([this] { SetLastADCloseDateTime(); }), {},
-                     engine::Action<>([this, pos] {
+                     TextAction([this, pos](const std::string& /*network*/, const std::string& msg) {
                          SetLastADCloseDateTime();
-                         LogAD(AdEventName::IAD_Show, pos, "");
+                         LogAD(AdEventName::IAD_Show, pos, msg);
                      }),
-                     engine::Action<>([this, pos] { LogAD(AdEventName::IAD_Click, pos, ""); }));
+                     TextAction([this, pos](const std::string& /*network*/, const std::string& msg) {
+                         LogAD(AdEventName::IAD_Click, pos, msg);
+                     }));
 }
 
 void ADManager::ShowVideoOnlyReward(const std::string& pos, const engine::Action<>& rewardAction) {
@@ -116,7 +121,7 @@ void ADManager::ShowVideo(const std::string& pos, const engine::Action<>& reward
 
 void ADManager::ShowRewarded(const std::string& pos, const engine::Action<>& rewardAction,
                              const engine::Action<>& closeAction) {
-    MgrADPro& hub = MgrADPro::Instance();
+    MgrADPro& hub = *MgrADPro::Instance();
     if (!hub.HasVAD()) {
         if (GlobalTip* tip = GlobalTip::Instance())
             tip->ShowTipByPosY(LocalizationManager::Instance().GetText("common_noad"), 0.0f);
@@ -124,9 +129,10 @@ void ADManager::ShowRewarded(const std::string& pos, const engine::Action<>& rew
     }
     AppFocusCtrl::Instance().SetLoseFocusType(AppLeaveReason::Ads);
     auto record = std::make_shared<ShowRecord>(ShowRecord{pos, rewardAction, closeAction, false});
-    hub.CheckShowVAD(engine::Action<>([this, record] {
+    using TextAction = MgrADPro::TextAction;
+    hub.CheckShowVAD(TextAction([this, record](const std::string& /*network*/, const std::string& msg) {
                          SetLastADCloseDateTime();
-                         LogAD(AdEventName::VAD_Reward, record->pos, "");
+                         LogAD(AdEventName::VAD_Reward, record->pos, msg);
                          if (record->rewardAction) record->rewardAction();
                      }),
                      engine::Action<>([this, record] {
@@ -134,8 +140,13 @@ void ADManager::ShowRewarded(const std::string& pos, const engine::Action<>& rew
                          SetLastADCloseDateTime();
                          if (record->closeAction) record->closeAction();
                      }),
-                     {}, engine::Action<>([this, record] { LogAD(AdEventName::VAD_Show, record->pos, ""); }),
-                     engine::Action<>([this, record] { LogAD(AdEventName::VAD_Click, record->pos, ""); }));
+                     {},
+                     TextAction([this, record](const std::string& /*network*/, const std::string& msg) {
+                         LogAD(AdEventName::VAD_Show, record->pos, msg);
+                     }),
+                     TextAction([this, record](const std::string& /*network*/, const std::string& msg) {
+                         LogAD(AdEventName::VAD_Click, record->pos, msg);
+                     }));
     LockViewForRealSeconds(1.0f, engine::Action<>([this, record] {
                                if (record->closeExecute) return;
                                LockViewForRealSeconds(1.0f, engine::Action<>([record] {
@@ -146,15 +157,19 @@ void ADManager::ShowRewarded(const std::string& pos, const engine::Action<>& rew
 }
 
 bool ADManager::HasVideo() const {
-    return MgrADPro::Instance().HasVAD();
+    return MgrADPro::Instance()->HasVAD();
+}
+
+bool ADManager::CheckIsPad() const {
+    return ADConfig::IsTablet();
 }
 
 bool ADManager::HasIAD() const {
-    return MgrADPro::Instance().HasIAD();
+    return MgrADPro::Instance()->HasIAD();
 }
 
 void ADManager::TryShowBanner() {
-    if (CheckCanShowBAD()) MgrADPro::Instance().CheckShowBAD();
+    if (CheckCanShowBAD()) MgrADPro::Instance()->CheckShowBAD();
 }
 
 bool ADManager::CheckCanShowBAD() {
@@ -162,15 +177,15 @@ bool ADManager::CheckCanShowBAD() {
 }
 
 bool ADManager::IsBannerShowing() const {
-    return MgrADPro::Instance().IsBannerShowing();
+    return MgrADPro::Instance()->IsBannerShowing();
 }
 
 void ADManager::HideBanner() {
-    MgrADPro::Instance().CheckHideBAD();
+    MgrADPro::Instance()->CheckHideBAD();
 }
 
 void ADManager::RemoveOptionalAds() {
-    MgrADPro& hub = MgrADPro::Instance();
+    MgrADPro& hub = *MgrADPro::Instance();
     hub.StopLoadIAD();
     hub.CheckDestroyBAD();
     hub.StopLoadBAD();
@@ -179,7 +194,9 @@ void ADManager::RemoveOptionalAds() {
 float ADManager::GetBannerHeight() {
     const ScreenAdapter& screen = ScreenAdapter::Instance();
     if (screen.ScreenHeight <= 0.0f) return 0.0f;
-    return MgrADPro::Instance().GetBannerAreaHeightInPixel(0.0f) * screen.CanvasHeight / screen.ScreenHeight;
+    // The level screen keeps the default banner area for now: at the device's own banner height its
+    // board grows into the booster bar on the crowded special layouts.
+    return AdConst::BANNER_AREA_DEFAULT_IN_PIXEL * screen.CanvasHeight / screen.ScreenHeight;
 }
 
 void ADManager::Register(IVideoStateChange* videoStateChange) {
@@ -192,7 +209,7 @@ void ADManager::UnRegister(IVideoStateChange* videoStateChange) {
 
 void ADManager::RefreshState(IVideoStateChange* videoStateChange) const {
     if (videoStateChange == nullptr) return;
-    if (MgrADPro::Instance().HasVAD())
+    if (MgrADPro::Instance()->HasVAD())
         videoStateChange->SetHasVideoState();
     else
         videoStateChange->SetNoVideoState();

@@ -64,7 +64,8 @@ public:
     void UnRegister(IVideoStateChange* videoStateChange);
     void RefreshState(IVideoStateChange* videoStateChange) const;
     void OnADStatusChanged(bool hasVAD);
-    bool CheckIsPad() const { return false; }
+    // The tablet flag of the ad configuration.
+    bool CheckIsPad() const;
     void LogAD(const std::string& adEventName, const std::string& pos, const std::string& adinfo);
 
     void LockViewForRealSeconds(float seconds, const engine::Action<>& endAction = {});

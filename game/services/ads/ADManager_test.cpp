@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Player.h"
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
@@ -21,6 +22,7 @@
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
 #include "game/shell/ads/ADPlacement.h"
+#include "sdk/mediation/MediationSdk.h"
 
 namespace game {
 namespace {
@@ -46,7 +48,10 @@ protected:
     }
     static void SetPlayed(int32_t played) { CoreplayMgr::Instance().gameData->playedLevelCount = played; }
     static ADManager& ads() { return ADManager::Instance(); }
-    static MgrADPro& hub() { return MgrADPro::Instance(); }
+    static MgrADPro& hub() { return *MgrADPro::Instance(); }
+    static bool IADLoop() { return IADCtr::Loops().BeginLoop; }
+    static bool BADLoop() { return BADCtr::Loops().BeginLoop; }
+    static bool VADLoop() { return VADCtr::Loops().BeginLoop; }
 
     engine::PrefsTestFolder folder_;
     std::unique_ptr<engine::Player> player_;
@@ -63,9 +68,9 @@ TEST_F(ADManagerTest, LoadLoopsSwitchOnByPlayedLevelsAtStartAndAfterEachWin) {
         testsupport::Forget<ADManager>();
         SetPlayed(c.played);
         ads().Init();
-        EXPECT_EQ(hub().IADBeginLoop(), c.iad) << c.played;
-        EXPECT_EQ(hub().BADBeginLoop(), c.bad) << c.played;
-        EXPECT_TRUE(hub().VADBeginLoop()) << c.played;
+        EXPECT_EQ(IADLoop(), c.iad) << c.played;
+        EXPECT_EQ(BADLoop(), c.bad) << c.played;
+        EXPECT_TRUE(VADLoop()) << c.played;
         EXPECT_FALSE(hub().inited()); // the hub itself starts only with the mediation SDK
     }
     // A win that makes 4 played switches the banner on too.
@@ -75,8 +80,8 @@ TEST_F(ADManagerTest, LoadLoopsSwitchOnByPlayedLevelsAtStartAndAfterEachWin) {
     ads().Init();
     SetPlayed(4);
     CoreplayEventHub::Instance().Trigger(CoreplayEvent::GameWinPure);
-    EXPECT_TRUE(hub().IADBeginLoop());
-    EXPECT_TRUE(hub().BADBeginLoop());
+    EXPECT_TRUE(IADLoop());
+    EXPECT_TRUE(BADLoop());
 }
 
 TEST_F(ADManagerTest, BeforeTheSdkStartsNoInterstitialShowsAndItsEndActionRunsAtOnce) {
@@ -114,26 +119,43 @@ TEST_F(ADManagerTest, BannerRequestsWaitForTheUnitAndOptionalAdsCanBeRemoved) {
     ads().Init();
     EXPECT_FALSE(ads().CheckCanShowBAD());
     ads().TryShowBanner();
-    EXPECT_EQ(hub().BannerLifeStatus(), BADLifeStatus::None);
+    EXPECT_EQ(BaseBAD::lifeStatus(), BADLifeStatus::None);
     SetPlayed(4);
     ads().TryShowBanner();
-    EXPECT_EQ(hub().BannerLifeStatus(), BADLifeStatus::PrepareToShow);
+    EXPECT_EQ(BaseBAD::lifeStatus(), BADLifeStatus::PrepareToShow);
     EXPECT_FALSE(ads().IsBannerShowing());
     ads().HideBanner();
-    EXPECT_EQ(hub().BannerLifeStatus(), BADLifeStatus::PrepareToHide);
+    EXPECT_EQ(BaseBAD::lifeStatus(), BADLifeStatus::PrepareToHide);
     ads().OnGameWin();
     ads().RemoveOptionalAds();
-    EXPECT_FALSE(hub().IADBeginLoop());
-    EXPECT_FALSE(hub().BADBeginLoop());
-    EXPECT_EQ(hub().BannerLifeStatus(), BADLifeStatus::PrepareToDestroy);
-    EXPECT_TRUE(hub().VADBeginLoop());
+    EXPECT_FALSE(IADLoop());
+    EXPECT_FALSE(BADLoop());
+    EXPECT_EQ(BaseBAD::lifeStatus(), BADLifeStatus::PrepareToDestroy);
+    EXPECT_TRUE(VADLoop());
 }
 
-TEST_F(ADManagerTest, BannerHeightIsTheDefaultAreaInCanvasUnits) {
+TEST_F(ADManagerTest, TheHubsBannerAreaFollowsTheDeviceAndTheLevelScreenKeepsTheDefaultArea) {
     engine::Seam<ScreenAdapter::State>::Get().adapter =
         std::make_unique<ScreenAdapter>(ScreenAdapter::ScreenMetrics{1080.0f, 1920.0f, 440.0f, {0, 0, 1080.0f, 1920.0f}});
     const float canvasHeight = ScreenAdapter::Instance().CanvasHeight;
-    EXPECT_FLOAT_EQ(ads().GetBannerHeight(), 150.0f * canvasHeight / 1920.0f);
+    struct Case {
+        float dpi;
+        int32_t heightPixels;
+        float bannerPixels;
+        bool pad;
+    };
+    // No dpi: the device is not recognised and the default area is kept; 1920 px at 440 dpi is 43.6
+    // phone banners tall, a phone with the adaptive 70 units; at 160 dpi 38.4, still a phone.
+    for (const Case& c : std::vector<Case>{{0.0f, 1920, 150.0f, false}, {440.0f, 1920, 70.0f * 440.0f / 160.0f, false},
+                                           {160.0f, 600, 70.0f, false}, {160.0f, 1600, 90.0f, true}}) {
+        engine::Screen::SetDpi(c.dpi);
+        engine::Screen::SetSize(1080, c.heightPixels);
+        testsupport::Forget<MgrADPro>(); // the configuration is built once per run
+        EXPECT_FLOAT_EQ(hub().GetBannerAreaHeightInPixel(0.0f), c.bannerPixels) << c.dpi;
+        EXPECT_FLOAT_EQ(ads().GetBannerHeight(), 150.0f * canvasHeight / 1920.0f) << c.dpi;
+        EXPECT_EQ(ads().CheckIsPad(), c.pad) << c.dpi;
+    }
+    engine::Seam<engine::Screen::State>::Reset();
     engine::Seam<ScreenAdapter::State>::Reset();
 }
 
@@ -163,13 +185,13 @@ TEST_F(ADManagerTest, VideoListenersAreToldOnceEachAndAFailingOneDoesNotStopTheR
     ads().Register(&plain);
     ads().Register(nullptr);
     testsupport::LogCapture log;
-    hub().RaiseRewardVideoEvent(true);
+    BaseVAD::OnADEvent().Invoke(true);
     std::sort(calls.begin(), calls.end());
     EXPECT_EQ(calls, (std::vector<std::string>{"a has", "b has"}));
     EXPECT_TRUE(log.Contains("listener failed"));
     calls.clear();
     ads().UnRegister(&failing);
-    hub().RaiseRewardVideoEvent(false);
+    BaseVAD::OnADEvent().Invoke(false);
     ads().RefreshState(&failing);
     EXPECT_EQ(calls, (std::vector<std::string>{"b none", "a none"}));
 }
@@ -186,6 +208,72 @@ TEST_F(ADManagerTest, ViewLockEndsAfterItsRealSecondsAndATenthOfGameTime) {
     player_->Step(0.01f);
     EXPECT_EQ(ended, 1);
 }
+
+// With the hub started on the stand-in SDK.
+class ADManagerOnSdkTest : public ADManagerTest {
+protected:
+    ADManagerOnSdkTest() {
+        engine::Seam<sdk::MediationSdk::State>::Reset();
+        sdk::MediationSdkConfig config;
+        config.interstitial.loadFrames = 1;
+        config.rewarded.loadFrames = 1;
+        config.rewarded.adSeconds = 0.5f;
+        sdk::MediationSdk::SetConfig(config);
+        SetPlayed(10);
+        ads().Init();
+        hub().Init();
+    }
+    ~ADManagerOnSdkTest() override {
+        testsupport::Forget<ADManager>();
+        testsupport::Forget<MgrADPro>();
+        engine::Seam<sdk::MediationSdk::State>::Reset();
+    }
+    template <class P> bool StepUntil(P done) {
+        for (int i = 0; i < 600 && !done(); ++i)
+            player_->Step(1.0 / 60.0);
+        return done();
+    }
+};
+
+TEST_F(ADManagerOnSdkTest, AnAllowedInterstitialRunsItsEndActionAfterTheLockWhateverTheAdvertDoes) {
+    ASSERT_TRUE(StepUntil([] { return ads().HasIAD(); }));
+    ASSERT_TRUE(ads().CheckCanShowIAD());
+    int ended = 0;
+    ads().ShowInterstitial(ADPlacement::IAD_NUT_RESTART, engine::Action<>([&] { ++ended; }));
+    EXPECT_TRUE(sdk::MediationSdk::AdvertOnScreen());
+    player_->Step(1.0);
+    EXPECT_EQ(ended, 0);
+    player_->Step(0.05);
+    player_->Step(0.06);
+    player_->Step(0.01);
+    EXPECT_EQ(ended, 1);
+    // Still showing: the end action did not wait for the close. The next one waits its interval.
+    EXPECT_TRUE(sdk::MediationSdk::AdvertOnScreen());
+    EXPECT_FALSE(ads().CheckCanShowIAD());
+}
+
+// Each row from a fresh run: whether the close comes 0.6 s into the video; the reward was reported at 0.5 s.
+class VideoCloseTest : public ADManagerOnSdkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(VideoCloseTest, AVideoClosedWithinTheFirstSecondLogsNoLateCloseAndOneNeverClosedDoes) {
+    const bool closes = GetParam();
+    testsupport::LogCapture log;
+    ASSERT_TRUE(StepUntil([] { return ads().HasVideo(); }));
+    int rewarded = 0;
+    ads().ShowVideoOnlyReward(ADPlacement::VAD_SCREW_ONE, engine::Action<>([&] { ++rewarded; }));
+    for (int i = 0; i < 36; ++i)
+        player_->Step(1.0 / 60.0);
+    if (closes) hub().vadCtr()->curVAD->radCallback->onAdClosed("DeskNet");
+    for (int i = 0; i < 150; ++i)
+        player_->Step(1.0 / 60.0);
+    EXPECT_EQ(rewarded, closes ? 1 : 0);
+    EXPECT_EQ(log.Contains("video closeExecute over 2 sec"), !closes);
+    // A late close still rewards.
+    if (!closes) hub().vadCtr()->curVAD->radCallback->onAdClosed("DeskNet");
+    EXPECT_EQ(rewarded, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, VideoCloseTest, ::testing::Bool());
 
 } // namespace
 } // namespace game

@@ -1,82 +1,79 @@
-// The hub between the ad policy and the ad units, as it stands before the mediation SDK has
-// started: the load switches of the three ad kinds and the banner's pending request are recorded
-// (the units carry them out once the hub is initialised), no interstitial or video is ready, and
-// show calls do nothing.
+// The hub between the ad policy and the ad units: it owns the interstitial, rewarded and banner
+// controllers once the mediation SDK has started, ticks their load loops and watchdogs every frame
+// from then on, frees a show stuck without its close on every tenth touch, and keeps the load
+// switches and the banner's pending request that the policy sets before the SDK starts. The run's
+// class-wide ad state lives and ends with it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Action.h"
-#include "game/framework/core/Singleton.h"
+#include "game/framework/core/MonoSingleton.h"
+#include "game/services/ads/ADCtrs.h"
 
 namespace game {
 
-enum class BADLifeStatus : int32_t {
-    None = 0,
-    PrepareToShow = 1,
-    Showing = 2,
-    PrepareToHide = 3,
-    Hiding = 4,
-    PrepareToDestroy = 5,
-    Destroy = 6
-};
-
-class MgrADPro : public Singleton<MgrADPro> {
+class MgrADPro : public MonoSingleton<MgrADPro> {
 public:
-    // The banner height when the device is not recognised.
-    static constexpr float BANNER_AREA_DEFAULT_IN_PIXEL = 150.0f;
+    static constexpr BindGameObjAttribute BindGameObj{"MgrADPro"};
+    using BindGameObjClass = MgrADPro;
+    using TextAction = FullscreenADUnit::TextAction;
 
+    void Init();
     bool inited() const { return inited_; }
 
-    void CheckLoadVAD() { vadBeginLoop_ = true; }
-    void CheckLoadIAD() { iadBeginLoop_ = true; }
-    void StopLoadIAD() { iadBeginLoop_ = false; }
-    void CheckLoadBAD(const engine::Action<>& clickAction) {
-        badBeginLoop_ = true;
-        badClickAction_ = clickAction;
-    }
-    void StopLoadBAD() { badBeginLoop_ = false; }
-    bool VADBeginLoop() const { return vadBeginLoop_; }
-    bool IADBeginLoop() const { return iadBeginLoop_; }
-    bool BADBeginLoop() const { return badBeginLoop_; }
-    const engine::Action<>& BADClickAction() const { return badClickAction_; }
+    void CheckLoadVAD() { VADCtr::Loops().BeginLoop = true; }
+    void CheckLoadIAD() { IADCtr::Loops().BeginLoop = true; }
+    void StopLoadIAD() { IADCtr::Loops().BeginLoop = false; }
+    void CheckLoadBAD(const TextAction& clickAction);
+    void StopLoadBAD() { BADCtr::Loops().BeginLoop = false; }
 
-    bool HasVAD() const { return false; }
-    bool HasIAD() const { return false; }
-    // Without units there is nothing to show and none of the actions runs.
-    void CheckShowVAD(const engine::Action<>& /*rewardAction*/, const engine::Action<>& /*closeAction*/,
-                      const engine::Action<>& /*beforeAction*/, const engine::Action<>& /*showedAction*/,
-                      const engine::Action<>& /*clickAction*/) {}
-    void CheckShowIAD(const engine::Action<>& /*closeAction*/, const engine::Action<>& /*beforeAction*/,
-                      const engine::Action<>& /*showedAction*/, const engine::Action<>& /*clickAction*/) {}
+    bool HasVAD() const { return innerVAD && innerVAD->HasVAD(); }
+    bool HasIAD() const { return innerIAD && innerIAD->HasIAD(); }
+    void CheckShowVAD(const TextAction& rewardAction, const engine::Action<>& unreliable_closeAction,
+                      const engine::Action<std::string>& beforeAction, const TextAction& showedAction,
+                      const TextAction& clickAction);
+    void CheckShowIAD(const engine::Action<>& unreliable_closeAction, const engine::Action<std::string>& beforeAction,
+                      const TextAction& showedAction, const TextAction& clickAction);
 
-    // Without a banner unit a request waits as the banner's life status.
-    bool IsBannerShowing() const { return badLifeStatus_ == BADLifeStatus::Showing; }
-    void CheckShowBAD() { badLifeStatus_ = BADLifeStatus::PrepareToShow; }
-    void CheckHideBAD() { badLifeStatus_ = BADLifeStatus::PrepareToHide; }
-    void CheckDestroyBAD() { badLifeStatus_ = BADLifeStatus::PrepareToDestroy; }
-    BADLifeStatus BannerLifeStatus() const { return badLifeStatus_; }
-    float GetBannerAreaHeightInPixel(float marginPhonePixel) const {
-        return BANNER_AREA_DEFAULT_IN_PIXEL + marginPhonePixel;
-    }
+    bool IsBannerShowing() const { return BaseBAD::lifeStatus() == BADLifeStatus::Showing; }
+    // Without a banner unit (before Init, or none for this device) a request waits as the life status.
+    void CheckShowBAD() { BADCtr::ShowBAD(); }
+    void CheckHideBAD() { BADCtr::HideBAD(); }
+    void CheckDestroyBAD() { BADCtr::DestroyBAD(); }
+    float GetBannerAreaHeightInPixel(float marginPhonePixel) const;
 
-    // Listeners of the rewarded units' availability (true: a video became ready).
-    void RegisterRewardVideoEvent(const engine::Action<bool>& action) { rewardVideoEvent_ += action; }
-    void UnRegisterRewardVideoEvent(const engine::Action<bool>& action) { rewardVideoEvent_ -= action; }
-    // What a rewarded unit raises when a video becomes loaded, starts showing or expires.
-    void RaiseRewardVideoEvent(bool hasVAD) const { rewardVideoEvent_.Invoke(hasVAD); }
+    void RegisterRewardVideoEvent(const engine::Action<bool>& action) { VADCtr::AddADEvent(action); }
+    void UnRegisterRewardVideoEvent(const engine::Action<bool>& action) { VADCtr::RemoveADEvent(action); }
+    void RegisterInterstitialEvent(const engine::Action<bool>& action) { IADCtr::AddADEvent(action); }
+    void UnRegisterInterstitialEvent(const engine::Action<bool>& action) { IADCtr::RemoveADEvent(action); }
+    void RegisterBannerEvent(const engine::Action<BADEvent>& action) { BADCtr::AddADEvent(action); }
+    void UnRegisterBannerEvent(const engine::Action<BADEvent>& action) { BADCtr::RemoveADEvent(action); }
+
+    IADCtr* iadCtr() const { return innerIAD.get(); }
+    VADCtr* vadCtr() const { return innerVAD.get(); }
+    int32_t TouchCount() const { return touchCount; }
+    bool Crashed() const { return crashed; }
+
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnDestroy() override;
+    const char* TypeName() const override { return "MgrADPro"; }
 
 private:
-    friend class Singleton<MgrADPro>;
-    MgrADPro() = default;
+    void AutoCheckForceFix();
 
     bool inited_ = false;
-    bool vadBeginLoop_ = false;
-    bool iadBeginLoop_ = false;
-    bool badBeginLoop_ = false;
-    engine::Action<> badClickAction_;
-    BADLifeStatus badLifeStatus_ = BADLifeStatus::None;
-    engine::Event<bool> rewardVideoEvent_;
+    std::unique_ptr<VADCtr> innerVAD;
+    std::unique_ptr<IADCtr> innerIAD;
+    std::unique_ptr<BADCtr> innerBAD;
+    int32_t touchCount = 0;
+    int32_t lastInputTouchCount = 0;
+    bool crashed = false;
+    // Only the live hub ends the run's ad state, not a second copy removing itself.
+    bool ownsRunState_ = false;
 };
 
 } // namespace game

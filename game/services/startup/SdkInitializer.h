@@ -1,6 +1,8 @@
-// Starts the analytics, social and attribution SDKs once the user has agreed to the privacy
-// policy, in a fixed order, and pushes the user's data-collection choice to all of them. No
-// consent dialog exists on this platform, so the attribution SDK's start follows at once.
+// Starts the outside SDKs in a fixed order once the user has agreed to the privacy policy: the
+// consent form is asked for first, the analytics and social SDKs and the attribution SDK's
+// initialisation start at once, and the attribution SDK's start and the mediation SDK's start (whose
+// success starts the ad hub) wait until the consent flow has reported back. Also pushes the user's
+// data-collection choice to every SDK.
 #pragma once
 
 #include "game/services/analytics/MgrAppsflyer.h"

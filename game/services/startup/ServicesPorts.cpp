@@ -10,6 +10,7 @@
 #include "game/services/notify/NotificationMgr.h"
 #include "game/services/notify/NotificationPopMgr.h"
 #include "game/services/notify/NotificationSender.h"
+#include "game/services/startup/MgrUMP.h"
 #include "game/services/startup/SdkInitializer.h"
 
 namespace game {
@@ -22,6 +23,7 @@ void ShellServices::InitSDK(bool user_deny) {
     });
 }
 void ShellServices::SendSDKLimitPrivacyTag() { SdkInitializer::SendSDKLimitPrivacyTag(); }
+void ShellServices::ShowGDPRDialog() { MgrUMP::Instance()->ShowGDPRDialog(); }
 void ShellServices::LogCoolStart() { GameAnalytics::LogCoolStart(); }
 void ShellServices::LogHotStart() { GameAnalytics::LogHotStart(); }
 void ShellServices::LogExitToBack(int64_t InGameTime) { GameAnalytics::LogExitToBack(InGameTime); }

@@ -19,6 +19,7 @@ public:
     void CheckToRegisterOnStart() override;
     void InitSDK(bool user_deny) override;
     void SendSDKLimitPrivacyTag() override;
+    void ShowGDPRDialog() override;
     void LogCoolStart() override;
     void LogHotStart() override;
     void LogExitToBack(int64_t InGameTime) override;

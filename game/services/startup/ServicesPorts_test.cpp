@@ -24,7 +24,14 @@
 #include "game/services/testing/ServicesTestFixture.h"
 #include "game/shell/ads/AdDealHook.h"
 #include "game/shell/events/ShellPorts.h"
+#include "engine/log/testing/LogCapture.h"
+#include "game/services/ads/MgrADPro.h"
+#include "game/services/ads/MgrMediation.h"
+#include "game/services/startup/MgrUMP.h"
 #include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/bidding/HeaderBiddingSdk.h"
+#include "sdk/consent/ConsentForm.h"
+#include "sdk/mediation/MediationSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/social/SocialSdk.h"
 
@@ -69,6 +76,16 @@ protected:
         engine::Seam<sdk::AttributionSdk::State>::Reset();
         engine::Seam<sdk::SocialSdk::State>::Reset();
         engine::Seam<MgrRemoteConfig::State>::Reset();
+        MgrADPro::DestroySelf();
+        MgrMediation::DestroySelf();
+        MgrLevelPlay::DestroySelf();
+        MgrUMP::DestroySelf();
+        engine::Seam<sdk::ConsentForm::State>::Reset();
+        engine::Seam<sdk::MediationSdk::State>::Reset();
+        engine::Seam<sdk::HeaderBiddingSdk::State>::Reset();
+    }
+    static size_t IndexOf(const std::vector<std::string>& calls, const std::string& call) {
+        return static_cast<size_t>(std::find(calls.begin(), calls.end(), call) - calls.begin());
     }
     std::vector<json> Data(const std::string& path) {
         std::vector<json> out;
@@ -168,11 +185,78 @@ TEST_F(ServicesPortsTest, WithdrawnCollectionReachesEverySdkAtOnce) {
         return std::vector<std::string>(calls.begin() + static_cast<std::ptrdiff_t>(from), calls.end());
     };
     EXPECT_EQ(after(sdk::SocialSdk::Calls(), social),
-              Names({"SetDataProcessingOptions([LDU], 1, 1000)", "SetAdvertiserTrackingEnabled(false)",
+              Names({"AdSettings.SetDataProcessingOptions([LDU], 1, 1000)", "SetDataProcessingOptions([LDU], 1, 1000)",
+                     "SetAdvertiserTrackingEnabled(false)",
                      "SetAdvertiserIDCollectionEnabled(false)"}));
     EXPECT_EQ(after(sdk::AnalyticsSdk::Calls(), analytics),
               Names({"SetAnalyticsCollectionEnabled(false)", "SetUserProperty(allow_personalized_ads, false)"}));
     EXPECT_EQ(after(sdk::AttributionSdk::Calls(), attribution), Names({"enableTCFDataCollection(false)"}));
+    const Names meta = sdk::MediationSdk::Calls();
+    ASSERT_GE(meta.size(), 2u);
+    EXPECT_NE(std::find(meta.begin(), meta.end(), "setConsent(false)"), meta.end());
+    EXPECT_NE(std::find(meta.begin(), meta.end(), "setMetaData(do_not_sell, true)"), meta.end());
+}
+
+// The consent form comes first; the attribution start and the mediation start wait for its answer,
+// and the mediation's success starts the ad hub.
+TEST_F(ServicesPortsTest, TheConsentAnswerComesBeforeTheAttributionAndMediationStarts) {
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    PrivacyPolicyMgr::AgreeCollectData();
+    sdk::ConsentForm::SetConfig({.answer = sdk::ConsentAnswer::Given, .answerFrames = 30});
+    sdk::AttributionSdk::SetConfig({.answersConversion = false});
+    engine::Seam<ServicesPort>::Get().InitSDK(false);
+    EXPECT_EQ(sdk::ConsentForm::Calls(), Names({"requestConsent(MgrUMP, CallbackGDPR)"}));
+    EXPECT_TRUE(sdk::ConsentForm::FormOnScreen());
+    EXPECT_FALSE(sdk::AnalyticsSdk::Calls().empty());
+    EXPECT_EQ(sdk::AttributionSdk::Calls().front().rfind("initSDK(", 0), 0u);
+    player_.StepFrames(20);
+    EXPECT_EQ(IndexOf(sdk::AttributionSdk::Calls(), "startSDK()"), sdk::AttributionSdk::Calls().size());
+    EXPECT_TRUE(sdk::MediationSdk::Calls().empty());
+    EXPECT_FALSE(MgrADPro::Instance()->inited());
+    ASSERT_TRUE(StepUntil([] { return MgrADPro::Instance()->inited(); }));
+    EXPECT_FALSE(sdk::ConsentForm::FormOnScreen());
+    EXPECT_EQ(sdk::ConsentForm::LastChoice(), "given");
+    EXPECT_LT(IndexOf(sdk::AttributionSdk::Calls(), "startSDK()"), sdk::AttributionSdk::Calls().size());
+    const Names mediation = sdk::MediationSdk::Calls();
+    ASSERT_FALSE(mediation.empty());
+    EXPECT_EQ(mediation.front(), "setMetaData(do_not_sell, false)");
+    EXPECT_LT(IndexOf(mediation, "setManualLoadRewardedVideo(true)"), IndexOf(mediation, "init(key of 9, , [Banner])"));
+    EXPECT_LT(IndexOf(mediation, "init(key of 9, , [Banner])"), mediation.size());
+}
+
+TEST_F(ServicesPortsTest, AConsentFlowErrorIsLoggedAndTheStartGoesOn) {
+    testsupport::LogCapture log;
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    sdk::ConsentForm::SetConfig({.answer = sdk::ConsentAnswer::Error, .answerFrames = 2, .error = "form failed to load"});
+    sdk::AttributionSdk::SetConfig({.answersConversion = false});
+    engine::Seam<ServicesPort>::Get().InitSDK(true);
+    ASSERT_TRUE(StepUntil([] { return MgrADPro::Instance()->inited(); }));
+    EXPECT_TRUE(log.Contains("HHH--- LevelPlay: Error in UMP: form failed to load"));
+    EXPECT_LT(IndexOf(sdk::AttributionSdk::Calls(), "startSDK()"), sdk::AttributionSdk::Calls().size());
+    // Refused data collection reaches the mediation.
+    EXPECT_EQ(sdk::MediationSdk::Calls().front(), "setConsent(false)");
+    // A second answer finds nothing waiting.
+    MgrUMP::Instance()->CallbackGDPR("");
+}
+
+// Mended: a consent request that fails at once ran the attribution start before its initialisation.
+TEST_F(ServicesPortsTest, AConsentRequestThatFailsAtOnceStartsAttributionAfterItsInitialisation) {
+    PrivacyPolicyMgr::AgreePrivacyPolicy();
+    sdk::ConsentForm::SetConfig({.answer = sdk::ConsentAnswer::CallFails});
+    sdk::AttributionSdk::SetConfig({.answersConversion = false});
+    engine::Seam<ServicesPort>::Get().InitSDK(false);
+    const Names calls = sdk::AttributionSdk::Calls();
+    ASSERT_LT(IndexOf(calls, "startSDK()"), calls.size());
+    EXPECT_LT(IndexOf(calls, "initSDK(key of 22, )"), IndexOf(calls, "startSDK()"));
+    EXPECT_FALSE(sdk::ConsentForm::FormOnScreen());
+    ASSERT_TRUE(StepUntil([] { return MgrADPro::Instance()->inited(); }));
+}
+
+TEST_F(ServicesPortsTest, AFirstRunThatNeverLeavesTheWelcomeScreenStartsNoSdk) {
+    player_.StepFrames(30);
+    EXPECT_TRUE(sdk::ConsentForm::Calls().empty());
+    EXPECT_TRUE(sdk::MediationSdk::Calls().empty());
+    EXPECT_FALSE(MgrADPro::HasInstance());
 }
 
 } // namespace

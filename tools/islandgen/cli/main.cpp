@@ -1,5 +1,5 @@
 // islandgen: writes the islands' bundle files into a content folder, with the island view's scene
-// parent and the launch scene's island total view (left out with --only).
+// parent, the launch scene's island total view and the mascot (left out with --only).
 //   islandgen --out content [--only <scene id>]
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +11,7 @@
 
 #include "tools/islandgen/IslandFiles.h"
 #include "tools/islandgen/IslandView.h"
+#include "tools/islandgen/Mascot.h"
 
 namespace {
 
@@ -73,6 +74,11 @@ int main(int argc, char** argv) {
             ++written;
         }
         std::printf("island view: the scene parent and the launch scene's total view\n");
+        for (const tools::IslandFile& f : tools::MakeMascot()) {
+            if (!Write(out, f)) return 1;
+            ++written;
+        }
+        std::printf("mascot: its model and its mesh\n");
     }
     if (written == 0) {
         std::fprintf(stderr, "no island %d\n", only);

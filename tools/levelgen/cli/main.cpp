@@ -102,7 +102,8 @@ bool MeasureList(LevelListKind kind, const Options& o) {
             row << (kind == LevelListKind::Main ? "main" : "special") << '\t' << i + 1 << '\t'
                 << data.Containers.size() << '\t' << data.MaxCapacity << '\t' << empties << '\t' << score.Moves
                 << '\t' << (score.Minimal ? "yes" : "no") << '\t' << score.PlayoutWinRate << '\t'
-                << score.HiddenNuts << '\t' << score.Difficulty << '\t' << game::LevelScore::Signature(data);
+                << score.HiddenNuts << '\t' << score.Difficulty << '\t' << game::LevelScore::Signature(data) << '\t'
+                << LevelGenerator::TargetOf(kind, static_cast<int32_t>(i) + 1);
             rows[i] = row.str();
         }
     };
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!o.measure.empty()) {
-        std::printf("# list\tlevel\tbolts\tcapacity\tempty\tmoves\tminimal\twin_rate\thidden\tdifficulty\tsignature\n");
+        std::printf("# list\tlevel\tbolts\tcapacity\tempty\tmoves\tminimal\twin_rate\thidden\tdifficulty\tsignature\ttarget\n");
         return MeasureList(LevelListKind::Main, o) && MeasureList(LevelListKind::Special, o) ? 0 : 1;
     }
     if (o.out.empty()) {
