@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/home/HomePage.h"
 #include "game/shell/render/CameraRenderMgr.h"
@@ -20,7 +21,6 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandMusicMgr.h"
 #include "game/meta/island/NailManMono.h"
-#include "game/meta/reward/WinPop.h"
 
 namespace game {
 namespace {
