@@ -85,6 +85,7 @@ void RenderTypes::Register() {
         });
     TypeRegistry::Register<MeshRenderer>("MeshRenderer")
         .Custom("sortingOrder", Setter<MeshRenderer>(&Renderer::SetSortingOrder))
+        .Custom("shadowCastingMode", EnumSetter<MeshRenderer>(&Renderer::SetShadowCastingMode, {"Off", "On"}))
         .Custom("materials", [](MeshRenderer& r, const json& j, const PrefabContext&) {
             std::vector<std::shared_ptr<Material>> mats;
             if (!ReadMaterialListJson(j, mats)) return false;

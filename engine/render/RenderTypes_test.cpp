@@ -56,7 +56,7 @@ TEST_F(RenderTypesTest, ASceneTemplateSetsTheFieldsOfEveryRenderType) {
             "type": "Point", "intensity": 0.5, "color": [0, 1, 0, 1]}}]},
         {"name": "Hex", "components": [
             {"type": "MeshFilter", "fields": {"mesh": "HexPrism"}},
-            {"type": "MeshRenderer", "fields": {"sortingOrder": 3,
+            {"type": "MeshRenderer", "fields": {"sortingOrder": 3, "shadowCastingMode": "Off",
                 "materials": [{"shader": "Lit", "color": [1, 0.5, 0, 1]}]}}]},
         {"name": "Glow", "components": [{"type": "Volume", "fields": {
             "weight": 0.25, "bloom": {"intensity": 2, "threshold": 0.9}}}]}]})"));
@@ -86,6 +86,7 @@ TEST_F(RenderTypesTest, ASceneTemplateSetsTheFieldsOfEveryRenderType) {
     const MeshRenderer* renderer = hex->GetComponent<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->sortingOrder(), 3);
+    EXPECT_EQ(renderer->shadowCastingMode(), ShadowCastingMode::Off);
     ASSERT_EQ(renderer->sharedMaterials().size(), 1u);
     EXPECT_EQ(renderer->sharedMaterials()[0]->shader().name(), "Lit");
     EXPECT_FLOAT_EQ(renderer->sharedMaterials()[0]->color().g, 0.5f);
@@ -113,6 +114,8 @@ TEST_F(RenderTypesTest, AnUnreadableFieldIsRefusedWithAnErrorLineAndKeepsItsDefa
          [](GameObject& go) { return go.GetComponent<MeshFilter>()->sharedMesh() == nullptr; }},
         {"materials not a list", R"({"type": "MeshRenderer", "fields": {"materials": {"shader": "Lit"}}})",
          [](GameObject& go) { return go.GetComponent<MeshRenderer>()->sharedMaterials().empty(); }},
+        {"unknown shadow casting", R"({"type": "MeshRenderer", "fields": {"shadowCastingMode": "TwoSided"}})",
+         [](GameObject& go) { return go.GetComponent<MeshRenderer>()->shadowCastingMode() == ShadowCastingMode::On; }},
         {"bloom intensity not a number",
          R"({"type": "Volume", "fields": {"bloom": {"intensity": "bright"}}})",
          [](GameObject& go) { return go.GetComponent<Volume>()->profile().TryGetBloom() == nullptr; }},

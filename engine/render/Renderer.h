@@ -22,6 +22,10 @@ struct DrawContext {
     glm::mat4 view{1.0f};
 };
 
+// Whether a renderer's object throws a shadow. No pass draws shadows yet; the switch is what the
+// objects and prefabs choose, kept for the pass that will read it.
+enum class ShadowCastingMode { Off, On };
+
 class Renderer : public Behaviour {
 public:
     ~Renderer() override;
@@ -45,6 +49,8 @@ public:
 
     int32_t sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int32_t order) { sortingOrder_ = order; }
+    ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
     // World bounds.
     virtual Bounds bounds() const { return {}; }
 
@@ -65,6 +71,7 @@ private:
     bool ownsFirstMaterial_ = false;
     std::shared_ptr<const MaterialPropertyBlock> block_;
     int32_t sortingOrder_ = 0;
+    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
     bool registered_ = false;
 };
 

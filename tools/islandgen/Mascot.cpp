@@ -132,12 +132,15 @@ std::shared_ptr<engine::Mesh> ArmMesh(const std::shared_ptr<engine::Mesh>& ball,
     return b.Build();
 }
 
+// The parts are coloured by their vertices; the ice material frosts them over.
+json BodyMaterial() { return {{"shader", "Custom/Island"}, {"color", json::array({1, 1, 1, 1})}}; }
+json IceMaterial() { return {{"shader", "Custom/Island"}, {"color", json::array({0.72, 0.88, 1, 1})}}; }
+
 json Part(const std::string& name, const glm::vec3& at, const engine::Mesh* mesh, json children = json::array()) {
     json components = json::array({{{"type", "Transform"}, {"fields", {{"localPosition", json::array({at.x, at.y, at.z})}}}}});
     if (mesh != nullptr) {
         components.push_back({{"type", "MeshFilter"}, {"fields", {{"mesh", {{"asset", kMeshFile}, {"mesh", mesh->name()}}}}}});
-        const json material = {{"shader", "Custom/Island"}, {"color", json::array({1, 1, 1, 1})}};
-        components.push_back({{"type", "MeshRenderer"}, {"fields", {{"materials", json::array({material})}}}});
+        components.push_back({{"type", "MeshRenderer"}, {"fields", {{"materials", json::array({BodyMaterial()})}}}});
     }
     return {{"name", name}, {"layer", kLayer}, {"components", components}, {"children", std::move(children)}};
 }
@@ -160,7 +163,9 @@ std::vector<IslandFile> MakeMascot() {
                   json::array({{{"type", "Animator"}, {"fields", {{"defaultState", "NailManIdle"}, {"states", States()}}}},
                                {{"type", "Animation"},
                                 {"fields", {{"playAutomatically", false}, {"clip", "Appear"}, {"clips", AppearClip()}}}},
-                               {{"type", "NailManMono"}, {"fields", {{"animator", ""}, {"m_AppearAni", ""}}}}})},
+                               {{"type", "NailManMono"},
+                                {"fields",
+                                 {{"animator", ""}, {"m_AppearAni", ""}, {"m_Mat", BodyMaterial()}, {"m_IceMat", IceMaterial()}}}}})},
                  {"children", json::array({Part("Model", glm::vec3(0.0f), nullptr, json::array({Part("Body", glm::vec3(0.0f), nullptr, parts)}))})}};
     // Built small and scaled as one, so it stands about as tall as a cottage.
     root["children"][0]["components"][0]["fields"]["localScale"] = json::array({kModelScale, kModelScale, kModelScale});

@@ -23,6 +23,8 @@ NailManMono* IslandNailManMgr::LoadNailMan(int32_t InCurStep, engine::Transform*
         return nullptr;
     }
     curNailMan = CreateNailMan(parent);
+    // Alone under its point it stands on the ground; sharing the point, it stands on ice.
+    if (NailManMono* mono = curNailMan.Get()) mono->SetShadow(parent->childCount() != 1);
     return curNailMan.Get();
 }
 

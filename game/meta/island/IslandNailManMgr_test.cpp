@@ -9,6 +9,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/log/testing/LogCapture.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTypes.h"
 #include "game/meta/island/IslandConst.h"
 
 namespace game {
@@ -17,6 +19,7 @@ namespace {
 class IslandNailManMgrTest : public ::testing::Test {
 protected:
     IslandNailManMgrTest() {
+        engine::RenderTypes::Register();
         NailManMono::RegisterType();
         mgr_.nailManGo = std::make_shared<engine::Prefab>(
             "NailMan", nlohmann::json{{"name", "NailMan"}, {"components", nlohmann::json::array({{{"type", "NailManMono"}}})}});
@@ -49,6 +52,37 @@ TEST_F(IslandNailManMgrTest, TheMascotStandsOnTheLastPointBelowTheCurrentStep) {
         EXPECT_EQ(mgr_.GetCurNailMan(), mono);
     }
     EXPECT_EQ(mgr_.nailManList.size(), 4u);
+}
+
+// A mascot alone under its point wears its own material and casts its shadow; one that shares the
+// point with another object stands on ice: the ice material on every part, and no shadow.
+TEST_F(IslandNailManMgrTest, AMascotSharingItsPointStandsOnIce) {
+    mgr_.nailManGo = std::make_shared<engine::Prefab>("NailMan", nlohmann::json::parse(R"({"name": "NailMan",
+        "components": [{"type": "NailManMono", "fields": {
+            "m_Mat": {"shader": "Custom/Island", "name": "Body"}, "m_IceMat": {"shader": "Custom/Island", "name": "Ice"}}}],
+        "children": [{"name": "Torso", "components": [{"type": "MeshRenderer"}]},
+                     {"name": "Head", "components": [{"type": "MeshRenderer"}]}]})"));
+    engine::Transform* scene = Scene({0, 1});
+    engine::GameObject::Create("Rock")->transform()->SetParent(scene->Find("NailMan/NailManStep1"), false);
+    struct Case {
+        int32_t curStep;
+        const char* material;
+        engine::ShadowCastingMode shadow;
+    } const cases[] = {{1, "Body", engine::ShadowCastingMode::On}, {2, "Ice", engine::ShadowCastingMode::Off}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.curStep);
+        const testsupport::LogCapture log;
+        NailManMono* mono = mgr_.LoadNailMan(c.curStep, scene);
+        ASSERT_NE(mono, nullptr);
+        EXPECT_EQ(log.Errors(), 0);
+        const auto parts = mono->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true);
+        ASSERT_EQ(parts.size(), 2u);
+        for (const engine::MeshRenderer* part : parts) {
+            ASSERT_NE(part->sharedMaterial(), nullptr);
+            EXPECT_EQ(part->sharedMaterial()->name(), c.material);
+            EXPECT_EQ(part->shadowCastingMode(), c.shadow);
+        }
+    }
 }
 
 TEST_F(IslandNailManMgrTest, StepZeroPlacesNoMascotAndKeepsTheCurrentOne) {

@@ -1,7 +1,12 @@
 #include "game/meta/island/NailManMono.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/MaterialJson.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/WaitCache.h"
 
@@ -32,6 +37,14 @@ void NailManMono::OnHi() {
 void NailManMono::OnClick() {
     if (!IsIdle()) return;
     StartLoop(GetRandomClickAni());
+}
+
+void NailManMono::SetShadow(bool InOnIce) {
+    const std::shared_ptr<engine::Material>& material = InOnIce ? m_IceMat : m_Mat;
+    for (engine::MeshRenderer* part : gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (material) part->SetSharedMaterial(material);
+        part->SetShadowCastingMode(InOnIce ? engine::ShadowCastingMode::Off : engine::ShadowCastingMode::On);
+    }
 }
 
 void NailManMono::StopAni() {
@@ -87,10 +100,24 @@ engine::Routine NailManMono::AniLoop(NailManAni InFirst) {
     }
 }
 
+namespace {
+
+template <std::shared_ptr<engine::Material> NailManMono::*Field>
+bool ReadMaterial(NailManMono& InMono, const nlohmann::json& InJson, const engine::PrefabContext&) {
+    std::shared_ptr<engine::Material> material = engine::ReadMaterialJson(InJson);
+    if (!material) return false;
+    InMono.*Field = std::move(material);
+    return true;
+}
+
+} // namespace
+
 void NailManMono::RegisterType() {
     engine::TypeRegistry::Register<NailManMono>("NailManMono")
         .Reference("animator", &NailManMono::animator)
-        .Reference("m_AppearAni", &NailManMono::m_AppearAni);
+        .Reference("m_AppearAni", &NailManMono::m_AppearAni)
+        .Custom("m_Mat", &ReadMaterial<&NailManMono::m_Mat>)
+        .Custom("m_IceMat", &ReadMaterial<&NailManMono::m_IceMat>);
 }
 
 } // namespace game

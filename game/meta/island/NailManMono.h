@@ -1,10 +1,12 @@
 // The island mascot: it idles in an endless loop broken by two or three random motions, never
 // the same motion in two cycles running, greets when the player's island comes into view, and
-// answers a tap with a motion while it idles.
+// answers a tap with a motion while it idles. Its body is rigid parts: the materials it wears go on
+// every part's renderer.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/random/Random.h"
+#include "engine/render/Material.h"
 
 namespace game {
 
@@ -49,6 +52,8 @@ public:
     void OnClick();
     void StopAni();
     void DoAppearAni();
+    // On ice: the ice material and no shadow; otherwise the normal material, casting its shadow.
+    void SetShadow(bool InOnIce);
 
     // Plays the state on layer 0 and gives its length; 0 (with an error line) when there is none.
     float PlayAniGetTime(NailManAni InAni);
@@ -63,6 +68,8 @@ public:
 
     engine::Ref<engine::Animator> animator;
     engine::Ref<engine::Animation> m_AppearAni;
+    std::shared_ptr<engine::Material> m_Mat;
+    std::shared_ptr<engine::Material> m_IceMat;
     NailManAni curAniState = NailManAni::None;
     std::vector<NailManAni> curDoingAniList;
 
