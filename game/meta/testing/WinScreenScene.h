@@ -21,6 +21,7 @@
 #include "engine/render/testing/RenderTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/framework/FrameworkComponentTypes.h"
 #include "game/framework/testing/BindFake.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
@@ -37,7 +38,6 @@
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/TimerManager.h"
-#include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/link/PlayerAssetCoreplayLink.h"
@@ -47,6 +47,7 @@
 #include "game/meta/shop/ShopUITypes.h"
 #include "game/meta/theme/ThemeBagCtrl.h"
 #include "game/meta/theme/ThemeMgr.h"
+#include "game/meta/theme/ThemeUITypes.h"
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
@@ -78,6 +79,7 @@ protected:
         game::ShellComponentTypes::Register();
         game::CoreplayViewTypes::Register();
         game::CoreplayUITypes::Register();
+        game::ThemeUITypes::Register();
         game::RewardUITypes::Register();
         game::ShopUITypes::Register();
         game::TweenManager::Instance().Initialize();
