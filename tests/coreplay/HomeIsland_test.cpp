@@ -209,7 +209,7 @@ TEST_P(HomeIslandPicture, TheHomePageShowsTheIslandWithTwoStepsBuiltAndTheThirdH
     testsupport::ExpectPixels(std::string("home_island_") + GetParam(), pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HomeIslandPicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, HomeIslandPicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

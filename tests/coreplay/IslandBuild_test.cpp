@@ -707,7 +707,7 @@ TEST_P(IslandBuildPicture, TheUnlockSweepOverIsland2) {
     ExpectPicture("build_unlock");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, IslandBuildPicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, IslandBuildPicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

@@ -153,7 +153,7 @@ TEST_P(IslandLifePicture, TheMascotOnIslandOne) {
     testsupport::ExpectPixels(std::string("island_mascot_") + GetParam(), pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, IslandLifePicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, IslandLifePicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

@@ -169,7 +169,7 @@ TEST_P(NotificationPopPicture, ThePrompt) {
     testsupport::ExpectPixels("notification_pop_" + lang, actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NotificationPopPicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, NotificationPopPicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game
