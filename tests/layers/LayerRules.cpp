@@ -48,7 +48,7 @@ const std::vector<std::string>& LayerRules::ServicesFolders() {
 }
 
 const std::vector<std::string>& LayerRules::MetaFolders() {
-    // The themes and the gold box with the win popup stand on the player's assets and the islands;
+    // The themes and the gold box stand on the player's assets and the islands;
     // the puzzle's link on all of them; the shop and the home screen on the link.
     static const std::vector<std::string> folders = {"assets", "island", "theme", "reward", "link", "shop", "home"};
     return folders;
