@@ -6,7 +6,7 @@
 #include "engine/core/SeamImpl.h"
 #include "engine/system/DateTime.h"
 #include "engine/text/CultureInfo.h"
-#include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/level/GameDataCtrl.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
