@@ -169,10 +169,11 @@ std::vector<LevelSolver::Move> MovesAlong(const PlayingLevelData& level,
             for (size_t j = 0; j < boxes.size() && !found; ++j) {
                 if (i == j) continue;
                 std::vector<Box> next = boxes;
-                if (BoardRule::Pour(next, static_cast<int32_t>(i), static_cast<int32_t>(j), level.MaxCapacity).Moved <= 0 ||
+                const LevelSolver::Move move{static_cast<int32_t>(i), static_cast<int32_t>(j)};
+                if (BoardRule::Pour(next, move.Source, move.Target, level.MaxCapacity).Moved <= 0 ||
                     Canonical(next) != chain[step])
                     continue;
-                moves.push_back({static_cast<int32_t>(i), static_cast<int32_t>(j)});
+                moves.push_back(move);
                 boxes = std::move(next);
                 found = true;
             }

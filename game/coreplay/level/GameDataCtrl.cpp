@@ -287,7 +287,8 @@ void GameDataCtrl::InitGame(int32_t extraCapacity) {
 
 PourAnswer GameDataCtrl::Pour(int32_t InSource, int32_t InTarget) {
     const PourAnswer answer = board.Pour(InSource, InTarget);
-    if (answer.Moved > 0) RecordPour(*containers[static_cast<size_t>(InSource)], *containers[static_cast<size_t>(InTarget)]);
+    if (answer.Moved > 0)
+        RecordPour(*containers[static_cast<size_t>(InSource)], *containers[static_cast<size_t>(InTarget)]);
     return answer;
 }
 

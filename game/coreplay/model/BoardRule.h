@@ -51,11 +51,13 @@ template <class Range>
 PourAnswer Answer(const Range& board, int32_t target, int32_t moved, int32_t levelMaxCapacity) {
     if (moved <= 0) return {};
     const auto& t = Item(board[static_cast<size_t>(target)]);
-    return {moved, PourRule::IsComplete(t, PourRule::IsSingle(t), levelMaxCapacity), IsWon(board, levelMaxCapacity)};
+    return {moved, PourRule::IsComplete(t, PourRule::IsSingle(t), levelMaxCapacity),
+            IsWon(board, levelMaxCapacity)};
 }
 
 // Pours from the container at `source` onto the one at `target` by PourRule::Pour.
-template <class Range> PourAnswer Pour(Range& board, int32_t source, int32_t target, int32_t levelMaxCapacity) {
+template <class Range>
+PourAnswer Pour(Range& board, int32_t source, int32_t target, int32_t levelMaxCapacity) {
     if (!IsMove(board, source, target)) return {};
     const int32_t moved =
         PourRule::Pour(Item(board[static_cast<size_t>(source)]), Item(board[static_cast<size_t>(target)]));

@@ -42,7 +42,8 @@ protected:
         ASSERT_TRUE(LevelLineParser::Parse(line, PlayingLevelData::Shared(), error)) << line << ": " << error;
         const PlayingLevelData& level = PlayingLevelData::Shared();
         for (size_t i = 0; i < level.Containers.size(); ++i) {
-            ContainerData* c = ContainerData::Get(level.Capacities[i], level.Capacities[i], &level.Containers[i]);
+            ContainerData* c =
+                ContainerData::Get(level.Capacities[i], level.Capacities[i], &level.Containers[i]);
             c->Init(static_cast<int32_t>(i));
             c->SetLock(level.LockLayerCounts[i]);
             board.containers.push_back(c);
@@ -76,14 +77,27 @@ TEST_F(BoardTest, PourTable) {
         {"onto another top colour", "2-2-2|false|1_2,2_1,|false", -1, {}, {0, 1}, 0, false, false},
         {"from an empty container", "2-2-2|false|1_2,2_1,|false", -1, {}, {2, 0}, 0, false, false},
         {"into a full container", "2-2-2|false|1_2,2_2,|false", -1, {}, {0, 1}, 0, false, false},
-        {"into the extra container before its first slot", "2-2|false|1_2,2_1|false", 0, {}, {0, 2}, 0, false,
+        {"into the extra container before its first slot",
+         "2-2|false|1_2,2_1|false",
+         0,
+         {},
+         {0, 2},
+         0,
+         false,
          false},
         {"into the extra container with a slot", "2-2|false|1_2,2_1|false", 1, {}, {0, 2}, 1, false, false},
         {"a container onto itself", "2-2-2|false|1_2,2_1,|false", -1, {}, {0, 0}, 0, false, false},
         {"a position off the board", "2-2-2|false|1_2,2_1,|false", -1, {}, {0, 3}, 0, false, false},
         {"a negative position", "2-2-2|false|1_2,2_1,|false", -1, {}, {-1, 2}, 0, false, false},
         // A container smaller than the level's largest never completes, so cannot win.
-        {"a short container full of one colour", "3-2-3|false|1_1_2,2,1|false", -1, {}, {0, 1}, 1, false, false},
+        {"a short container full of one colour",
+         "3-2-3|false|1_1_2,2,1|false",
+         -1,
+         {},
+         {0, 1},
+         1,
+         false,
+         false},
     };
     for (const Case& c : cases) {
         Build(c.line, c.extra);
@@ -212,7 +226,8 @@ TEST_F(BoardTest, TopRunCountsTheSameColourFromTheTop) {
         int32_t color;
         int32_t run;
     };
-    for (const Case& c : std::vector<Case>{{{}, 1, 0}, {{2, 1, 1}, 1, 2}, {{1, 1, 1}, 1, 3}, {{1, 2}, 1, 0}}) {
+    for (const Case& c :
+         std::vector<Case>{{{}, 1, 0}, {{2, 1, 1}, 1, 2}, {{1, 1, 1}, 1, 3}, {{1, 2}, 1, 0}}) {
         const ReadOnlyList<int32_t> list(c.nuts);
         EXPECT_EQ(DeadLockTest::GetTopSameColorNutNum(c.color, list), c.run);
     }

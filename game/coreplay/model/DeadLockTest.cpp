@@ -4,7 +4,8 @@
 
 namespace game {
 
-bool DeadLockTest::IsDeadLock(const std::vector<ContainerData*>& InContainers, bool InHasExtra, bool InIsWon) {
+bool DeadLockTest::IsDeadLock(const std::vector<ContainerData*>& InContainers, bool InHasExtra,
+                              bool InIsWon) {
     restTotalDic.clear();
     checkContainerList.clear();
     emptyContainerList.clear();

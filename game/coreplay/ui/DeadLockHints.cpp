@@ -5,7 +5,8 @@
 
 namespace game {
 
-void DeadLockHints::Bind(const engine::Ref<UndoBtnCtrl>& InUndo, const engine::Ref<AddContainerBtnCtrl>& InAddContainer) {
+void DeadLockHints::Bind(const engine::Ref<UndoBtnCtrl>& InUndo,
+                         const engine::Ref<AddContainerBtnCtrl>& InAddContainer) {
     undo_ = InUndo;
     addContainer_ = InAddContainer;
 }

@@ -56,7 +56,9 @@ protected:
         ASSERT_NE(data.levelModel.GetLevelDataByString(line), nullptr) << line;
         data.InitGame(0);
     }
-    engine::GameObject* Child(const char* name) { return engine::UIObjects::Create(name, root_->transform()); }
+    engine::GameObject* Child(const char* name) {
+        return engine::UIObjects::Create(name, root_->transform());
+    }
     static void Raise(CoreplayEvent e) { CoreplayEventHub::Instance().Trigger(e); }
 
     engine::PrefsTestFolder folder_;
@@ -78,7 +80,8 @@ protected:
     ~NewcomerGuideTest() override { guide_.EndGuideAction(); }
     // Which of tip 1, tip 2, the level-2 tip and the hand show.
     std::vector<bool> Shown() const {
-        return {tip1_->activeSelf(), tip2_->activeSelf(), tipTwo_->activeSelf(), hand_->gameObject()->activeSelf()};
+        return {tip1_->activeSelf(), tip2_->activeSelf(), tipTwo_->activeSelf(),
+                hand_->gameObject()->activeSelf()};
     }
 
     NewcomerGuide guide_;

@@ -34,8 +34,8 @@ void NewcomerGuide::StartGuideAction(int32_t InLevelIndex) {
                      engine::Action<>::Bind<&NewcomerGuide::FirstLevelSelectContainer>(this), 0);
         hub.Register(CoreplayEvent::ContainerCancelSelect,
                      engine::Action<>::Bind<&NewcomerGuide::FirstLevelCncelSelectContainer>(this), 0);
-        hub.Register(CoreplayEvent::ContainerPour, engine::Action<>::Bind<&NewcomerGuide::FirstLevelContainerPour>(this),
-                     0);
+        hub.Register(CoreplayEvent::ContainerPour,
+                     engine::Action<>::Bind<&NewcomerGuide::FirstLevelContainerPour>(this), 0);
         levelOneRegistered = true;
     } else if (InLevelIndex == 2) {
         SetActive(parts_.levelTwoTipObj, true);
