@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/coreplay/level/LevelConfigMgr.h"
+#include "game/coreplay/model/AssetType.h"
 #include "game/coreplay/model/Board.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/GameSaveData.h"
@@ -17,7 +18,6 @@
 #include "game/coreplay/model/UndoInfo.h"
 #include "game/framework/save/BaseSaveCtrl.h"
 #include "game/framework/util/ReadOnlyList.h"
-#include "game/shell/events/AssetType.h"
 
 namespace game {
 

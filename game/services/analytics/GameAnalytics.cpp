@@ -7,6 +7,7 @@
 #include "engine/system/DateTime.h"
 #include "engine/text/CultureInfo.h"
 #include "game/coreplay/level/GameDataCtrl.h"
+#include "game/coreplay/model/AssetType.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
@@ -14,7 +15,6 @@
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/shell/audio/AudioManager.h"
-#include "game/shell/events/AssetType.h"
 #include "game/shell/settings/SettingMgr.h"
 
 HEXISLE_SEAM(game::GameAnalytics::State);
