@@ -71,6 +71,7 @@ TEST(SourceTree, EveryFolderOfAnOrderedModuleHasItsPlace) {
         {"game/framework", &LayerRules::FrameworkFolders()},
         {"game/assetbundles", &LayerRules::BundleFolders()},
         {"game/shell", &LayerRules::ShellFolders()},
+        {"game/coreplay", &LayerRules::CoreplayFolders()},
         {"game/meta", &LayerRules::MetaFolders()},
         {"game/services", &LayerRules::ServicesFolders()}};
     for (const auto& [module, order] : modules) {

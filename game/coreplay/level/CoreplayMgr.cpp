@@ -61,6 +61,10 @@ bool CoreplayMgr::AddContainer() {
     return gameData->AddContainer(1);
 }
 
+PourAnswer CoreplayMgr::Pour(int32_t InSource, int32_t InTarget) {
+    return gameData->Pour(InSource, InTarget);
+}
+
 void CoreplayMgr::AddUndoInfo(ContainerData* InSource, ContainerData* InTarget, int32_t InCount) {
     gameData->AddUndoInfo(InSource, InTarget, InCount);
 }

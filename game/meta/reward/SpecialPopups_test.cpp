@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/framework/testing/BindFake.h"
-#include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/level/GameDataCtrl.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/ui/SpecialExitPop.h"
 #include "game/coreplay/ui/SpecialRecommondPop.h"
