@@ -205,5 +205,11 @@ TEST_F(RateFlowTest, ScreenshotOfTheRatePopupWithThreeStarsLit) {
     ExpectScreenshot("rate_three_stars");
 }
 
+TEST_F(RateFlowTest, ScreenshotOfTheThanksPopupWithItsTickedOk) {
+    ASSERT_NE(OpenAndSettle<RateThanksPop>(UIView::RateThanksPop), nullptr);
+    Seconds(0.3);
+    ExpectScreenshot("rate_thanks");
+}
+
 } // namespace
 } // namespace game

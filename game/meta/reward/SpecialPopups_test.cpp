@@ -97,5 +97,12 @@ TEST_F(SpecialPopupsTest, NoLeavesTheSpecialLevelRunningAndYesGivesItUpForTheHom
     EXPECT_EQ(ui_->GetCached(UIView::HomePage)->OpenFrom, UIView::GamePanel);
 }
 
+TEST_F(SpecialPopupsTest, ScreenshotOfTheExitPopupsYesWithItsTickAndNoWithItsCross) {
+    Play(kLevel, 8, LevelKind::SpecialLevel);
+    ASSERT_NE(OpenAndSettle<SpecialExitPop>(UIView::SpecialExitPop), nullptr);
+    Seconds(0.3);
+    ExpectScreenshot("special_exit");
+}
+
 } // namespace
 } // namespace game
