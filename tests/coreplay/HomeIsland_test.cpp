@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
 #include "engine/tween/Tweens.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomePage.h"
@@ -19,7 +20,6 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneItemManager.h"
 #include "game/meta/island/IslandViews.h"
-#include "game/meta/reward/WinPop.h"
 #include "game/shell/render/CameraRenderMgr.h"
 
 namespace game {

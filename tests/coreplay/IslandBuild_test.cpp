@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
@@ -38,7 +39,6 @@
 #include "game/meta/island/IslandViews.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/CameraRenderMgr.h"
-#include "game/meta/reward/WinPop.h"
 
 namespace game {
 namespace {

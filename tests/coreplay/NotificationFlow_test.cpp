@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/testing/RenderTest.h"
-#include "game/meta/reward/WinPop.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/services/notify/NotificationPop.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/LoadingMasks.h"
