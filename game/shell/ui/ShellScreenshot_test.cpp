@@ -1,6 +1,6 @@
-// The shell's screens drawn on the real GL path from the shipped bundles, in English and Arabic: the
-// demo screen as a Bottom screen with a Middle popup and its shadow, the global tip half-way up,
-// and each cover.
+// The shell's screens drawn on the real GL path from the shipped bundles, in English, Arabic and
+// Japanese: the demo screen as a Bottom screen with a Middle popup and its shadow, the global tip
+// half-way up, and each cover.
 #include <memory>
 #include <string>
 
@@ -124,7 +124,8 @@ TEST_P(ShellScreenshot, EachCover) {
     ExpectScreenshot(Name("shell_hot_cover"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShellScreenshot, ::testing::Values(LocalizationType::en, LocalizationType::ar),
+INSTANTIATE_TEST_SUITE_P(Languages, ShellScreenshot,
+                         ::testing::Values(LocalizationType::en, LocalizationType::ar, LocalizationType::ja),
                          [](const auto& info) { return std::string(LocalizationTypeUtil::Name(info.param)); });
 
 } // namespace
