@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Application.h"
 #include "engine/core/SeamImpl.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
@@ -22,7 +21,6 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
-#include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ads/ADPlacement.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/ComplexLaunchStep.h"

@@ -4,9 +4,6 @@
 // first. The puzzle draws straight to the screen, so the launcher makes no render texture.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
