@@ -314,6 +314,27 @@ TEST_F(IslandBuildTest, TheLastCoinReturnsToPlayModeOnceThePiecesHaveLanded) {
     LiftFinger();
 }
 
+// The sailboat, island 1's fifth step, is silent until the button pays its last coin; once it has
+// coloured it plays its water, then again after each 3 s pause, with its bell every second roll.
+TEST_F(IslandBuildTest, TheStepTheButtonFinishesPlaysItsSoundsAndKeepsPlayingThem) {
+    constexpr const char* kSailboat = "scene1step5.ogg";
+    constexpr const char* kSailboatBell = "scene1step5Ani1.ogg";
+    ASSERT_NO_FATAL_FAILURE(StartOnIsland1(40, 4, 19));
+    EnterBuildMode();
+    ASSERT_EQ(Save().CurStepId(), 5);
+    Run(4.0);
+    EXPECT_EQ(Plays(kSailboat), 0) << "a step not yet built makes no sound";
+    EXPECT_EQ(Plays(kSailboatBell), 0);
+
+    ASSERT_TRUE(HoldUntil([] { return Save().CurStepId() == 6; }, 10.0));
+    ASSERT_TRUE(RunUntil([this] { return Plays(kSailboat) > 0; }, 5.0)) << "the finished step sounds once it has coloured";
+    EXPECT_EQ(Plays(kSailboat), 1);
+    const int bells = Plays(kSailboatBell);
+    Run(6.2);
+    EXPECT_EQ(Plays(kSailboat), 3);
+    EXPECT_EQ(Plays(kSailboatBell), bells + 1);
+}
+
 bool IslandBuildTest::IslandInputBlockerLocked() {
     return IslandInputBlocker::Instance().Locked();
 }
@@ -321,7 +342,8 @@ bool IslandBuildTest::IslandInputBlockerLocked() {
 // The last coin of island 1: touches are held off for 1.5 s, the island's finish effect plays once
 // the step has coloured, and island 2, fetched from the remote folder while island 1's last steps
 // were built, unlocks: it slides in with the unlock effect, the camera's unlock zoom out and back
-// to the build size (coins are left) and the colour sweep over its base; it is then built.
+// to the build size (coins are left) and the colour sweep over its base; it is then built, and
+// after a restart without the remote folder it is still there, from the download cache.
 TEST_F(IslandBuildTest, TheLastStepOfIsland1FinishesItAndUnlocksIsland2FromTheRemoteFolder) {
     options_.contentRoot = RemoteFolder();
     PayTheLastStepsOfIsland1();
@@ -373,6 +395,14 @@ TEST_F(IslandBuildTest, TheLastStepOfIsland1FinishesItAndUnlocksIsland2FromTheRe
     EXPECT_EQ(Coins(), 18);
     EXPECT_EQ(Save().GetCurSceneCurStepConsumeCount(), 1);
     LiftFinger();
+
+    // Started again with the remote folder gone: island 2 comes from the download cache.
+    std::filesystem::remove_all(*options_.contentRoot);
+    Restart();
+    EXPECT_EQ(Save().CurSceneId(), 2);
+    EXPECT_TRUE(IslandSceneResMgr::Instance().CheckAllSceneResExist(2));
+    EXPECT_EQ(Scene().SceneId(), 2);
+    EXPECT_EQ(Save().GetCurSceneCurStepConsumeCount(), 1);
 }
 
 // Island 2's preview came, its scene did not: the last step of island 1 slides to the preview and

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
 #include "game/framework/save/SaveLoadMgr.h"
@@ -54,17 +51,6 @@ protected:
         ASSERT_TRUE(WaitUnblocked());
     }
     static HomePage* Page() { return dynamic_cast<HomePage*>(UIManager::Instance()->GetCached(UIView::HomePage)); }
-    engine::AudioSystem& Audio() { return app_->player().System<engine::AudioSystem>(); }
-    bool Playing(const std::string& clip) {
-        for (engine::AudioSource* s : Audio().Playing())
-            if (s->clip() != nullptr && s->clip()->name() == clip) return true;
-        return false;
-    }
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const auto& r : Audio().played()) n += r.clip == clip ? 1 : 0;
-        return n;
-    }
     void Seconds(double s) { Frames(static_cast<int>(s * 60.0 + 0.5)); }
 };
 

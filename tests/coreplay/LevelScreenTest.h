@@ -16,6 +16,9 @@
 #include "engine/core/Seam.h"
 #include "app/core/GameApp.h"
 #include "app/core/testing/GameTestFixture.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
@@ -68,6 +71,19 @@ protected:
         const bool lifted = FramesUntil([] { return !Blocked(); });
         Frame();
         return lifted;
+    }
+
+    engine::AudioSystem& Audio() { return app_->player().System<engine::AudioSystem>(); }
+    // Whether a source plays the clip now, and how many times it has started in this run.
+    bool Playing(const std::string& clip) {
+        for (engine::AudioSource* s : Audio().Playing())
+            if (s->clip() != nullptr && s->clip()->name() == clip) return true;
+        return false;
+    }
+    int Plays(const std::string& clip) {
+        int n = 0;
+        for (const auto& r : Audio().played()) n += r.clip == clip ? 1 : 0;
+        return n;
     }
 
     // Starts the game as hexisle does on a fresh store, past the welcome screen to the level

@@ -14,13 +14,18 @@
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
+#include "game/meta/reward/GoldBoxConst.h"
+#include "game/meta/reward/GoldProgressMgr.h"
+#include "game/meta/theme/ThemeMgr.h"
 #include "game/meta/reward/WinPop.h"
 #include "game/meta/theme/ThemeBgDownloader.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/WelcomePop.h"
 #include "game/shell/settings/RateEvaluatePop.h"
 #include "game/shell/settings/RateMgr.h"
+#include "game/shell/events/GameEventHub.h"
 #include "sdk/review/ReviewService.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Player.h"
 #include "engine/core/RunRegistry.h"
 #include "engine/system/NetworkReachability.h"
@@ -356,6 +361,65 @@ TEST_F(WinFlowTest, TheRatePromptComesAtItsLevelsBeforeTheWinPopupAndEveryWayEnd
         ASSERT_TRUE(WaitUnblocked());
     }
     EXPECT_EQ(RateMgr::Instance().rateDataCtrl->StepClass(), 2);
+}
+
+
+// The fifth win, one level short of a full gold box, tapped through to its last pour on the real
+// managers: the win is counted and its coins paid before the coin texts are told, the gold box's
+// coins are in when the gold text is, and the box's progress and the theme of level 5 move on
+// only after it, in the same frame, before the next theme's background is asked for.
+TEST_F(WinFlowTest, TheWinningPourPaysCountsAndUnlocksInItsOrderThroughTheGamesOwnManagers) {
+    options_.contentRoot = engine::Resources::BuiltRemoteContentFolder();
+    GamePanel* panel = OpenLevelScreen();
+    ASSERT_NE(panel, nullptr);
+    CoreplayMgr& mgr = CoreplayMgr::Instance();
+    mgr.CheatStartLevel(LevelKind::MainLevel, 5);
+    ASSERT_EQ(mgr.PlayedLevelCount(), 4);
+    GoldProgressMgr& gold = GoldProgressMgr::Instance();
+    while (gold.GetGoldProgress() < 5) gold.goldProgressData->AddProgress();
+    ASSERT_TRUE(gold.ProgressWillFinish());
+    ThemeMgr& themes = ThemeMgr::Instance();
+    constexpr int32_t kLevelFiveTheme = 30026;
+    ASSERT_FALSE(themes.CheckThemeItemObtained(kLevelFiveTheme));
+    ASSERT_TRUE(WaitUnblocked());
+    const int32_t coins = Held(AssetType::BuildingCoin);
+    const int32_t goldCoins = Held(AssetType::GoldCoin);
+    const int32_t nuts = mgr.GetCurrentLevelNuts();
+
+    struct Seen {
+        AssetType text;
+        int32_t played, coins, gold, goldProgress;
+        bool theme;
+    };
+    std::vector<Seen> seen;
+    engine::Action<AssetType> onText([&](AssetType t) {
+        seen.push_back({t, mgr.PlayedLevelCount(), Held(AssetType::BuildingCoin), Held(AssetType::GoldCoin),
+                        gold.GetGoldProgress(), themes.CheckThemeItemObtained(kLevelFiveTheme)});
+    });
+    GameEventHub::Instance().Register(GameEvent::UpdateAssetText, onText);
+    PlayToAWin(*panel, 4);
+    GameEventHub::Instance().UnRegister(GameEvent::UpdateAssetText, onText);
+
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0].text, AssetType::BuildingCoin);
+    EXPECT_EQ(seen[1].text, AssetType::GoldCoin);
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].played, 5);
+        EXPECT_EQ(seen[i].coins, coins + nuts);
+        EXPECT_EQ(seen[i].gold, goldCoins + GoldBoxConst::REWARDED_GOLD_COINS) << "the full box pays before the texts";
+        EXPECT_EQ(seen[i].goldProgress, 5) << "the box moves on after the texts";
+        EXPECT_FALSE(seen[i].theme) << "the theme unlocks after the texts";
+    }
+    EXPECT_EQ(gold.GetGoldProgress(), 0);
+    EXPECT_EQ(gold.UIGoldProgress, 6);
+    EXPECT_TRUE(themes.CheckThemeItemObtained(kLevelFiveTheme));
+    // The next theme's background is asked for once level 5's theme is the player's.
+    EXPECT_TRUE(ThemeBgDownloader::IsDownloadingThemeBg(30027) || ThemeBgDownloader::CheckHasDownloadThemeBg(30027));
+    // All of it is on disk in the frame of the pour.
+    EXPECT_EQ(Stored(SaveKeys::GAME_MODEL_DATA_KEY_S)["PlayedLevelCount"], 5);
+    EXPECT_EQ(Stored(SaveKeys::GOLD_MODEL_DATA_KEY)["GoldProgress"], 0);
+    EXPECT_NE(Stored(SaveKeys::THEME_MODEL_DATA_KEY).dump().find(std::to_string(kLevelFiveTheme)), std::string::npos);
 }
 
 } // namespace
