@@ -1,7 +1,7 @@
 // The screens of the start-up and the settings drawn by the running game on the software
 // rasteriser: the welcome screen in English, Arabic, Hebrew, Japanese and Thai, the settings popup
 // and the language list in English, Arabic, Hebrew and Japanese, and the download popup in its four
-// states, against the pictures in testdata/; and every character of every screen's texts has a glyph
+// states in English, Arabic and Japanese, against the pictures in testdata/; and every character of every screen's texts has a glyph
 // in its font chain in six scripts.
 #include <string>
 #include <vector>
@@ -93,30 +93,37 @@ TEST_P(SettingsShot, TheSettingsPopupAndTheLanguageList) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsShot, ::testing::Values("en", "ar", "he", "ja"));
 
-TEST_F(LaunchScreenshots, TheDownloadPopupInItsFourStates) {
-    options_.lang = "en";
+class DownloadShot : public LaunchScreenshots, public ::testing::WithParamInterface<const char*> {};
+
+// The button's mark follows its word: download, retry, then the tick.
+TEST_P(DownloadShot, TheDownloadPopupInItsFourStates) {
+    const std::string lang = GetParam();
+    options_.lang = lang;
+    const std::string suffix = lang == "en" ? "" : "_" + lang;
     ASSERT_TRUE(StartPastWelcome());
     // A key that no list names: the request never answers, so the popup holds each state shown.
     const DownloadUIData data("nolist/bundle", {}, false);
     Open(UIView::DownloadPop, data);
     auto* pop = dynamic_cast<DownloadPop*>(UIManager::Instance()->GetCached(UIView::DownloadPop));
     ASSERT_NE(pop, nullptr);
-    Shot("launch_download_ready");
+    Shot("launch_download_ready" + suffix);
     pop->OnBottomBtnClick();
     pop->UpdateDownloadProgress(0.6f);
     Frames(5);
     ASSERT_EQ(pop->downloadState, DownloadState::DownloadGoing);
-    Shot("launch_download_going");
+    Shot("launch_download_going" + suffix);
     pop->OnDownloadFailed();
     Frames(5);
     ASSERT_EQ(pop->downloadState, DownloadState::DownloadFailed);
-    Shot("launch_download_failed");
+    Shot("launch_download_failed" + suffix);
     pop->OnBottomBtnClick();
     pop->OnCompleted();
     Frames(5);
     ASSERT_EQ(pop->downloadState, DownloadState::DownloadSuccessed);
-    Shot("launch_download_success");
+    Shot("launch_download_success" + suffix);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, DownloadShot, ::testing::Values("en", "ar", "ja"));
 
 // Characters that draw nothing and need no glyph.
 bool IsBlank(char32_t c) {

@@ -1,5 +1,5 @@
 // The shop, theme and gold box screens drawn by the running game on the software rasteriser, in
-// English and in Arabic, against the pictures in testdata/.
+// English, Arabic and Japanese, against the pictures in testdata/.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ TEST_P(ShopScreenshots, EachScreen) {
     Shot("shop_theme_pop");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshots, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, ShopScreenshots, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

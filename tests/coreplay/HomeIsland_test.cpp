@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
 #include "engine/tween/Tweens.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/home/HomePage.h"
@@ -19,7 +20,6 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandSceneItemManager.h"
 #include "game/meta/island/IslandViews.h"
-#include "game/meta/reward/WinPop.h"
 #include "game/shell/render/CameraRenderMgr.h"
 
 namespace game {
@@ -209,7 +209,7 @@ TEST_P(HomeIslandPicture, TheHomePageShowsTheIslandWithTwoStepsBuiltAndTheThirdH
     testsupport::ExpectPixels(std::string("home_island_") + GetParam(), pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, HomeIslandPicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, HomeIslandPicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

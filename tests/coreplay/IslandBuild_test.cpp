@@ -17,6 +17,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/log/testing/LogCapture.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
@@ -38,7 +39,6 @@
 #include "game/meta/island/IslandViews.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/render/CameraRenderMgr.h"
-#include "game/meta/reward/WinPop.h"
 
 namespace game {
 namespace {
@@ -707,7 +707,7 @@ TEST_P(IslandBuildPicture, TheUnlockSweepOverIsland2) {
     ExpectPicture("build_unlock");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, IslandBuildPicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, IslandBuildPicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/testing/RenderTest.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/home/HomePage.h"
 #include "game/shell/render/CameraRenderMgr.h"
@@ -17,7 +18,6 @@
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandMusicMgr.h"
 #include "game/meta/island/NailManMono.h"
-#include "game/meta/reward/WinPop.h"
 
 namespace game {
 namespace {
@@ -153,7 +153,7 @@ TEST_P(IslandLifePicture, TheMascotOnIslandOne) {
     testsupport::ExpectPixels(std::string("island_mascot_") + GetParam(), pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, IslandLifePicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, IslandLifePicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/testing/RenderTest.h"
-#include "game/meta/reward/WinPop.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/services/notify/NotificationPop.h"
 #include "game/shell/launch/AppFocusCtrl.h"
 #include "game/shell/launch/LoadingMasks.h"
@@ -169,7 +169,7 @@ TEST_P(NotificationPopPicture, ThePrompt) {
     testsupport::ExpectPixels("notification_pop_" + lang, actual);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, NotificationPopPicture, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, NotificationPopPicture, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

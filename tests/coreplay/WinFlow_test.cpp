@@ -7,17 +7,18 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/testing/BindFake.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/coreplay/ui/SpecialExitPop.h"
 #include "game/coreplay/ui/SpecialRecommondPop.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
+#include "game/meta/assets/AssetLabCtr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/reward/GoldBoxConst.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/theme/ThemeMgr.h"
-#include "game/meta/reward/WinPop.h"
 #include "game/meta/theme/ThemeBgDownloader.h"
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/WelcomePop.h"
@@ -69,7 +70,10 @@ protected:
         return dynamic_cast<WinPop*>(UIManager::Instance()->GetCached(UIView::WinPop));
     }
     static int32_t Held(AssetType InType) { return PlayerAssetMgr::Instance().GetAssetCount(InType); }
-    static std::string Label(const AssetLabCtr* InLab) { return InLab->m_CountText->text(); }
+    // The popup names its labels by what it asks of them; the template places asset labels.
+    static std::string Label(const AssetCountLabel* InLab) {
+        return dynamic_cast<const AssetLabCtr&>(*InLab).m_CountText->text();
+    }
     static std::string Text(const CustomProgress* InBar) { return InBar->contentText->text(); }
     static float Fill(const CustomProgress* InBar) { return InBar->progressBar->fillAmount(); }
 

@@ -27,7 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Downwards and within a layer.
         IncludeCase{"game/framework/save/PrefsUtil.cpp", "engine/prefs/PlayerPrefs.h", true},
         IncludeCase{"game/framework/device/DeviceInfo.cpp", "sdk/android/AndroidPluginUtil.h", true},
-        IncludeCase{"game/meta/assets/AssetLabCtr.h", "game/shell/events/AssetType.h", true},
+        IncludeCase{"game/meta/assets/AssetLabCtr.h", "game/coreplay/model/AssetType.h", true},
         IncludeCase{"game/coreplay/model/GameDataCtrl.cpp", "game/coreplay/model/PourRule.h", true},
         IncludeCase{"app/main.cpp", "game/assetbundles/load/BundleTextSource.h", true},
         IncludeCase{"tools/levelgen/LevelSolver.cpp", "game/coreplay/model/PourRule.h", true},

@@ -3,7 +3,7 @@
 // welcome screen's Play, the consent form, the SDKs' start and the hub's loads; the rewarded video
 // behind the add-bolt button; the cold-start interstitial; a win's interstitial before the next
 // level; the banner strip on the level screen until ads are removed. The backend records the ad
-// events and the impressions; the overlays are drawn and compared in English and Arabic.
+// events and the impressions; the overlays are drawn and compared in English, Arabic and Japanese.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -19,11 +19,11 @@
 #include "engine/render/testing/RenderTest.h"
 #include "engine/system/NetworkReachability.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/net/BackendEndpoints.h"
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
-#include "game/meta/reward/WinPop.h"
 #include "game/services/ads/ADConfig.h"
 #include "game/services/ads/ADManager.h"
 #include "game/services/ads/MgrADPro.h"
@@ -358,7 +358,7 @@ TEST_P(AdsShot, TheBannerInterstitialAndRewardedOverlaysOverTheLevelScreen) {
     ASSERT_TRUE(CloseAdvert());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, AdsShot, ::testing::Values("en", "ar"));
+INSTANTIATE_TEST_SUITE_P(Languages, AdsShot, ::testing::Values("en", "ar", "ja"));
 
 } // namespace
 } // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/uiart/UiIcons.h"
 #include "tools/uiart/UiTemplate.h"
 #include "tools/winart/WinArt.h"
 
@@ -153,6 +154,16 @@ J Plain(const std::string& name, float w, float h, float x, float y, const std::
 J PriceButton(const std::string& name, const std::string& texture, float w, float h, float x, float y) {
     return Object(name, J::array({Rect(w, h, x, y), Picture(texture, kUiWhite, true, 56), Comp("ButtonCustomized")}),
                   J::array({Plain("Text", w - 40, h - 40, 0, 6, "$0.99", 56, kUiWhite)}));
+}
+
+// The quiet "Collect" under a popup's main button: the gift and the word in the faint ink.
+constexpr float kLinkWidth = 360;
+J CollectLinkRow(const std::string& path) {
+    constexpr float kIcon = 56;
+    return J::array({Object("Icon", J::array({Rect(kIcon, kIcon, -kLinkWidth / 2 + 20 + kIcon / 2, 0),
+                                              Picture("icon_gift.png", kFaint)})),
+                     TextObject("Text", path + "/Text", "goldbox_collect", "Collect", 52, kLinkWidth - 40 - kIcon, 90,
+                                kIcon / 2 + 4, 0, kFaint)});
 }
 
 // A row for the vertical list of the shop: its height in the layout.
@@ -351,8 +362,9 @@ J ShopRewardTemplate() {
                                              RewardIcon("Undo", w + "/Undo", "undo.png", 0, 90),
                                              RewardIcon("Bolt", w + "/Bolt", "bolt.png", 260, 90),
                                              Icon("NoAd", "noads.png", 120, 0, -170),
-                                             ButtonObject("ContinueBtn", w + "/ContinueBtn", "button_mint.png",
-                                                          "common_continue", "Continue", 440, 160, 0, -370)}))}),
+                                             IconButtonObject("ContinueBtn", w + "/ContinueBtn", "button_mint.png",
+                                                              "icon_next.png", "common_continue", "Continue", 440, 160,
+                                                              0, -370, true)}))}),
                   "Top");
 }
 
@@ -418,17 +430,20 @@ J GoldBoxTemplate() {
                           Icon("Gift", "giftbox.png", 300, 0, 0)})),
          TextObject("Amount", box + "/Amount", "goldbox_desc", "Gold coins collected: {0}!", 56, 720, 110, 0, -130, kUiInk,
                     {"100"}),
-         Object("AdBtn", J::array({Rect(540, 160, 0, -290), Picture("button_mint.png", kUiWhite, true, 56), Comp("ButtonCustomized")}),
-                J::array({Icon("Video", "video.png", 84, -190, 6),
+         Object("AdBtn", J::array({Rect(540, 160, 0, -290), Picture("button_mint.png", kUiWhite, true, 56), Comp("ButtonCustomized"),
+                                   Comp("RtlMirror")}),
+                J::array({Icon("Icon", "video.png", 84, -190, 6),
                           TextObject("Text", box + "/AdBtn/Text", "goldbox_triple", "Collect x3", 60, 360, 120, 40, 6,
                                      kUiWhite)})),
-         Object("NoAdBtn", J::array({Rect(440, 90, 0, -440), Fill("#FFFFFF00", true), Comp("ButtonCustomized")}),
-                J::array({TextObject("Text", box + "/NoAdBtn/Text", "goldbox_collect", "Collect", 52, 440, 90, 0, 0, kFaint)}))});
+         // The button is as wide as its row of the gift and the word.
+         Object("NoAdBtn", J::array({Rect(kLinkWidth, 90, 0, -440), Fill("#FFFFFF00", true), Comp("ButtonCustomized")}),
+                J::array({Object("Row", J::array({Rect(kLinkWidth, 90, 0, 0), Comp("RtlMirror")}),
+                                 CollectLinkRow(box + "/NoAdBtn/Row"))}))});
     return Screen("GoldBoxPop", "GoldBoxPop",
                   {{"m_CollectWithAdBtn", box + "/AdBtn"},
                    {"m_CollectNoAdBtn", box + "/NoAdBtn"},
                    {"m_CollectNoAdBtnRect", box + "/NoAdBtn"},
-                   {"m_CollectNoAdTextRect", box + "/NoAdBtn/Text"},
+                   {"m_CollectNoAdTextRect", box + "/NoAdBtn/Row"},
                    {"m_GoldNumText", box + "/Amount"},
                    {"m_FlyCoinBar", "Panel/CoinBar"},
                    {"m_FlyCoins", "Panel/FlyCoins"},
@@ -461,8 +476,8 @@ J FreeCoinTemplate() {
                                                         {"100"}),
                                              Object("ClaimBtn", J::array({Rect(480, 160, 0, -290),
                                                                           Picture("button_mint.png", kUiWhite, true, 56),
-                                                                          Comp("ButtonCustomized")}),
-                                                    J::array({Icon("Video", "video.png", 84, -150, 6),
+                                                                          Comp("ButtonCustomized"), Comp("RtlMirror")}),
+                                                    J::array({Icon("Icon", "video.png", 84, -150, 6),
                                                               TextObject("Text", w + "/ClaimBtn/Text", "common_claim", "Claim",
                                                                          60, 280, 120, 50, 6, kUiWhite)})),
                                              CloseButton("CloseBtn", 380, 400)}))}),
@@ -537,12 +552,12 @@ J ThemePopTemplate() {
                                              Object("Glow", J::array({Rect(760, 760, 0, 80), Picture("glow.png", "#FFE08A")})),
                                              Object("Frame", J::array({Rect(330, 570, 0, 80), Picture("frame_selected.png", kUiWhite,
                                                                                                        false, 30)})),
-                                             ButtonObject("ChangeBtn", w + "/ChangeBtn", "button_mint.png", "theme_use", "Use",
-                                                          420, 160, 0, -340),
-                                             Object("CollectBtn", J::array({Rect(420, 100, 0, -500), Fill("#FFFFFF00", true),
-                                                                            Comp("ButtonCustomized")}),
-                                                    J::array({TextObject("Text", w + "/CollectBtn/Text", "goldbox_collect",
-                                                                         "Collect", 52, 420, 90, 0, 0, kFaint)}))})),
+                                             IconButtonObject("ChangeBtn", w + "/ChangeBtn", "button_mint.png",
+                                                              "icon_check.png", "theme_use", "Use", 420, 160, 0, -340),
+                                             Object("CollectBtn", J::array({Rect(kLinkWidth, 100, 0, -500),
+                                                                            Fill("#FFFFFF00", true), Comp("ButtonCustomized"),
+                                                                            Comp("RtlMirror")}),
+                                                    CollectLinkRow(w + "/CollectBtn"))})),
                             // The thumbnail flies from the popup down to the level screen's theme button.
                             Object("FlyTheme",
                                    J::array({Rect(0, 0), Comp("FlyObject", {{"m_MovePoint", "Panel/FlyTheme/Thumb"},
@@ -597,6 +612,14 @@ std::vector<ShopArtPicture> ShopArt::Pictures() {
     out.push_back({theme + "/check.png", CheckIcon()});
     out.push_back({theme + "/frame.png", Frame(P::White(), 8)});
     out.push_back({theme + "/frame_selected.png", Frame(P::Mint(), 14)});
+    // The buttons' icons, white under the template's tint.
+    const auto icon = [](const std::string& folder, const std::string& name) {
+        return ShopArtPicture{folder + "/" + name + ".png", Shapes(128, 128, UiIcons::Named(name))};
+    };
+    out.push_back(icon(shop, "icon_next"));
+    out.push_back(icon(reward, "icon_gift"));
+    out.push_back(icon(theme, "icon_gift"));
+    out.push_back(icon(theme, "icon_check"));
     return out;
 }
 

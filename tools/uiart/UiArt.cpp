@@ -160,6 +160,9 @@ engine::Color UiPalette::Hex(uint32_t rgb, float alpha) {
 
 const std::vector<UiSprite>& UiArt::Sprites() {
     using P = UiPalette;
+    const auto Icon = [](const std::string& name, std::vector<std::string> folders) {
+        return UiSprite{name, 128, 128, UiIcons::Named(name), std::move(folders)};
+    };
     static const std::vector<UiSprite> sprites = {
         {"panel", 192, 192,
          {Rounded(96, 96, 188, 188, 44, P::SandEdge()), Rounded(96, 98, 176, 172, 38, P::Sand())},
@@ -237,18 +240,26 @@ const std::vector<UiSprite>& UiArt::Sprites() {
         // The guide's pointing hand: the index fingertip at 30 % across and 90 % up, where the
         // template's pivot puts the tap.
         {"hand", 128, 128, Hand(), {"coreplay/ui", "home/prefabs"}},
-        // The buttons' icons, white, tinted by the picture colour of the template that shows them.
-        {"icon_restart", 128, 128, UiIcons::Restart(P::White()), {"coreplay/ui"}},
-        {"icon_undo", 128, 128, UiIcons::Undo(P::White()), {"coreplay/ui"}},
-        {"icon_extra_bolt", 128, 128, UiIcons::ExtraBolt(P::White()), {"coreplay/ui"}},
-        {"icon_settings", 128, 128, UiIcons::Gear(P::White()), {"coreplay/ui"}},
-        {"icon_theme", 128, 128, UiIcons::Theme(P::White()), {"coreplay/ui"}},
-        {"icon_home", 128, 128, UiIcons::Home(P::White()), {"coreplay/ui"}},
-        {"icon_sound", 128, 128, UiIcons::Sound(P::White()), {"coreplay/ui", "setting/prefabs"}},
-        {"icon_vibrate", 128, 128, UiIcons::Vibrate(P::White()), {"coreplay/ui", "setting/prefabs"}},
-        {"icon_language", 128, 128, UiIcons::Language(P::White()), {"setting/prefabs"}},
-        {"icon_feedback", 128, 128, UiIcons::Feedback(P::White()), {"setting/prefabs"}},
-        {"icon_privacy", 128, 128, UiIcons::Privacy(P::White()), {"setting/prefabs"}},
+        // The buttons' icons, white, tinted by the picture colour of the template that shows them
+        // (the screen tools write the icons of their own templates).
+        Icon("icon_restart", {"coreplay/ui", "setting/prefabs"}),
+        Icon("icon_undo", {"coreplay/ui"}),
+        Icon("icon_extra_bolt", {"coreplay/ui"}),
+        Icon("icon_settings", {"coreplay/ui"}),
+        Icon("icon_theme", {"coreplay/ui"}),
+        Icon("icon_home", {"coreplay/ui"}),
+        Icon("icon_sound", {"coreplay/ui", "setting/prefabs"}),
+        Icon("icon_vibrate", {"coreplay/ui", "setting/prefabs"}),
+        Icon("icon_language", {"setting/prefabs"}),
+        Icon("icon_feedback", {"setting/prefabs"}),
+        Icon("icon_privacy", {"setting/prefabs"}),
+        // The confirmation buttons' marks, beside the word of the action.
+        Icon("icon_check", {"setting/prefabs"}),
+        Icon("icon_send", {"setting/prefabs"}),
+        Icon("icon_download", {"setting/prefabs"}),
+        Icon("icon_noads", {"coreplay/ui"}),
+        Icon("icon_hammer", {"home/prefabs"}),
+        Icon("icon_play", {"loading/prefabs", "home/prefabs"}),
     };
     return sprites;
 }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/ScreenCapture.h"
+#include "tools/uiart/UiIcons.h"
 
 namespace tools {
 namespace {
@@ -43,16 +44,23 @@ TEST(UiArtTest, EdgesAreSmoothAndTheCornersClear) {
     EXPECT_GE(partial, 40);
 }
 
-std::vector<const UiSprite*> Icons() {
-    std::vector<const UiSprite*> icons;
-    for (const UiSprite& sprite : UiArt::Sprites())
-        if (sprite.name.rfind("icon_", 0) == 0) icons.push_back(&sprite);
+// Every icon any of the tools ships, as a picture of its own.
+std::vector<UiSprite> IconSprites() {
+    std::vector<UiSprite> icons;
+    for (const UiIcon& icon : UiIcons::All()) icons.push_back({icon.name, 128, 128, icon.shapes, {}});
     return icons;
+}
+
+std::vector<const UiSprite*> Icons() {
+    static const std::vector<UiSprite> icons = IconSprites();
+    std::vector<const UiSprite*> out;
+    for (const UiSprite& icon : icons) out.push_back(&icon);
+    return out;
 }
 
 TEST(UiArtTest, EveryIconStaysInsideItsSquareWithSoftEdges) {
     const std::vector<const UiSprite*> icons = Icons();
-    ASSERT_GE(icons.size(), 11u);
+    ASSERT_GE(icons.size(), 20u);
     for (const UiSprite* icon : icons) {
         SCOPED_TRACE(icon->name);
         const engine::PixelData p = UiArt::Render(*icon);

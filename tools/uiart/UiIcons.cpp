@@ -122,4 +122,79 @@ std::vector<UiShape> UiIcons::Play(engine::Color ink) {
     return {Polygon({{104, 64}, {40, 104}, {40, 24}}, ink, 6.0f)};
 }
 
+std::vector<UiShape> UiIcons::Check(engine::Color ink) {
+    return {Segment(26, 66, 52, 40, 11, ink), Segment(52, 40, 102, 92, 11, ink)};
+}
+
+std::vector<UiShape> UiIcons::No(engine::Color ink) {
+    return {Cross(64, 64, 44, 11, ink)};
+}
+
+std::vector<UiShape> UiIcons::Gift(engine::Color ink) {
+    // A wide box under its lid, parted by a clear line and crossed by a clear ribbon; the bow's
+    // two loops lean out over the lid.
+    return {Rounded(64, 40, 92, 60, 6, ink),
+            Rounded(64, 80, 108, 24, 6, ink),
+            Erase(Rounded(64, 66, 108, 5, 0, ink)),
+            Erase(Rounded(64, 52, 12, 96, 0, ink)),
+            Arc(44, 104, 13, -40, 270, 5.5f, ink),
+            Arc(84, 104, 13, -90, 220, 5.5f, ink)};
+}
+
+std::vector<UiShape> UiIcons::Send(engine::Color ink) {
+    // A paper plane flying up to the right: the wide wing, the narrow one under it, parted by the
+    // fold.
+    const glm::vec2 nose(110, 98), tail(16, 60), fold(54, 50), keel(70, 18);
+    return {Polygon({nose, tail, fold}, ink, 3.0f), Polygon({nose, fold, keel}, ink, 3.0f),
+            Erase(Segment(fold.x, fold.y, nose.x - 6, nose.y - 5, 2.5f, ink))};
+}
+
+std::vector<UiShape> UiIcons::NoAds(engine::Color ink) {
+    // A screen on its stand inside a ring, struck through: the stroke cuts a clear halo out of
+    // the screen so the two read apart.
+    return {Arc(64, 64, 52, 0, 360, 7, ink),
+            Rounded(64, 70, 60, 42, 7, ink),
+            Erase(Rounded(64, 70, 46, 28, 3, ink)),
+            Rounded(64, 42, 28, 7, 3, ink),
+            Erase(Segment(28, 100, 100, 28, 11, ink)),
+            Segment(28, 100, 100, 28, 6, ink)};
+}
+
+std::vector<UiShape> UiIcons::Hammer(engine::Color ink) {
+    // The handle runs up to the right into the head across its top: a square face on the left,
+    // the claw tapering off to the right.
+    const glm::vec2 along(0.70710678f, 0.70710678f), across(-0.70710678f, 0.70710678f);
+    const glm::vec2 head(78, 78);
+    const float face = 34, claw = 40, halfWidth = 13;
+    return {Segment(22, 22, 76, 76, 9, ink),
+            Polygon({head + across * face + along * halfWidth, head + across * face - along * halfWidth,
+                     head - across * (claw * 0.45f) - along * halfWidth, head - across * claw + along * (halfWidth * 0.1f),
+                     head - across * (claw * 0.55f) + along * halfWidth},
+                    ink, 3.0f)};
+}
+
+std::vector<UiShape> UiIcons::Download(engine::Color ink) {
+    return {Segment(64, 108, 64, 62, 9, ink), Head({64, 58}, {0, -1}, 40, 28, ink), Segment(24, 14, 104, 14, 7, ink)};
+}
+
+const std::vector<UiIcon>& UiIcons::All() {
+    const engine::Color ink = UiPalette::White();
+    static const std::vector<UiIcon> icons = {
+        {"icon_restart", Restart(ink)}, {"icon_undo", Undo(ink)},         {"icon_extra_bolt", ExtraBolt(ink)},
+        {"icon_settings", Gear(ink)},   {"icon_theme", Theme(ink)},       {"icon_home", Home(ink)},
+        {"icon_sound", Sound(ink)},     {"icon_vibrate", Vibrate(ink)},   {"icon_language", Language(ink)},
+        {"icon_feedback", Feedback(ink)}, {"icon_privacy", Privacy(ink)}, {"icon_next", Next(ink)},
+        {"icon_play", Play(ink)},       {"icon_check", Check(ink)},       {"icon_no", No(ink)},
+        {"icon_gift", Gift(ink)},       {"icon_send", Send(ink)},         {"icon_noads", NoAds(ink)},
+        {"icon_hammer", Hammer(ink)},   {"icon_download", Download(ink)},
+    };
+    return icons;
+}
+
+std::vector<UiShape> UiIcons::Named(const std::string& name) {
+    for (const UiIcon& icon : All())
+        if (icon.name == name) return icon.shapes;
+    return {};
+}
+
 } // namespace tools

@@ -218,17 +218,18 @@ J SpecialRecommondTemplate() {
 }
 
 J SpecialExitTemplate() {
-    return Screen("SpecialExitPop", "SpecialExitPop",
-                  {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_YesBtn", "Panel/YesBtn"}, {"m_NoBtn", "Panel/NoBtn"}},
-                  J::array({Window(860, 760),
-                            TitleObject("Panel/Title", "special_exit_title", "Leave level?", 84, 700, 0, 230),
-                            TextObject("Desc", "Panel/Desc", "special_exit_desc",
-                                       "If you leave now, this special level will be lost.", 50, 700, 200, 0, 30),
-                            ButtonObject("YesBtn", "Panel/YesBtn", "button_coral.png", "common_yes", "Yes", 320, 150,
-                                         -190, -230),
-                            ButtonObject("NoBtn", "Panel/NoBtn", "button_mint.png", "common_no", "No", 320, 150, 190,
-                                         -230),
-                            CloseButton("CloseBtn", 380, 330)}));
+    return Screen(
+        "SpecialExitPop", "SpecialExitPop",
+        {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_YesBtn", "Panel/YesBtn"}, {"m_NoBtn", "Panel/NoBtn"}},
+        J::array({Window(860, 760),
+                  TitleObject("Panel/Title", "special_exit_title", "Leave level?", 84, 700, 0, 230),
+                  TextObject("Desc", "Panel/Desc", "special_exit_desc",
+                             "If you leave now, this special level will be lost.", 50, 700, 200, 0, 30),
+                  IconButtonObject("YesBtn", "Panel/YesBtn", "button_coral.png", "icon_check.png",
+                                   "common_yes", "Yes", 320, 150, -190, -230),
+                  IconButtonObject("NoBtn", "Panel/NoBtn", "button_mint.png", "icon_no.png", "common_no",
+                                   "No", 320, 150, 190, -230),
+                  CloseButton("CloseBtn", 380, 330)}));
 }
 
 J RateEvaluateTemplate() {
@@ -264,28 +265,29 @@ J RateEvaluateTemplate() {
 }
 
 J RateThanksTemplate() {
-    return Screen("RateThanksPop", "RateThanksPop", {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_OkBtn", "Panel/OkBtn"}},
+    return Screen("RateThanksPop", "RateThanksPop",
+                  {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_OkBtn", "Panel/OkBtn"}},
                   J::array({Window(820, 660),
                             Object("Heart", J::array({Rect(150, 150, 0, 170), Picture("star_on.png")})),
                             TitleObject("Panel/Title", "rate_thanks_title", "Thank you!", 84, 700, 0, 40),
-                            TextObject("Desc", "Panel/Desc", "rate_thanks_desc", "Thanks for your rating!", 52, 700, 100,
-                                       0, -70),
-                            ButtonObject("OkBtn", "Panel/OkBtn", "button_mint.png", "common_ok", "OK", 360, 150, 0, -220),
+                            TextObject("Desc", "Panel/Desc", "rate_thanks_desc", "Thanks for your rating!",
+                                       52, 700, 100, 0, -70),
+                            IconButtonObject("OkBtn", "Panel/OkBtn", "button_mint.png", "icon_check.png",
+                                             "common_ok", "OK", 360, 150, 0, -220),
                             CloseButton("CloseBtn", 360, 280)}));
 }
 
 // The notification prompt after a win: the bell, why to allow, Allow and close.
 J NotificationTemplate() {
-    return Screen("NotificationPop", "NotificationPop", {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_OkBtn", "Panel/OkBtn"}},
-                  J::array({Window(820, 720),
-                            Object("Bell", J::array({Rect(170, 170, 0, 190), Picture("bell.png")})),
-                            TitleObject("Panel/Title", "notif_perm_title", "Turn on notifications", 72, 700,
-                                       0, 50),
-                            TextObject("Desc", "Panel/Desc", "notif_perm_desc",
-                                       "Get reminders about daily rewards and new levels.", 48, 680, 150, 0, -80),
-                            ButtonObject("OkBtn", "Panel/OkBtn", "button_mint.png", "notif_perm_allow", "Allow", 360, 150,
-                                         0, -250),
-                            CloseButton("CloseBtn", 360, 310)}));
+    return Screen(
+        "NotificationPop", "NotificationPop", {{"m_CloseBtn", "Panel/CloseBtn"}, {"m_OkBtn", "Panel/OkBtn"}},
+        J::array({Window(820, 720), Object("Bell", J::array({Rect(170, 170, 0, 190), Picture("bell.png")})),
+                  TitleObject("Panel/Title", "notif_perm_title", "Turn on notifications", 72, 700, 0, 50),
+                  TextObject("Desc", "Panel/Desc", "notif_perm_desc",
+                             "Get reminders about daily rewards and new levels.", 48, 680, 150, 0, -80),
+                  IconButtonObject("OkBtn", "Panel/OkBtn", "button_mint.png", "icon_check.png",
+                                   "notif_perm_allow", "Allow", 360, 150, 0, -250),
+                  CloseButton("CloseBtn", 360, 310)}));
 }
 
 } // namespace
@@ -325,9 +327,9 @@ std::vector<WinArtPicture> WinArt::Pictures() {
                                                              Rounded(48, 48, 84, 84, 18, P::SandEdge())})});
     out.push_back({win + "/thumb_empty.png", Shapes(90, 160, {Rounded(45, 80, 90, 160, 8, P::Hex(0xE2D3B0))})});
     // The buttons' icons, white under the template's tint.
-    out.push_back({win + "/icon_home.png", Shapes(128, 128, UiIcons::Home(P::White()))});
-    out.push_back({win + "/icon_next.png", Shapes(128, 128, UiIcons::Next(P::White()))});
-    out.push_back({win + "/icon_play.png", Shapes(128, 128, UiIcons::Play(P::White()))});
+    for (const char* icon : {"icon_home", "icon_next", "icon_play", "icon_check", "icon_no"})
+        out.push_back({win + "/" + icon + ".png", Shapes(128, 128, UiIcons::Named(icon))});
+    out.push_back({rate + "/icon_check.png", Shapes(128, 128, UiIcons::Named("icon_check"))});
     out.push_back({win + "/pointer.png", Shapes(96, 96, {Circle(48, 48, 44, P::Hex(0xFFFFFF, 0.5f)), Circle(48, 48, 28, P::White())})});
     {
         engine::PixelData badge = Badge();

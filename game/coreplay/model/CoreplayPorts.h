@@ -6,11 +6,29 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/events/AssetType.h"
+#include "game/coreplay/model/AssetType.h"
 
 namespace game {
 
 class GameDataCtrl;
+
+// Where the gold box bar stands after a win: the wins towards the box, the wins a box takes, and
+// the coins a full box pays.
+struct GoldBoxBar {
+    int32_t progress = 0;
+    int32_t total = 0;
+    int32_t boxCoins = 0;
+};
+
+// The next theme that playing earns, as the win popup's theme bar shows it.
+struct ThemeBar {
+    bool hasTheme = false;
+    int32_t lastLevel = 0;
+    int32_t nextLevel = 0;
+    int32_t itemId = 0;
+    // The theme's bundle, which holds its thumbnail.
+    std::string address;
+};
 
 // The meta game's side of a level: no assets and nothing to hand on until it is bound.
 class CoreplayMetaPort {
@@ -32,6 +50,10 @@ public:
 
     // The background bundle of the theme in use, for the level screen; none without themes.
     virtual std::string GetUsingThemeBgAddress() { return {}; }
+
+    // What the win popup's bars show: an empty gold box, no theme ahead.
+    virtual GoldBoxBar GetGoldBoxBar() { return {}; }
+    virtual ThemeBar GetThemeBar() { return {}; }
 };
 
 // Where a level's analytics events go; nowhere until it is bound.

@@ -10,13 +10,13 @@
 
 #include "game/coreplay/level/LevelConfigMgr.h"
 #include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/AssetType.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/GameSaveData.h"
 #include "game/coreplay/model/LevelKind.h"
 #include "game/coreplay/model/UndoInfo.h"
 #include "game/framework/save/BaseSaveCtrl.h"
 #include "game/framework/util/ReadOnlyList.h"
-#include "game/shell/events/AssetType.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/shell/events/AssetType.h"
+#include "game/coreplay/model/AssetType.h"
 
 namespace game {
 

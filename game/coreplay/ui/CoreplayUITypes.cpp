@@ -4,6 +4,9 @@
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
 #include "game/coreplay/ui/GamePanel.h"
+#include "game/coreplay/ui/SpecialExitPop.h"
+#include "game/coreplay/ui/SpecialRecommondPop.h"
+#include "game/coreplay/ui/WinPop.h"
 
 namespace game {
 
@@ -13,6 +16,9 @@ void CoreplayUITypes::Register() {
     AddContainerBtnCtrl::RegisterType();
     BannerLayerCtrl::RegisterType();
     CoreplaySetting::RegisterType();
+    WinPop::RegisterType();
+    SpecialRecommondPop::RegisterType();
+    SpecialExitPop::RegisterType();
 }
 
 } // namespace game

@@ -1,5 +1,5 @@
-// Registers the level screen's component types (the screen, its booster buttons, banner strip and
-// settings panel) in the prefab registry.
+// Registers the level's screen component types (the level screen, its booster buttons, banner strip
+// and settings panel; the win popup and the special-level offer and exit popups) in the registry.
 #pragma once
 
 namespace game {

@@ -7,15 +7,15 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Action.h"
-#include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shell/events/AssetType.h"
+#include "game/coreplay/model/AssetType.h"
+#include "game/coreplay/ui/AssetCountLabel.h"
 
 namespace game {
 
-class AssetLabCtr : public engine::Behaviour {
+class AssetLabCtr : public AssetCountLabel {
 public:
     AssetType m_AssetType = AssetType::GoldCoin;
     engine::Ref<engine::Text> m_CountText;
@@ -27,7 +27,7 @@ public:
     // Shows the stored count of the label's asset.
     void UpdateAssetText();
     // Shows the given number instead (a count that is being animated up).
-    void UpdateAssetText(int32_t assetNum);
+    void UpdateAssetText(int32_t assetNum) override;
 
     // Makes the action the button's only click handler.
     void SetClickEvent(const engine::Action<>& InOnClick);

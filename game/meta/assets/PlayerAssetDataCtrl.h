@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/coreplay/model/AssetType.h"
 #include "game/framework/save/BaseSaveCtrl.h"
 #include "game/meta/assets/PlayerAssetSaveData.h"
-#include "game/shell/events/AssetType.h"
 
 namespace game {
 

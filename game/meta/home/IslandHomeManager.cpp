@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/coreplay/model/AssetType.h"
 #include "game/framework/core/FrameHandler.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/ui/ScreenAdapter.h"
@@ -20,7 +21,6 @@
 #include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/meta/island/IslandToBuildCtr.h"
-#include "game/shell/events/AssetType.h"
 #include "game/meta/island/IslandMusicMgr.h"
 #include "game/shell/render/CameraRenderMgr.h"
 

@@ -2,6 +2,7 @@
 
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/island/IslandSceneResMgr.h"
+#include "game/meta/reward/GoldBoxConst.h"
 #include "game/meta/reward/GoldProgressMgr.h"
 #include "game/meta/theme/ThemeBgDownloader.h"
 #include "game/meta/theme/ThemeMgr.h"
@@ -46,6 +47,16 @@ std::string PlayerAssetCoreplayLink::GetUsingThemeBgAddress() {
 
 void PlayerAssetCoreplayLink::TryDownloadMoreSceneRes() {
     IslandSceneResMgr::Instance().TryDownloadMoreSceneRes();
+}
+
+GoldBoxBar PlayerAssetCoreplayLink::GetGoldBoxBar() {
+    const GoldProgressMgr& gold = GoldProgressMgr::Instance();
+    return {gold.UIGoldProgress, gold.UILevelsToObtainGold, GoldBoxConst::REWARDED_GOLD_COINS};
+}
+
+ThemeBar PlayerAssetCoreplayLink::GetThemeBar() {
+    const ThemeMgr& themes = ThemeMgr::Instance();
+    return {themes.HasTheme, themes.LastLevel, themes.NextLevel, themes.ItemId, themes.ResAddress};
 }
 
 } // namespace game

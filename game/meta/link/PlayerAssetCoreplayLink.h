@@ -1,6 +1,7 @@
 // The meta game's side of the puzzle's meta port: boosters and building coins are the player's
 // counted assets, and a win fills the gold box, moves the themes on and fetches the next theme
-// backgrounds, island previews and the next island. The start-up binds it.
+// backgrounds, island previews and the next island; the win popup's bars read the gold box and the
+// next theme here. The start-up binds it.
 #pragma once
 
 #include "game/coreplay/model/CoreplayPorts.h"
@@ -19,6 +20,8 @@ public:
     void TryDownloadMoreTheme() override;
     std::string GetUsingThemeBgAddress() override;
     void TryDownloadMoreSceneRes() override;
+    GoldBoxBar GetGoldBoxBar() override;
+    ThemeBar GetThemeBar() override;
 };
 
 } // namespace game

@@ -1,20 +1,14 @@
 #include "game/meta/reward/RewardUITypes.h"
 
-#include "game/coreplay/ui/SpecialExitPop.h"
-#include "game/coreplay/ui/SpecialRecommondPop.h"
 #include "game/meta/assets/AssetLabCtr.h"
 #include "game/meta/reward/FreeCoinPop.h"
 #include "game/meta/reward/GoldBoxPop.h"
-#include "game/meta/reward/WinPop.h"
 #include "game/meta/theme/ThemeUITypes.h"
 
 namespace game {
 
 void RewardUITypes::Register() {
     AssetLabCtr::RegisterType();
-    WinPop::RegisterType();
-    SpecialRecommondPop::RegisterType();
-    SpecialExitPop::RegisterType();
     GoldBoxPop::RegisterType();
     FreeCoinPop::RegisterType();
     ThemeUITypes::Register();

@@ -1,5 +1,5 @@
-// The screen parts after a win that templates name: the asset labels, the win popup and the
-// special-level offer and exit popups, the gold box and free-coin popups, and the theme screens.
+// The meta game's screen parts after a win that templates name: the asset labels, the gold box
+// and free-coin popups, and the theme screens.
 #pragma once
 
 namespace game {

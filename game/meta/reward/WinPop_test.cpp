@@ -13,9 +13,10 @@
 #include "engine/ui/Text.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/ui/SpecialRecommondPop.h"
+#include "game/coreplay/ui/WinPop.h"
 #include "game/framework/save/PrefsUtil.h"
 #include "game/framework/save/SaveKeys.h"
-#include "game/meta/reward/WinPop.h"
+#include "game/meta/assets/AssetLabCtr.h"
 #include "game/meta/theme/ThemeMgr.h"
 #include "game/meta/theme/ThemePop.h"
 #include "game/shell/ui/UIConfigMgr.h"
@@ -48,7 +49,10 @@ protected:
     }
     static std::string Text(const CustomProgress* bar) { return bar->contentText->text(); }
     static float Fill(const CustomProgress* bar) { return bar->progressBar->fillAmount(); }
-    static std::string Label(const AssetLabCtr* lab) { return lab->m_CountText->text(); }
+    // The popup names its labels by what it asks of them; the template places asset labels.
+    static std::string Label(const AssetCountLabel* lab) {
+        return dynamic_cast<const AssetLabCtr&>(*lab).m_CountText->text();
+    }
     static float Y(const engine::RectTransform* r) { return r->anchoredPosition().y; }
 };
 
@@ -172,7 +176,7 @@ TEST_F(WinPopTest, TheNutFlyCountsTheBuildingCoinsUpToTheCountHeld) {
     PlayerAssetMgr::Instance().AddAsset(AssetType::BuildingCoin, 100);
     WinPop* pop = WinAndOpen(4);
     ASSERT_NE(pop, nullptr);
-    AssetLabCtr* lab = pop->m_BuildingCoinLab.Get();
+    AssetCountLabel* lab = pop->m_BuildingCoinLab.Get();
     EXPECT_EQ(Label(lab), "100");
     pop->OnClickContinue();
     EXPECT_FALSE(pop->m_NutRect->gameObject()->activeSelf());

@@ -10,8 +10,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/coreplay/model/AssetType.h"
 #include "game/framework/localization/LocalizationType.h"
-#include "game/shell/events/AssetType.h"
 #include "game/shell/ui/ButtonCustomized.h"
 
 namespace game {

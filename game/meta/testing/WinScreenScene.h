@@ -27,6 +27,7 @@
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
+#include "game/coreplay/ui/CoreplayUITypes.h"
 #include "game/coreplay/view/CoreplayViewTypes.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/CoroutineManager.h"
@@ -81,6 +82,7 @@ protected:
         game::ShellRenderTypes::Register();
         game::ShellComponentTypes::Register();
         game::CoreplayViewTypes::Register();
+        game::CoreplayUITypes::Register();
         game::RewardUITypes::Register();
         game::ShopUITypes::Register();
         game::TweenManager::Instance().Initialize();

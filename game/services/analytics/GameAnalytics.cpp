@@ -6,6 +6,7 @@
 #include "engine/core/SeamImpl.h"
 #include "engine/system/DateTime.h"
 #include "engine/text/CultureInfo.h"
+#include "game/coreplay/model/AssetType.h"
 #include "game/coreplay/model/GameDataCtrl.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"
@@ -14,7 +15,6 @@
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/services/analytics/EventSender.h"
 #include "game/shell/audio/AudioManager.h"
-#include "game/shell/events/AssetType.h"
 #include "game/shell/settings/SettingMgr.h"
 
 HEXISLE_SEAM(game::GameAnalytics::State);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Seam.h"
-#include "game/shell/events/AssetType.h"
 #include "game/shell/events/GameEventHub.h"
 
 namespace game {
@@ -13,12 +12,12 @@ namespace {
 TEST(GameEventHubTrigger, RunsHandlersByPriorityWithTheirPayload) {
     engine::Seam<GameEventHub::State>::Reset();
     std::vector<std::string> calls;
-    GameEventHub::Instance().Register(GameEvent::UpdateAssetText, engine::Action<AssetType>([&](AssetType t) {
-                                          calls.push_back("low " + std::to_string(static_cast<int>(t)));
+    GameEventHub::Instance().Register(GameEvent::UpdateAssetText, engine::Action<int32_t>([&](int32_t t) {
+                                          calls.push_back("low " + std::to_string(t));
                                       }),
                                       0);
-    GameEventHub::Instance().Register(GameEvent::UpdateAssetText, engine::Action<AssetType>([&](AssetType t) {
-                                          calls.push_back("high " + std::to_string(static_cast<int>(t)));
+    GameEventHub::Instance().Register(GameEvent::UpdateAssetText, engine::Action<int32_t>([&](int32_t t) {
+                                          calls.push_back("high " + std::to_string(t));
                                       }),
                                       5);
     GameEventHub::Instance().Register(GameEvent::CoinFlyHit,
@@ -26,7 +25,8 @@ TEST(GameEventHubTrigger, RunsHandlersByPriorityWithTheirPayload) {
                                           calls.push_back(std::to_string(a + b));
                                       }),
                                       0);
-    GameEventHub::Instance().Trigger(GameEvent::UpdateAssetText, AssetType::Undo);
+    // Any payload travels; the hub itself knows nothing of the asset types above it.
+    GameEventHub::Instance().Trigger<int32_t>(GameEvent::UpdateAssetText, 2);
     GameEventHub::Instance().Trigger<int32_t, int32_t>(GameEvent::CoinFlyHit, 3, 4);
     GameEventHub::Instance().Trigger(GameEvent::OnAdRemoved); // no handlers: nothing happens
     EXPECT_EQ(calls, (std::vector<std::string>{"high 2", "low 2", "7"}));

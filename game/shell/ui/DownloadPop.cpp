@@ -40,6 +40,12 @@ void DownloadPop::UpdateUI() {
     const bool going = downloadState == DownloadState::DownloadGoing;
     if (m_BottomBtn) m_BottomBtn->gameObject()->SetActive(!going);
     if (m_LoadProgress) m_LoadProgress->gameObject()->SetActive(going);
+    const auto show = [](const engine::Ref<engine::GameObject>& icon, bool shown) {
+        if (icon) icon->SetActive(shown);
+    };
+    show(m_DownloadIcon, downloadState == DownloadState::DownloadReady);
+    show(m_OkIcon, downloadState == DownloadState::DownloadSuccessed);
+    show(m_RetryIcon, downloadState == DownloadState::DownloadFailed);
     if (!m_TextBind) return;
     switch (downloadState) {
     case DownloadState::DownloadReady:
@@ -142,7 +148,10 @@ void DownloadPop::RegisterType() {
     b.Reference("m_CloseBtn", &DownloadPop::m_CloseBtn)
         .Reference("m_BottomBtn", &DownloadPop::m_BottomBtn)
         .Reference("m_LoadProgress", &DownloadPop::m_LoadProgress)
-        .Reference("m_TextBind", &DownloadPop::m_TextBind);
+        .Reference("m_TextBind", &DownloadPop::m_TextBind)
+        .Reference("m_DownloadIcon", &DownloadPop::m_DownloadIcon)
+        .Reference("m_OkIcon", &DownloadPop::m_OkIcon)
+        .Reference("m_RetryIcon", &DownloadPop::m_RetryIcon);
 }
 
 } // namespace game

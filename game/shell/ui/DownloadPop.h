@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/shell/ui/ButtonCustomized.h"
@@ -22,6 +23,10 @@ public:
     engine::Ref<ButtonCustomized> m_BottomBtn;
     engine::Ref<CustomProgress> m_LoadProgress;
     engine::Ref<LocalizationBind> m_TextBind;
+    // The button's mark, one for each of its words.
+    engine::Ref<engine::GameObject> m_DownloadIcon;
+    engine::Ref<engine::GameObject> m_OkIcon;
+    engine::Ref<engine::GameObject> m_RetryIcon;
 
     std::optional<DownloadUIData> downloadUIData;
     DownloadState downloadState = DownloadState::DownloadReady;

@@ -60,6 +60,10 @@ protected:
         pop_->m_TextBind = label->AddComponent<LocalizationBind>();
         pop_->m_TextBind->TmpUGUI = label->GetComponent<engine::Text>();
         label->SetActive(true);
+        engine::GameObject* icon = engine::UIObjects::Create("Icon", button->transform());
+        pop_->m_DownloadIcon = engine::UIObjects::Create("Download", icon->transform());
+        pop_->m_OkIcon = engine::UIObjects::Create("Ok", icon->transform());
+        pop_->m_RetryIcon = engine::UIObjects::Create("Retry", icon->transform());
         engine::GameObject* bar = engine::UIObjects::Create("Progress", root->transform());
         pop_->m_LoadProgress = bar->AddComponent<CustomProgress>();
         engine::GameObject* fill = engine::UIObjects::Create("Fill", bar->transform());
@@ -70,6 +74,13 @@ protected:
     ~DownloadPopTest() override { testsupport::Forget<LocalizationManager>(); }
 
     std::string Label() const { return pop_->m_TextBind->LocalizationKey; }
+    // The one mark the button shows beside its word ("" for none, "many" for more than one).
+    std::string Mark() const {
+        std::string shown;
+        for (const engine::GameObject* icon : {pop_->m_DownloadIcon.Get(), pop_->m_OkIcon.Get(), pop_->m_RetryIcon.Get()})
+            if (icon->activeSelf()) shown = shown.empty() ? icon->name() : "many";
+        return shown;
+    }
     bool ButtonShown() const { return pop_->m_BottomBtn->gameObject()->activeSelf(); }
     bool BarShown() const { return pop_->m_LoadProgress->gameObject()->activeSelf(); }
     DownloadUIData Data(std::vector<std::string> keys, bool closeWhenSuccess) {
@@ -94,6 +105,7 @@ TEST_F(DownloadPopTest, ReadyThenTheBarWhileFetchingThenSuccessClosesWithOneFoll
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(BarShown());
     EXPECT_EQ(Label(), "common_download");
+    EXPECT_EQ(Mark(), "Download");
     env_.server().Hold();
     pop_->OnBottomBtnClick();
     EXPECT_EQ(pop_->downloadState, DownloadState::DownloadGoing);
@@ -120,6 +132,7 @@ TEST_F(DownloadPopTest, WithoutClosingOnSuccessTheButtonConfirmsAndClosesWithThe
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(BarShown());
     EXPECT_EQ(Label(), "common_ok");
+    EXPECT_EQ(Mark(), "Ok");
     pop_->OnBottomBtnClick();
     EXPECT_EQ(followUps_, 1);
     pop_->Hide();
@@ -135,6 +148,7 @@ TEST_F(DownloadPopTest, AFailureOffersTheRetryWhichThenSucceeds) {
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(BarShown());
     EXPECT_EQ(Label(), "common_reload");
+    EXPECT_EQ(Mark(), "Retry");
     EXPECT_EQ(followUps_, 0);
     pop_->OnBottomBtnClick();
     EXPECT_EQ(pop_->downloadState, DownloadState::DownloadGoing);

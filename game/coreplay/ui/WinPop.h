@@ -2,7 +2,8 @@
 // and, on main levels with a theme still ahead, the bar towards that theme with its thumbnail. It
 // shows the values from before the win and moves them on: the nut flies into the building-coin
 // label, which counts up; the bars fill; a full gold box opens its popup. Next leads to the theme
-// popup, the special-level offer or the next level; Home to the home page.
+// popup, the special-level offer or the next level; Home to the home page. What the meta game
+// holds (the counts, the gold box, the next theme) it reads through the puzzle's meta port.
 #pragma once
 
 #include <cstdint>
@@ -15,9 +16,10 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
+#include "game/coreplay/ui/AssetCountLabel.h"
+#include "game/coreplay/ui/CountUp.h"
 #include "game/coreplay/view/FlyObject.h"
 #include "game/framework/localization/LocalizationBind.h"
-#include "game/meta/assets/AssetLabCtr.h"
 #include "game/shell/ui/ButtonCustomized.h"
 #include "game/shell/ui/CustomProgress.h"
 #include "game/shell/ui/UIBase.h"
@@ -46,8 +48,8 @@ public:
     static constexpr float FLY_END_WAIT_F = 0.7f;
     static constexpr const char* ThumbSmallName = "game_bg_thumb_small.png";
 
-    engine::Ref<AssetLabCtr> m_GoldCoinLab;
-    engine::Ref<AssetLabCtr> m_BuildingCoinLab;
+    engine::Ref<AssetCountLabel> m_GoldCoinLab;
+    engine::Ref<AssetCountLabel> m_BuildingCoinLab;
     engine::Ref<LocalizationBind> m_NutText;
     engine::Ref<CustomProgress> m_GoldProgress;
     engine::Ref<CustomProgress> m_ThemeProgress;
@@ -101,7 +103,7 @@ public:
     // A bar animation is pending or running.
     bool GoldBarBusy() const { return goldProgressCor_.has_value(); }
     bool ThemeBarBusy() const { return themeProgressCor_.has_value(); }
-    bool IsCounting() const { return countCor_.has_value(); }
+    bool IsCounting() const { return buildingCount_.Counting(); }
 
     const char* TypeName() const override { return "WinPop"; }
     static void RegisterType();
@@ -114,7 +116,6 @@ protected:
 
 private:
     engine::Routine BarRoutine(CustomProgress* InBar, float InTarget, bool InGold, int32_t InShow);
-    engine::Routine CountRoutine(int32_t InAdded, int32_t InStart);
     void StopBar(std::optional<engine::RoutineId>& InCor, CustomProgress* InBar);
     // False when the picture came for a showing that has ended.
     bool OnThumbLoaded(const std::shared_ptr<engine::Sprite>& InSprite, int32_t InShow, const std::string& InKey);
@@ -122,9 +123,10 @@ private:
 
     std::optional<engine::RoutineId> goldProgressCor_;
     std::optional<engine::RoutineId> themeProgressCor_;
-    std::optional<engine::RoutineId> countCor_;
     std::optional<engine::RoutineId> guideCor_;
     std::optional<engine::RoutineId> flowCor_;
+    // The building coins counting up as the nut lands.
+    CountUp buildingCount_{COUNT_TIME_F};
     // Each showing has its number; what arrives for an earlier one is not this showing's.
     int32_t showSerial_ = 0;
     bool shown_ = false;

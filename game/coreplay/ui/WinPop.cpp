@@ -1,25 +1,18 @@
-#include "game/meta/reward/WinPop.h"
-
-#include <algorithm>
-#include <cmath>
+#include "game/coreplay/ui/WinPop.h"
 
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Seam.h"
-#include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/text/Format.h"
 #include "engine/tween/Tweens.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/level/CoreplayMgr.h"
-#include "game/meta/assets/PlayerAssetMgr.h"
-#include "game/meta/reward/GoldBoxConst.h"
-#include "game/meta/reward/GoldProgressMgr.h"
-#include "game/meta/theme/ThemeMgr.h"
+#include "game/coreplay/model/CoreplayPorts.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "game/shell/events/ShellPorts.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
+#include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/ui/UIBaseFields.h"
 #include "game/shell/ui/UIConfigMgr.h"
@@ -66,7 +59,7 @@ void WinPop::UIDisabled() {
     StopBar(themeProgressCor_, m_ThemeProgress.Get());
     StopBar(goldProgressCor_, m_GoldProgress.Get());
     StopRoutine(guideCor_);
-    StopRoutine(countCor_);
+    buildingCount_.Stop();
     StopRoutine(flowCor_);
     GameEventHub::Instance().UnRegister(GameEvent::HideWinPopContent,
                                         engine::Action<>::Bind<&WinPop::HideContent>(this));
@@ -91,12 +84,12 @@ void WinPop::CheckHideHomeBtn() {
 
 void WinPop::CheckHideAndUpdateTheme() {
     obtainedTheme = false;
-    const ThemeMgr& themes = ThemeMgr::Instance();
+    const ThemeBar themes = engine::Seam<CoreplayMetaPort>::Get().GetThemeBar();
     const bool special = CoreplayMgr::Instance().CurLevelKind() == LevelKind::SpecialLevel;
     const auto placeY = [](engine::RectTransform* rect, float y) {
         if (rect != nullptr) SetObjectPosition(rect, rect->anchoredPosition().x, y);
     };
-    noThemeProgressBar = !themes.HasTheme || special;
+    noThemeProgressBar = !themes.hasTheme || special;
     if (m_ThemeProgress) m_ThemeProgress->gameObject()->SetActive(!noThemeProgressBar);
     const bool bar = !noThemeProgressBar;
     placeY(m_WellDoneRect.Get(), bar ? WELL_DONE_POS_Y_HAS_THEME : WELL_DONE_POS_Y_NO_THEME);
@@ -108,7 +101,7 @@ void WinPop::CheckHideAndUpdateTheme() {
     placeY(m_BtnArea.Get(), bar ? BTN_AREA_POS_Y_HAS_THEME : BTN_AREA_POS_Y_NO_THEME);
     if (!bar) return;
 
-    themeThumbKey = themes.ResAddress;
+    themeThumbKey = themes.address;
     const int32_t show = showSerial_;
     engine::Ref<WinPop> self(this);
     const std::string key = themeThumbKey;
@@ -122,8 +115,8 @@ void WinPop::CheckHideAndUpdateTheme() {
         });
 
     const int32_t played = CoreplayMgr::Instance().PlayedLevelCount();
-    const int32_t last = themes.LastLevel;
-    const int32_t next = themes.NextLevel;
+    const int32_t last = themes.lastLevel;
+    const int32_t next = themes.nextLevel;
     CustomProgress* progress = m_ThemeProgress.Get();
     if (next - last < 1) return;
     if (played - last < 1) {
@@ -135,7 +128,7 @@ void WinPop::CheckHideAndUpdateTheme() {
     }
     if (played == next) {
         obtainedTheme = true;
-        obtainedThemeId = themes.ItemId;
+        obtainedThemeId = themes.itemId;
     }
     const float span = static_cast<float>(next - last);
     if (progress != nullptr) {
@@ -156,13 +149,13 @@ bool WinPop::OnThumbLoaded(const std::shared_ptr<engine::Sprite>& InSprite, int3
 }
 
 void WinPop::UpdateAssetUI() {
-    GoldProgressMgr& gold = GoldProgressMgr::Instance();
-    PlayerAssetMgr& assets = PlayerAssetMgr::Instance();
-    int32_t coins = assets.GetAssetCount(AssetType::GoldCoin);
+    CoreplayMetaPort& meta = engine::Seam<CoreplayMetaPort>::Get();
+    const GoldBoxBar gold = meta.GetGoldBoxBar();
+    int32_t coins = meta.GetAssetCount(AssetType::GoldCoin);
     // A box that just filled has had its coins counted already.
-    if (gold.UIGoldProgress == gold.UILevelsToObtainGold) coins -= GoldBoxConst::REWARDED_GOLD_COINS;
+    if (gold.progress == gold.total) coins -= gold.boxCoins;
     if (m_GoldCoinLab) m_GoldCoinLab->UpdateAssetText(coins);
-    const int32_t building = assets.GetAssetCount(AssetType::BuildingCoin) - CoreplayMgr::Instance().GetCurrentLevelNuts();
+    const int32_t building = meta.GetAssetCount(AssetType::BuildingCoin) - CoreplayMgr::Instance().GetCurrentLevelNuts();
     if (m_BuildingCoinLab) m_BuildingCoinLab->UpdateAssetText(building);
 }
 
@@ -171,9 +164,9 @@ void WinPop::UpdateNutNumText() {
 }
 
 void WinPop::UpdateGoldProgress() {
-    const GoldProgressMgr& gold = GoldProgressMgr::Instance();
-    const int32_t c = gold.UIGoldProgress;
-    const int32_t total = gold.UILevelsToObtainGold;
+    const GoldBoxBar gold = engine::Seam<CoreplayMetaPort>::Get().GetGoldBoxBar();
+    const int32_t c = gold.progress;
+    const int32_t total = gold.total;
     CustomProgress* progress = m_GoldProgress.Get();
     StopBar(goldProgressCor_, progress);
     if (c < 1 || total < 1) {
@@ -294,26 +287,15 @@ engine::Routine WinPop::FlyNutLogic() {
 
 void WinPop::PlayIncreaseCountAni() {
     const int32_t added = CoreplayMgr::Instance().GetCurrentLevelNuts();
-    const int32_t start = PlayerAssetMgr::Instance().GetAssetCount(AssetType::BuildingCoin) - added;
+    const int32_t start = engine::Seam<CoreplayMetaPort>::Get().GetAssetCount(AssetType::BuildingCoin) - added;
     StartRefreshBuildingtCountAnimation(added, start);
 }
 
 void WinPop::StartRefreshBuildingtCountAnimation(int32_t InAddedCount, int32_t InStartCount) {
-    StopRoutine(countCor_);
-    countCor_ = StartCoroutine(CountRoutine(InAddedCount, InStartCount));
-}
-
-engine::Routine WinPop::CountRoutine(int32_t InAdded, int32_t InStart) {
-    float t = 0.0f;
-    while (t < COUNT_TIME_F) {
-        t += engine::Time::deltaTime();
-        const float share = std::min(t / COUNT_TIME_F, 1.0f);
-        if (m_BuildingCoinLab)
-            m_BuildingCoinLab->UpdateAssetText(static_cast<int32_t>(std::floor(share * InAdded)) + InStart);
-        co_await engine::NextFrame{};
-    }
-    if (m_BuildingCoinLab) m_BuildingCoinLab->UpdateAssetText(InStart + InAdded);
-    countCor_.reset();
+    engine::Ref<AssetCountLabel> label = m_BuildingCoinLab;
+    buildingCount_.Start(*this, InStartCount, InAddedCount, engine::Action<int32_t>([label](int32_t InCount) {
+                             if (AssetCountLabel* lab = label.Get()) lab->UpdateAssetText(InCount);
+                         }));
 }
 
 void WinPop::HideContent() {
