@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "game/shell/launch/LaunchState.h"
+#include "game/shell/ui/UIView.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ public:
     // The start interstitial and the first screen: the level screen while fewer than 3 levels
     // were played, else the home page.
     static void GameUIStart();
+    // The screen GameUIStart opens, by the played levels.
+    static UIView FirstScreen();
 
     static LaunchState LaunchStep();
     static void SetLaunchState(LaunchState InState);
