@@ -12,7 +12,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/RunRegistry.h"
 #include "engine/log/Log.h"

@@ -15,6 +15,7 @@
 #include "game/framework/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ShellComponentTypes.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "game/coreplay/level/CoreplayMgr.h"
 
+#include "engine/core/Seam.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/shell/events/GameEventHub.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/model/LevelTextUtil.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 
 #include "engine/core/SeamImpl.h"
 #include "game/coreplay/model/LevelTextUtil.h"

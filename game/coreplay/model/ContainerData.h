@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "engine/core/Seam.h"
 #include "game/framework/util/ReadOnlyList.h"
 
 namespace game {

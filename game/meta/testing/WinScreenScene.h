@@ -58,6 +58,7 @@
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/ShellComponentTypes.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace testsupport {

@@ -26,6 +26,7 @@
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/ui/GlobalTip.h"
 #include "game/shell/ShellComponentTypes.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
