@@ -1,5 +1,6 @@
 #include "game/coreplay/ui/LevelBanner.h"
 
+#include "engine/core/Seam.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/shell/ads/AdDealHook.h"
 #include "game/shell/events/ShellPorts.h"
