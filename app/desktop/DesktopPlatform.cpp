@@ -9,7 +9,6 @@
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
 #include "engine/render/GLBackend.h"
 
 DesktopPlatform::~DesktopPlatform() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <epoxy/gl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "engine/core/Seam.h"
@@ -40,6 +41,14 @@ using namespace game;
 constexpr double kFrame = 1.0 / 60.0;
 // The first shipped main level with the most bolts (14 of six, and the extra bolt).
 constexpr int32_t kLargestLevel = 949;
+
+// CPU time of the whole process (every thread: the main thread, the rasteriser's, the workers'),
+// which a loaded machine does not stretch the way it stretches wall time.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 class LevelScreenRun {
 public:
@@ -87,13 +96,18 @@ public:
     void Frame() {
         engine::WorkerPool::Shared().WaitIdle();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessCpuSeconds();
         app_->Step(kFrame);
         if (!timing_) return;
         glFinish();
         slowestOpening_ = std::max(slowestOpening_, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        engine::WorkerPool::Shared().WaitIdle();
+        costliestOpeningCpu_ = std::max(costliestOpeningCpu_, ProcessCpuSeconds() - cpuStart);
     }
     // The slowest frame from the welcome screen's Play until the first board has settled.
     double slowestOpeningFrame() const { return slowestOpening_; }
+    // The frame of the same span that cost the most CPU time, with the work it handed to workers.
+    double costliestOpeningFrameCpu() const { return costliestOpeningCpu_; }
     // Until every motion has ended and the touch mask is down (a large board drops in for seconds).
     void Settle() {
         for (int i = 0; i < 60; ++i)
@@ -127,6 +141,7 @@ private:
     bool ok_ = false;
     bool timing_ = false;
     double slowestOpening_ = 0.0;
+    double costliestOpeningCpu_ = 0.0;
 };
 
 void BM_LevelScreenAtRest_Null(benchmark::State& state) {
@@ -209,21 +224,29 @@ void BM_LevelScreenAtRest_Gl(benchmark::State& state) {
 void BM_FirstBoardFrame_Gl(benchmark::State& state) {
     double steady = 0.0;
     double first = 0.0;
+    double steadyCpu = 0.0;
+    double firstCpu = 0.0;
     for (auto _ : state) {
         LevelScreenRun run(RenderMode::Headless);
         if (!run.ok()) return state.SkipWithError("the level screen did not open (no GL context?)");
         first = run.slowestOpeningFrame();
+        firstCpu = run.costliestOpeningFrameCpu();
         constexpr int kSteadyFrames = 30;
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ProcessCpuSeconds();
         for (int i = 0; i < kSteadyFrames; ++i) {
             run.Frame();
             glFinish();
         }
         steady = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kSteadyFrames;
+        steadyCpu = (ProcessCpuSeconds() - cpuStart) / kSteadyFrames;
         state.SetIterationTime(first);
     }
     state.counters["steady_ms"] = steady * 1000.0;
     state.counters["first_over_steady"] = steady > 0.0 ? first / steady : 0.0;
+    state.counters["steady_cpu_ms"] = steadyCpu * 1000.0;
+    state.counters["first_cpu_ms"] = firstCpu * 1000.0;
+    state.counters["first_over_steady_cpu"] = steadyCpu > 0.0 ? firstCpu / steadyCpu : 0.0;
 }
 
 BENCHMARK(BM_LevelScreenAtRest_Null)->Unit(benchmark::kMillisecond);

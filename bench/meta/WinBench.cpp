@@ -13,6 +13,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/save/SaveLoadMgr.h"

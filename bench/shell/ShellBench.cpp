@@ -12,9 +12,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
-#include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/framework/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ShellComponentTypes.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace {

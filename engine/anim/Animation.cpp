@@ -3,7 +3,6 @@
 #include "engine/anim/AnimationPose.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/IAnimationEventReceiver.h"
-#include "engine/core/GameObject.h"
 
 namespace engine {
 

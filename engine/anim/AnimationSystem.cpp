@@ -1,7 +1,5 @@
 #include "engine/anim/AnimationSystem.h"
 
-#include <algorithm>
-
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 

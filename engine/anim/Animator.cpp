@@ -5,7 +5,6 @@
 #include "engine/anim/AnimationPose.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/anim/IAnimationEventReceiver.h"
-#include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
 
 namespace engine {

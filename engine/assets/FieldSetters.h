@@ -9,7 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/TypeRegistration.h"
+#include "engine/assets/SerializedValue.h"
+#include "engine/assets/TypeRegistry.h"
 
 namespace engine {
 

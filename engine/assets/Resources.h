@@ -3,7 +3,6 @@
 // run. Also where the build puts the packed bundles, for the program and the tests.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +10,6 @@
 #include <utility>
 
 #include "engine/assets/Asset.h"
-#include "engine/core/Seam.h"
 #include "engine/log/Log.h"
 
 namespace engine {

@@ -1,8 +1,5 @@
 #include "engine/assets/TypeRegistry.h"
 
-#include <mutex>
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/TypeRegistration.h"
 #include "engine/core/SeamImpl.h"
 

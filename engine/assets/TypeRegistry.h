@@ -8,15 +8,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Seam.h"
-#include "engine/core/Transform.h"
 
 namespace engine {
 

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
+#include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
 
 namespace engine {

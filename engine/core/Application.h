@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Seam.h"
-
 namespace engine {
 
 enum class RuntimePlatform { LinuxPlayer, Android, WindowsPlayer, OSXPlayer };
@@ -80,6 +78,5 @@ public:
     // engine::Seam<engine::Screen::State>::Reset().
     struct State;
 };
-
 
 } // namespace engine

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"

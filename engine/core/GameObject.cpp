@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/core/World.h"
-#include "engine/log/Log.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/core/MainThread.h"
 
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "engine/log/Log.h"

@@ -6,7 +6,6 @@
 
 #include <coroutine>
 #include <cstdint>
-#include <exception>
 #include <functional>
 #include <memory>
 #include <utility>

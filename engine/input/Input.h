@@ -7,11 +7,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <glm/glm.hpp>
-
-#include "engine/core/Seam.h"
 
 namespace engine {
 

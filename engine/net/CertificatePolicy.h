@@ -6,9 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/Seam.h"
 #include "engine/net/TlsCertificate.h"
 
 typedef void CURL;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/net/NetSettings.h"
+
 namespace engine {
 namespace {
 // How much of an answer a stream keeps before the transfer waits for its reader.

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "engine/net/CertificatePolicy.h"
-#include "engine/net/NetSettings.h"
 #include "engine/net/NetworkThread.h"
 
 namespace engine {

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {

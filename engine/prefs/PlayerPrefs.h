@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Seam.h"
-
 namespace engine {
 
 class PlayerPrefs {

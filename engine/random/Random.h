@@ -5,8 +5,6 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/core/Seam.h"
-
 namespace engine {
 
 class Random {

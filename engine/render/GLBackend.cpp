@@ -142,16 +142,23 @@ void SetStencil(StencilMode mode, int32_t ref) {
     }
 }
 
+// A white texture of one pixel, sampled with the filter, left bound.
+GLuint WhitePixel(GLint filter) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    return texture;
+}
+
 } // namespace
 
 GLBackend::GLBackend() {
     glGenVertexArrays(1, &emptyVao_);
-    glGenTextures(1, &whiteTexture_);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture_);
-    const uint8_t white[4] = {255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    whiteTexture_ = WhitePixel(GL_NEAREST);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
 }
@@ -344,13 +351,69 @@ const GLBackend::GpuMesh* GLBackend::MeshHandle(const std::shared_ptr<const Mesh
 }
 
 int32_t GLBackend::WarmUpShaders() {
-    int32_t compiled = 0;
+    std::vector<BuiltinShader> built;
     for (const Shader& shader : Shader::All()) {
         if (programs_.contains(static_cast<int32_t>(shader.builtin()))) continue;
         ProgramFor(shader.builtin());
-        ++compiled;
+        built.push_back(shader.builtin());
     }
-    return compiled;
+    if (!built.empty()) WarmUpStates(built);
+    return static_cast<int32_t>(built.size());
+}
+
+void GLBackend::WarmUpStates(const std::vector<BuiltinShader>& shaders) {
+    // A target of the screen's format, and a texture sampled as pictures are (bilinear, clamped).
+    Target target;
+    MakeTarget(target, 4, 4, 1, false, true);
+    const GLuint picture = WhitePixel(GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.fbo);
+    glViewport(0, 0, target.width, target.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    for (int32_t unit : {0, 1}) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        glBindTexture(GL_TEXTURE_2D, picture);
+    }
+    glBindVertexArray(emptyVao_);
+    // Without vertex data every corner sits at the origin: the triangle covers no pixel.
+    auto draw = [&](Program& p, BlendMode blend, StencilMode stencil, bool depth) {
+        glUseProgram(p.id);
+        glUniform1i(p.Location("_MainTex"), 0);
+        glUniform1i(p.Location("_SoftMask"), 1);
+        SetBlend(blend);
+        SetStencil(stencil, 1);
+        if (depth) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(GL_LEQUAL);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        glDepthMask(depth ? GL_TRUE : GL_FALSE);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    };
+    for (const BuiltinShader which : shaders) {
+        const Shader& shader = Shader::Get(which);
+        Program& p = ProgramFor(which);
+        // Opaque geometry tests and writes depth; blended and screen drawing does not.
+        const bool opaque = shader.defaultBlend() == BlendMode::Opaque;
+        draw(p, shader.defaultBlend(), StencilMode::Off, opaque);
+        if (shader.defaultBlend() != BlendMode::Alpha) draw(p, BlendMode::Alpha, StencilMode::Off, false);
+        if (which == BuiltinShader::UI) {
+            // Masks: the inside of a mask, and its push and pop.
+            for (const StencilMode stencil : {StencilMode::Test, StencilMode::Push, StencilMode::Pop})
+                draw(p, BlendMode::Alpha, stencil, false);
+        }
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFinish();
+    glDeleteTextures(1, &picture);
+    FreeTarget(target);
 }
 
 GLBackend::Program& GLBackend::ProgramFor(BuiltinShader shader) {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderBackend.h"
 
@@ -26,6 +26,7 @@ public:
     bool PollReadback(uint64_t ticket, PixelData& out, bool& error) override;
     void Present() override;
     int32_t WarmUpShaders() override;
+    void WarmUpTexture(const std::shared_ptr<const Texture>& texture) override { TextureHandle(texture); }
     // The window's drawable size for Present.
     void SetWindowSize(int32_t width, int32_t height) {
         windowWidth_ = width;
@@ -48,6 +49,9 @@ private:
     uint32_t TextureHandle(const std::shared_ptr<const Texture>& texture);
     const GpuMesh* MeshHandle(const std::shared_ptr<const Mesh>& mesh);
     Program& ProgramFor(BuiltinShader shader);
+    // Draws nothing with each program in the states frames draw it in, so the driver builds the
+    // code of each state now (a software driver builds it per state, on the first draw).
+    void WarmUpStates(const std::vector<BuiltinShader>& shaders);
     Program& BlitProgram(bool fxaa);
     void RunPass(const RenderPass& pass, int32_t frameWidth, int32_t frameHeight);
     void Draw(const DrawCall& dc, const RenderPass& pass);

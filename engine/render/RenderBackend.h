@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/RenderFrame.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -33,6 +34,8 @@ public:
     // Compiles every built-in program not compiled yet, so no first draw stalls on it; returns
     // how many it compiled. Backends without programs compile nothing.
     virtual int32_t WarmUpShaders() { return 0; }
+    // Makes the GPU copy of a texture now rather than at its first draw.
+    virtual void WarmUpTexture(const std::shared_ptr<const Texture>& /*texture*/) {}
 };
 
 } // namespace engine

@@ -62,6 +62,10 @@ public:
     RenderBackend& backend() { return *backend_; }
     // The backend's warm-up of the built-in shaders; 0 without a backend.
     int32_t WarmUpShaders() { return backend_ ? backend_->WarmUpShaders() : 0; }
+    // The backend's upload of a texture ahead of its first draw; nothing without a backend.
+    void WarmUpTexture(const std::shared_ptr<const Texture>& texture) {
+        if (backend_) backend_->WarmUpTexture(texture);
+    }
     RenderPipelineAsset& pipeline() { return pipeline_; }
     // The pipeline settings in use, or null when the player draws without a pipeline asset.
     RenderPipelineAsset* currentPipeline() { return pipelineInUse_ ? &pipeline_ : nullptr; }

@@ -1,6 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/LineMesh.h"
+
 namespace engine {
 
 StripRenderer::StripRenderer() {

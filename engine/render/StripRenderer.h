@@ -8,7 +8,6 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/anim/Gradient.h"
 #include "engine/render/DynamicMeshes.h"
-#include "engine/render/LineMesh.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {

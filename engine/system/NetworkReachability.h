@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/core/Seam.h"
-
 namespace engine {
 
 enum class NetworkReachabilityKind : int32_t {

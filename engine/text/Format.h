@@ -4,7 +4,6 @@
 // as it is, with one error line.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <span>

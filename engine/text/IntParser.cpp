@@ -1,7 +1,6 @@
 #include "engine/text/IntParser.h"
 
 #include <charconv>
-#include <limits>
 
 namespace engine {
 

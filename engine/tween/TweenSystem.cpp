@@ -1,7 +1,5 @@
 #include "engine/tween/TweenSystem.h"
 
-#include <algorithm>
-
 #include "engine/anim/AnimationSystem.h"
 
 namespace engine {

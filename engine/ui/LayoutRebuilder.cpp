@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/UISystem.h"

@@ -4,7 +4,6 @@
 // answers which graphic the pointer hits, top canvas first.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>

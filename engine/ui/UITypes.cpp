@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/FieldSetters.h"

@@ -1,5 +1,5 @@
-// Registers every component of the meta game (the home page and the screen parts after a win) with
-// the prefab type registry, so the templates in the bundles can name them.
+// Registers every component of the meta game (the islands, the theme screens, the screen parts
+// after a win, the shop and the home page) with the prefab registry, so templates can name them.
 #pragma once
 
 namespace game {

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Seam.h"
-
 namespace sdk {
 
 struct BrowserConfig {

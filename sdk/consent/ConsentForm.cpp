@@ -13,7 +13,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/SeamImpl.h"
 #include "engine/log/Log.h"
-#include "engine/ui/Button.h"
 #include "sdk/overlay/StandInOverlay.h"
 
 namespace sdk {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Seam.h"
 #include "engine/system/DateTime.h"
 
 namespace sdk {

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Seam.h"
-
 namespace sdk {
 
 enum class ReviewErrorCode : int32_t {

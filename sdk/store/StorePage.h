@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Seam.h"
-
 namespace sdk {
 
 // What the stand-in phone does with a store intent.

@@ -2,7 +2,8 @@
 // the launcher's steps one after the other, never backwards, the application start raised before
 // the end, the first-start time stored, the welcome screen, its Play tapped through the event
 // system recording the consent and opening the first screen by the played levels with the launch
-// cover gone; a second start with the same folder goes straight to the first screen.
+// cover gone; a second start with the same folder goes straight to the first screen. Under the
+// cover the first screen's pictures are decoded before it opens.
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -11,14 +12,17 @@
 #include <gtest/gtest.h>
 
 #include "app/core/testing/GameTestFixture.h"
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Texture.h"
 #include "engine/system/DateTime.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
+#include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
 #include "game/services/ads/ADManager.h"
 #include "game/meta/island/IslandMgr.h"
@@ -203,6 +207,27 @@ TEST_F(GameLaunchTest, FromThreePlayedLevelsTheHomePageOpensAndItsPlayButtonLead
                !game::SceneLoadingMask::Instance()->gameObject()->activeSelf() && !game::UIManager::Instance()->IsBlock();
     }));
     EXPECT_EQ(Current()->OpenFrom, game::UIView::HomePage);
+}
+
+// Under the launch cover the first screen's pictures are decoded before the player's Play opens it,
+// and held through the start-up's unloading of unused assets, so its first frame decodes none.
+TEST_F(GameLaunchTest, TheFirstScreensPicturesAreDecodedUnderTheCoverBeforeItOpens) {
+    Start();
+    ASSERT_TRUE(FramesUntil([] { return game::WelcomePop::Instance() != nullptr && game::GameLauncher::LaunchStep() == LaunchState::Finished; }));
+    Frames(60);
+    std::shared_ptr<engine::AssetBundle> bundle;
+    for (const auto& [key, loader] : game::LocalAssetBundleMgr::assetBundleDic())
+        if (key.find("coreplay/ui") != std::string::npos && loader->ab) bundle = loader->ab;
+    ASSERT_NE(bundle, nullptr) << "the level screen's bundle is not open before its screen";
+    const std::weak_ptr<engine::Texture2D> picture = bundle->LoadAsset<engine::Texture2D>("icon_home.png");
+    bundle.reset();
+    engine::AssetBundle::UnloadUnusedAssets();
+    EXPECT_FALSE(picture.expired()) << "nothing holds the level screen's picture before the screen opens";
+
+    game::WelcomePop::Instance()->OnPlayBtnClick();
+    ASSERT_TRUE(FramesUntil([] { return FirstScreenSettled(game::UIView::GamePanel); }));
+    Frames(2);
+    EXPECT_FALSE(picture.expired());
 }
 
 } // namespace

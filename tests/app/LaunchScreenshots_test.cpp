@@ -1,8 +1,9 @@
 // The screens of the start-up and the settings drawn by the running game on the software
-// rasteriser: the welcome screen in English, Arabic, Hebrew, Japanese and Thai, the settings popup
-// and the language list in English, Arabic, Hebrew and Japanese, and the download popup in its four
-// states in English, Arabic and Japanese, against the pictures in testdata/; and every character of every screen's texts has a glyph
-// in its font chain in six scripts.
+// rasteriser: the welcome screen in English, Arabic, Hebrew, Japanese and Thai, the settings popup,
+// the language list and the feedback form in English, Arabic, Hebrew and Japanese, and the
+// download popup in its four states in English, Arabic and Japanese, against the pictures in
+// testdata/; and every character of every screen's texts has a glyph in its font chain in six
+// scripts.
 #include <string>
 #include <vector>
 
@@ -80,8 +81,9 @@ TEST_F(LaunchScreenshots, TheThaiWelcomeTextBreaksOnlyBetweenWords) {
 
 class SettingsShot : public LaunchScreenshots, public ::testing::WithParamInterface<const char*> {};
 
-// In a right-to-left language every row of an icon and a text, and every row of the list, mirrors.
-TEST_P(SettingsShot, TheSettingsPopupAndTheLanguageList) {
+// In a right-to-left language every row of an icon and a text, and every row of the list, mirrors;
+// the feedback form's Send carries its paper plane.
+TEST_P(SettingsShot, TheSettingsPopupTheLanguageListAndTheFeedbackForm) {
     const std::string lang = GetParam();
     options_.lang = lang;
     ASSERT_TRUE(StartPastWelcome());
@@ -89,6 +91,8 @@ TEST_P(SettingsShot, TheSettingsPopupAndTheLanguageList) {
     Shot(lang == "en" ? "launch_settings" : "launch_settings_" + lang);
     Open(UIView::LanguagePop);
     Shot(lang == "en" ? "launch_language_list" : "launch_language_list_" + lang);
+    Open(UIView::FeedbackPop);
+    Shot("launch_feedback_" + lang);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SettingsShot, ::testing::Values("en", "ar", "he", "ja"));

@@ -39,6 +39,13 @@ const std::vector<std::string>& LayerRules::ShellFolders() {
     return folders;
 }
 
+const std::vector<std::string>& LayerRules::CoreplayFolders() {
+    // The board model and its rules first; the level files and the level flow (the controller, the
+    // saved attempt) on the board; the board's views on the flow; the level screens on the views.
+    static const std::vector<std::string> folders = {"model", "level", "view", "ui"};
+    return folders;
+}
+
 const std::vector<std::string>& LayerRules::ServicesFolders() {
     // The backend (sign-up, crash reports, remote configuration) first; the analytics report
     // through it; the ad policy logs through both; the notifications stand alone; the start-up's
@@ -48,7 +55,7 @@ const std::vector<std::string>& LayerRules::ServicesFolders() {
 }
 
 const std::vector<std::string>& LayerRules::MetaFolders() {
-    // The themes and the gold box with the win popup stand on the player's assets and the islands;
+    // The themes and the gold box stand on the player's assets and the islands;
     // the puzzle's link on all of them; the shop and the home screen on the link.
     static const std::vector<std::string> folders = {"assets", "island", "theme", "reward", "link", "shop", "home"};
     return folders;
@@ -70,6 +77,8 @@ std::vector<LayerRule> MakeOrder() {
     AddFolders(rules, {"engine/", "sdk/", "game/framework/"}, "game/assetbundles/", LayerRules::BundleFolders());
     AddFolders(rules, {"engine/", "sdk/", "game/framework/", "game/assetbundles/"}, "game/shell/",
                LayerRules::ShellFolders());
+    AddFolders(rules, {"engine/", "sdk/", "game/framework/", "game/assetbundles/", "game/shell/"}, "game/coreplay/",
+               LayerRules::CoreplayFolders());
     AddFolders(rules,
                {"engine/", "sdk/", "game/framework/", "game/assetbundles/", "game/shell/", "game/coreplay/"},
                "game/meta/", LayerRules::MetaFolders());

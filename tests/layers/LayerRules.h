@@ -1,8 +1,7 @@
 // The layer order of the tree, as a table of folders and the folders their sources may include:
 // engine <- sdk <- game/framework <- game/assetbundles <- game/shell <- game/coreplay <- game/meta
-// <- game/services <- app; tools stand on the engine and the game. Inside the framework, the
-// bundle subsystem and the meta game the product code of each folder stands only on the folders
-// before it. Test code (a *_test.cpp file or a testing/ folder) answers to its module's rule and
+// <- game/services <- app; tools stand on the engine and the game. Inside each game module the
+// product code of each folder stands only on the folders before it. Test code (a *_test.cpp file or a testing/ folder) answers to its module's rule and
 // may also include tools/; product code never includes a testing/ folder.
 #pragma once
 
@@ -27,6 +26,7 @@ public:
     static const std::vector<std::string>& FrameworkFolders();
     static const std::vector<std::string>& BundleFolders();
     static const std::vector<std::string>& ShellFolders();
+    static const std::vector<std::string>& CoreplayFolders();
     static const std::vector<std::string>& MetaFolders();
     static const std::vector<std::string>& ServicesFolders();
 

@@ -28,13 +28,13 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"game/framework/save/PrefsUtil.cpp", "engine/prefs/PlayerPrefs.h", true},
         IncludeCase{"game/framework/device/DeviceInfo.cpp", "sdk/android/AndroidPluginUtil.h", true},
         IncludeCase{"game/meta/assets/AssetLabCtr.h", "game/coreplay/model/AssetType.h", true},
-        IncludeCase{"game/coreplay/model/GameDataCtrl.cpp", "game/coreplay/model/PourRule.h", true},
+        IncludeCase{"game/coreplay/level/GameDataCtrl.cpp", "game/coreplay/model/PourRule.h", true},
         IncludeCase{"app/main.cpp", "game/assetbundles/load/BundleTextSource.h", true},
         IncludeCase{"tools/levelgen/LevelSolver.cpp", "game/coreplay/model/PourRule.h", true},
         // Upwards: refused.
         IncludeCase{"game/framework/localization/LocalizationManager.cpp",
                     "game/assetbundles/load/LocalAssetBundleMgr.h", false},
-        IncludeCase{"game/coreplay/model/GameDataCtrl.h", "game/meta/assets/AssetType.h", false},
+        IncludeCase{"game/coreplay/level/GameDataCtrl.h", "game/meta/assets/AssetType.h", false},
         IncludeCase{"game/shell/events/GameEventHub_test.cpp", "game/meta/assets/AssetType.h", false},
         IncludeCase{"engine/ui/Text.cpp", "game/framework/log/LogUtil.h", false},
         IncludeCase{"engine/core/Player.cpp", "sdk/device/SystemInfo.h", false},
@@ -79,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"game/shell/ui/UIBase.cpp", "game/shell/render/CurrentScreen.h", false},
         IncludeCase{"game/shell/ShellComponentTypes.cpp", "game/shell/settings/SettingPop.h", true},
         IncludeCase{"game/shell/ui/UIManager_test.cpp", "game/shell/settings/SettingPop.h", true},
+        // Inside the puzzle: the board model stands on nothing of the level flow, the views or the
+        // screens; the flow never reaches the views, the views never the screens; tests see it all.
+        IncludeCase{"game/coreplay/level/CoreplayMgr.h", "game/coreplay/model/Board.h", true},
+        IncludeCase{"game/coreplay/model/ContainerData.cpp", "game/coreplay/level/PlayingLevelData.h", false},
+        IncludeCase{"game/coreplay/model/Board.cpp", "game/coreplay/level/CoreplayMgr.h", false},
+        IncludeCase{"game/coreplay/model/Board.h", "game/coreplay/view/ContainerHandler.h", false},
+        IncludeCase{"game/coreplay/level/CoreplayMgr.cpp", "game/coreplay/view/ContainerHandler.h", false},
+        IncludeCase{"game/coreplay/view/ContainerHandler.cpp", "game/coreplay/level/CoreplayMgr.h", true},
+        IncludeCase{"game/coreplay/view/GameView.cpp", "game/coreplay/ui/GamePanel.h", false},
+        IncludeCase{"game/coreplay/ui/GamePanel.cpp", "game/coreplay/view/GameView.h", true},
+        IncludeCase{"game/coreplay/CoreplayTypes.cpp", "game/coreplay/ui/GamePanel.h", true},
+        IncludeCase{"game/coreplay/model/Board_test.cpp", "game/coreplay/level/LevelLineParser.h", true},
         // Inside the services: the backend never reaches the analytics, the analytics never the
         // ad policy, nothing the start-up's ports.
         IncludeCase{"game/services/analytics/GameAnalytics.cpp", "game/services/backend/CrashReporter.h", true},

@@ -71,6 +71,7 @@ TEST(SourceTree, EveryFolderOfAnOrderedModuleHasItsPlace) {
         {"game/framework", &LayerRules::FrameworkFolders()},
         {"game/assetbundles", &LayerRules::BundleFolders()},
         {"game/shell", &LayerRules::ShellFolders()},
+        {"game/coreplay", &LayerRules::CoreplayFolders()},
         {"game/meta", &LayerRules::MetaFolders()},
         {"game/services", &LayerRules::ServicesFolders()}};
     for (const auto& [module, order] : modules) {
@@ -171,12 +172,14 @@ int Layer(const std::string& target) {
     return -1;
 }
 
-// The position of a framework folder's library in the framework's own order; -1 for others.
+// The position of a framework folder's library in the framework's own order, with the type
+// registration at the framework's root after every folder; -1 for others.
 int FrameworkFolder(const std::string& target) {
     const std::vector<std::string>& order = LayerRules::FrameworkFolders();
     for (size_t i = 0; i < order.size(); ++i) {
         if (target == "game_framework_" + order[i]) return static_cast<int>(i);
     }
+    if (target == "game_framework_types") return static_cast<int>(order.size());
     return -1;
 }
 

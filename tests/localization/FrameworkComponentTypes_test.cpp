@@ -1,4 +1,4 @@
-#include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/framework/FrameworkComponentTypes.h"
 
 #include <string>
 

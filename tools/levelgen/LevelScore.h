@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <queue>
 
+#include "game/coreplay/model/BoardRule.h"
 #include "game/coreplay/model/PourRule.h"
 #include "tools/levelgen/SolverBoard.h"
 
@@ -168,8 +169,11 @@ std::vector<LevelSolver::Move> MovesAlong(const PlayingLevelData& level,
             for (size_t j = 0; j < boxes.size() && !found; ++j) {
                 if (i == j) continue;
                 std::vector<Box> next = boxes;
-                if (PourRule::Pour(next[i], next[j]) <= 0 || Canonical(next) != chain[step]) continue;
-                moves.push_back({static_cast<int32_t>(i), static_cast<int32_t>(j)});
+                const LevelSolver::Move move{static_cast<int32_t>(i), static_cast<int32_t>(j)};
+                if (BoardRule::Pour(next, move.Source, move.Target, level.MaxCapacity).Moved <= 0 ||
+                    Canonical(next) != chain[step])
+                    continue;
+                moves.push_back(move);
                 boxes = std::move(next);
                 found = true;
             }
@@ -269,14 +273,12 @@ LevelSolver::Result LevelSolver::Solve(const PlayingLevelData& level, Mode mode,
 
 bool LevelSolver::Verify(const PlayingLevelData& level, const std::vector<Move>& moves) {
     std::vector<Box> boxes = StartBoard(level);
+    BoardRule::PourAnswer last;
     for (const Move& m : moves) {
-        if (m.Source < 0 || m.Target < 0 || m.Source >= static_cast<int32_t>(boxes.size()) ||
-            m.Target >= static_cast<int32_t>(boxes.size()) || m.Source == m.Target)
-            return false;
-        if (PourRule::Pour(boxes[static_cast<size_t>(m.Source)], boxes[static_cast<size_t>(m.Target)]) <= 0)
-            return false;
+        last = BoardRule::Pour(boxes, m.Source, m.Target, level.MaxCapacity);
+        if (last.Moved <= 0) return false;
     }
-    return PourRule::IsSolved(boxes, level.MaxCapacity);
+    return moves.empty() ? BoardRule::IsWon(boxes, level.MaxCapacity) : last.Won;
 }
 
 } // namespace game

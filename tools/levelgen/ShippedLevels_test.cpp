@@ -14,6 +14,7 @@
 
 #include "game/coreplay/level/LevelConst.h"
 #include "game/coreplay/level/LevelLineParser.h"
+#include "game/coreplay/model/Board.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "tools/levelgen/LevelGenerator.h"
 #include "tools/levelgen/LevelCurve.h"
@@ -67,27 +68,21 @@ int32_t TotalCount(LevelListKind kind) {
 void PlayOnTheModel(const PlayingLevelData& level, const std::vector<LevelSolver::Move>& moves,
                     size_t number) {
     PlayingLevelData::Shared() = level;
-    std::vector<ContainerData*> board;
+    Board board(PlayingLevelData::Shared());
     for (size_t i = 0; i < level.Containers.size(); ++i) {
-        board.push_back(ContainerData::Get(level.Capacities[i], level.Capacities[i], &level.Containers[i]));
-        board.back()->Init(static_cast<int32_t>(i));
-        board.back()->SetLock(level.LockLayerCounts[i]);
+        board.containers.push_back(
+            ContainerData::Get(level.Capacities[i], level.Capacities[i], &level.Containers[i]));
+        board.containers.back()->Init(static_cast<int32_t>(i));
+        board.containers.back()->SetLock(level.LockLayerCounts[i]);
     }
-    const auto won = [&] {
-        for (const ContainerData* c : board)
-            if (!c->IsComplete && !c->IsEmpty()) return false;
-        return true;
-    };
+    EXPECT_EQ(board.IsWon(), moves.empty()) << "level " << number;
     for (size_t k = 0; k < moves.size(); ++k) {
-        EXPECT_FALSE(won()) << "level " << number << " move " << k;
-        EXPECT_GT(
-            board[static_cast<size_t>(moves[k].Target)]->PourIn(board[static_cast<size_t>(moves[k].Source)]),
-            0)
-            << "level " << number << " move " << k;
+        const PourAnswer answer = board.Pour(moves[k].Source, moves[k].Target);
+        EXPECT_GT(answer.Moved, 0) << "level " << number << " move " << k;
+        EXPECT_EQ(answer.Won, k + 1 == moves.size()) << "level " << number << " move " << k;
+        EXPECT_EQ(answer.Won, board.IsWon()) << "level " << number << " move " << k;
     }
-    EXPECT_TRUE(won()) << "level " << number;
-    for (ContainerData* c : board)
-        c->Release();
+    EXPECT_TRUE(board.IsWon()) << "level " << number;
 }
 
 // One level file of a list, so the files are proven side by side.

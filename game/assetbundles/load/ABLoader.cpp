@@ -1,10 +1,13 @@
 #include "game/assetbundles/load/ABLoader.h"
 
+#include "engine/assets/AssetBundleManifest.h"
 #include "engine/core/SeamImpl.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
+#include "game/assetbundles/settings/ABEncryptUtil.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/framework/core/CoroutineManager.h"
+#include "game/framework/util/ObjectPool.h"
 
 namespace game {
 namespace {

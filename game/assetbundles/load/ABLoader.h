@@ -11,13 +11,9 @@
 #include <string>
 
 #include "engine/assets/AssetBundle.h"
-#include "engine/assets/AssetBundleManifest.h"
 #include "engine/core/Action.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Seam.h"
-#include "game/assetbundles/settings/ABEncryptUtil.h"
 #include "game/framework/log/LogUtil.h"
-#include "game/framework/util/ObjectPool.h"
 
 namespace game {
 

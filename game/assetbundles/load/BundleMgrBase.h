@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/BundleTable.h"
+#include "game/assetbundles/settings/AssetAddress.h"
 
 namespace game {
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "game/assetbundles/load/ABLoader.h"
-#include "game/assetbundles/settings/AssetAddress.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 
 #include "engine/core/SeamImpl.h"
+#include "game/assetbundles/load/ABLoader.h"
+#include "game/assetbundles/load/BundleTable.h"
 #include "game/assetbundles/settings/ABPathUtil.h"
 
 namespace game {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Seam.h"
+#include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/BundleMgrBase.h"
+#include "game/assetbundles/load/BundleTable.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 #include "engine/core/SeamImpl.h"
 #include "game/assetbundles/lists/ABVersionCacheMgr.h"
 #include "game/assetbundles/lists/RemoteAssetsLists.h"
+#include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/assetbundles/settings/AssetBundleSettings.h"
 #include "game/assetbundles/settings/RemoteContentRoot.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Seam.h"
+#include "game/assetbundles/load/ABLoader.h"
 #include "game/assetbundles/load/BundleMgrBase.h"
-#include "game/assetbundles/settings/ABPathUtil.h"
+#include "game/assetbundles/load/BundleTable.h"
 
 namespace game {
 

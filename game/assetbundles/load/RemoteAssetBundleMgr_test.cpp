@@ -49,7 +49,7 @@ TEST_F(RemoteAssetBundleMgrTest, TheFileIsChosenByPackedListServerListAndCache) 
         {"not packed", 2, 3, 0, 0, 0, true, nullptr},
     };
     for (const Case& c : cases) {
-        BundleTestEnv::ResetTables();
+        BundleTestEnv::EndRun();
         game::AssetBundleSettings::Initialize();
         ASSERT_TRUE(env_.InitLists());
         ServerLists(c.serverVer, c.serverSver, c.serverLocal);

@@ -12,7 +12,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/Seam.h"
 #include "game/assetbundles/remote/ABDownloadInfo.h"
 #include "game/assetbundles/remote/ABDownloadTask.h"
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "engine/core/Seam.h"
 #include "game/assetbundles/remote/ABDownloadInfo.h"
 
 namespace engine {

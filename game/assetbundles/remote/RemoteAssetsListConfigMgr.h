@@ -6,18 +6,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
 #include <string>
-#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Action.h"
 #include "engine/core/Routine.h"
 #include "game/assetbundles/lists/RemoteAssetsLists.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/assetbundles/remote/RemoteAssetsListUpdater.h"
+#include "game/assetbundles/settings/ABPathUtil.h"
 #include "game/framework/core/Singleton.h"
 
 namespace game {

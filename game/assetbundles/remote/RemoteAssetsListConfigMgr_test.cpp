@@ -89,7 +89,7 @@ TEST_F(RemoteAssetsListConfigMgrTest, ListInEffectDecisionTable) {
          "Error in Load Persistent RemoteAssetsListConfig config is null"},
     };
     for (const Case& c : cases) {
-        BundleTestEnv::ResetTables();
+        BundleTestEnv::EndRun();
         game::AssetBundleSettings::Initialize();
         std::filesystem::remove(DownloadedListPath());
         StoreVersions(c.ver, c.sver);

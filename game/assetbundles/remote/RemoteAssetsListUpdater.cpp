@@ -302,7 +302,10 @@ void RemoteAssetsListUpdater::TryUpdateConfig() {
         return;
     }
     std::weak_ptr<bool> alive = alive_;
-    for (const auto& [module, current] : lists) {
+    for (const auto& entry : lists) {
+        // A named copy: some compilers refuse structured bindings in a lambda's capture list.
+        const std::string module = entry.first;
+        const auto& current = entry.second;
         const int32_t ver = current->ver;
         const int32_t sver = current->sver;
         const std::string path = ABPathUtil::GetPersistentAssetBundleSavePath(ListKey(module));

@@ -14,8 +14,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class RequestSignUtil {

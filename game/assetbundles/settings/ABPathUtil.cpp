@@ -1,6 +1,6 @@
 #include "game/assetbundles/settings/ABPathUtil.h"
 
-#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "engine/assets/Asset.h"

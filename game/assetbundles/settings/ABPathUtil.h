@@ -3,11 +3,8 @@
 // "remote/..." names and back, and the check that a key from data is safe to use as a path.
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Seam.h"
 
 namespace game {
 

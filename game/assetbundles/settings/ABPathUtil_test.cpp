@@ -110,7 +110,7 @@ TEST(RealContentTest, TheFixedAddressesLoadFromTheBuiltBundles) {
     engine::PrefsTestFolder prefs;
     engine::Player player;
     engine::Application::SetStreamingAssetsPath(engine::Resources::BuiltPackedDataFolder());
-    testsupport::BundleTestEnv::ResetTables();
+    testsupport::BundleTestEnv::EndRun();
     game::AssetBundleSettings::Initialize();
     for (const auto* address :
          {&game::LocalAssetKeys::UIConfig, &game::LocalAssetKeys::AudioConfig, &game::LocalAssetKeys::key,
@@ -128,7 +128,7 @@ TEST(RealContentTest, TheFixedAddressesLoadFromTheBuiltBundles) {
         game::LocalAssetBundleMgr::ReleaseAsset(address->key);
     }
     EXPECT_TRUE(game::LocalAssetBundleMgr::assetBundleDic().empty());
-    testsupport::BundleTestEnv::ResetTables();
+    testsupport::BundleTestEnv::EndRun();
     engine::Application::SetStreamingAssetsPath(".");
 }
 

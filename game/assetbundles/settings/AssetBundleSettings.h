@@ -4,12 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Seam.h"
 #include "game/assetbundles/settings/ABSimulatorMode.h"
 #include "game/assetbundles/settings/AssetBundleModuleInfo.h"
 #include "game/assetbundles/settings/AssetBundleSettingsInfo.h"

@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class RemoteContentRoot {

@@ -1,7 +1,7 @@
 // For tests of the bundle subsystem: bundles built by the real bundler from a test content
 // folder into a fresh packed-data folder, a fresh persistent folder with an empty store, the
-// bundle settings read from the built resources, every class-wide table emptied, and a player
-// whose frames deliver the workers' results.
+// bundle settings read from the built resources, and a player whose frames deliver the workers'
+// results; all in a run of its own (engine::RunRegistry), ended before it starts and at its end.
 #pragma once
 
 #include <filesystem>
@@ -14,6 +14,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/RunRegistry.h"
 #include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
@@ -29,6 +30,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/core/CoroutineManager.h"
 #include "game/framework/testing/Forget.h"
+#include "game/framework/testing/RunBoundary.h"
 #include "tools/bundler/BundleBuilder.h"
 
 namespace testsupport {
@@ -50,35 +52,24 @@ public:
         EXPECT_TRUE(built_) << builder.error();
         engine::Application::SetStreamingAssetsPath((root_ / "data").string());
         engine::Resources::SetRoot((root_ / "res").string());
-        ResetTables();
         game::AssetBundleSettings::Initialize();
         game::CoroutineManager::Instance();
     }
     ~BundleTestEnv() {
         engine::WorkerPool::Shared().WaitIdle();
-        ResetTables();
+        EndRun();
+        // The host's folders, which a run's end keeps, as they were before the test.
         engine::Seam<engine::Resources::State>::Reset();
         engine::Application::SetStreamingAssetsPath(".");
     }
     BundleTestEnv(const BundleTestEnv&) = delete;
     BundleTestEnv& operator=(const BundleTestEnv&) = delete;
 
-    // Every class-wide table of the subsystem back to empty; the store is left as it is.
-    static void ResetTables() {
+    // Ends the run, so every class-wide table starts empty again; the store on disk is kept.
+    static void EndRun() {
         // The downloads first: their tasks hold frame hooks of the running player.
         game::ABDownloadMgr::StopAll();
-        engine::Seam<game::ABDownloadMgr::State>::Reset();
-        engine::Seam<game::ABDownloadTask::State>::Reset();
-        engine::Seam<game::LocalAssetBundleMgr::State>::Reset();
-        engine::Seam<game::RemoteAssetBundleMgr::State>::Reset();
-        engine::Seam<game::ABLoader::State>::Reset();
-        testsupport::Forget<game::RemoteAssetsListConfigMgr>();
-        engine::Seam<game::RemoteAssetsLists>::Reset();
-        testsupport::Forget<game::ABVersionCacheMgr>();
-        engine::Seam<game::AppEventHub::State>::Reset();
-        engine::Seam<game::AssetBundleSettings::State>::Reset();
-        game::AssetBundleSettings::NeedCompareToLastVersion = true;
-        engine::Seam<game::ABPathUtil::State>::Reset();
+        engine::RunRegistry::EndRun();
     }
 
     // One frame after the workers have finished what was queued.
@@ -118,6 +109,8 @@ private:
         co_await game::RemoteAssetsListConfigMgr::Instance().Init();
         *done = game::RemoteAssetsListConfigMgr::Instance().Inited();
     }
+    // First: the run ends before the folders and the player are made, and again after they are gone.
+    RunBoundary run_;
     engine::PrefsTestFolder prefs_;
     engine::Player player_;
     std::filesystem::path root_;

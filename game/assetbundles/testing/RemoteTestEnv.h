@@ -316,8 +316,11 @@ public:
                            const ContentWriter& more = {})
         : content_(MakeRemoteContent(UniqueTempFolder("hexisle-remote"), server_.Base(), bundles, assetBytes,
                                      anyBytes, more)) {
-        UseLoopbackBackend(server_.Base());
+        // Nothing loaded from another resources folder may stand in for this content's settings.
+        engine::Seam<engine::Resources::State>::Reset();
+        // The bundle environment begins a run of its own; the backend is pointed at the server in it.
         env_ = std::make_unique<BundleTestEnv>(content_);
+        UseLoopbackBackend(server_.Base());
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
         inited_ = env_->InitLists();
@@ -333,7 +336,8 @@ public:
     RemoteTestEnv(const RemoteTestEnv&) = delete;
     RemoteTestEnv& operator=(const RemoteTestEnv&) = delete;
 
-    // Points the backend, signing, reachability and settings at a loopback server at `base`.
+    // Points the backend, signing, reachability and settings at a loopback server at `base`, in the
+    // run under way (a new run forgets the signing and the settings).
     static void UseLoopbackBackend(const std::string& base) {
         ResetNet();
         engine::Seam<game::BackendEndpoints::State>::Get().values =
@@ -346,8 +350,6 @@ public:
         engine::Seam<game::RequestSignUtil::State>::Get().given = TestSignValues(base);
         engine::Seam<engine::NetworkReachability::State>::Get().fixed =
             engine::NetworkReachabilityKind::ReachableViaLocalAreaNetwork;
-        // Nothing loaded from another resources folder may stand in for this content's settings.
-        engine::Seam<engine::Resources::State>::Reset();
     }
     static void StopDownloads() {
         game::ABDownloadMgr::StopAll();

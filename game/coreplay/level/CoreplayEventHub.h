@@ -2,7 +2,6 @@
 // announce on it what happens in a level. One instance for the whole run.
 #pragma once
 
-#include "engine/core/Seam.h"
 #include "game/coreplay/level/CoreplayEvent.h"
 #include "game/framework/core/EventBridge.h"
 #include "game/framework/core/EventManager.h"

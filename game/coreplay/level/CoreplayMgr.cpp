@@ -1,5 +1,6 @@
 #include "game/coreplay/level/CoreplayMgr.h"
 
+#include "engine/core/Seam.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/shell/events/GameEventHub.h"
@@ -59,6 +60,10 @@ bool CoreplayMgr::ExcuteUndo() {
 
 bool CoreplayMgr::AddContainer() {
     return gameData->AddContainer(1);
+}
+
+PourAnswer CoreplayMgr::Pour(int32_t InSource, int32_t InTarget) {
+    return gameData->Pour(InSource, InTarget);
 }
 
 void CoreplayMgr::AddUndoInfo(ContainerData* InSource, ContainerData* InTarget, int32_t InCount) {

@@ -1,15 +1,16 @@
 // The level controller: the one entry point of the puzzle for the screens and the meta game. It
-// starts, restarts and leaves levels, answers the counters and the board, runs undo and the extra
-// container, keeps the level clock, and records a win with its rewards in a fixed order.
+// starts, restarts and leaves levels, answers the counters and the board (pours, dead-locks), runs
+// undo and the extra container, keeps the level clock, and records a win with its rewards in a
+// fixed order.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 #include "game/coreplay/model/ContainerData.h"
-#include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/level/GameDataCtrl.h"
 #include "game/coreplay/model/LevelKind.h"
 #include "game/framework/core/Singleton.h"
 #include "game/framework/util/ReadOnlyList.h"
@@ -33,6 +34,8 @@ public:
     bool CheckSaveData() const { return gameData->CheckSaveData(); }
     bool CheckHasTryed() const { return gameData->CheckSaveData(); }
     bool CheckWin() const { return gameData->CheckWin(); }
+    // No container's top run can go anywhere useful (only the boosters' hints light).
+    bool IsDeadLock() const { return gameData->board.IsDeadLock(); }
     bool CanAddContainer() const { return gameData->CanAddContainer(); }
     // Every nut on the board, the extra container's included.
     int32_t GetCurrentLevelNuts() const;
@@ -46,6 +49,9 @@ public:
     void LeaveSpecialLevel();
     bool ExcuteUndo();
     bool AddContainer();
+    // A tap's pour from the container at one board position onto another: the model changes at
+    // once and the answer says what moved, what completed and whether the level is won.
+    PourAnswer Pour(int32_t InSource, int32_t InTarget);
     void AddUndoInfo(ContainerData* InSource, ContainerData* InTarget, int32_t InCount);
     void OnGameTimeResume();
     void OnGameTimePause();

@@ -91,7 +91,7 @@ protected:
         log.clear();
     }
     int32_t Pour(size_t from, size_t to) {
-        return mgr().Containers()[to]->PourIn(mgr().Containers()[from]);
+        return mgr().Pour(static_cast<int32_t>(from), static_cast<int32_t>(to)).Moved;
     }
 
     engine::PrefsTestFolder folder_;

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "game/coreplay/level/LevelTotalConfig.h"
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "engine/random/SystemRandom.h"
 #include "game/coreplay/level/LevelConst.h"
-#include "game/coreplay/level/LevelTextUtil.h"
+#include "game/coreplay/model/LevelTextUtil.h"
 
 namespace game {
 namespace {

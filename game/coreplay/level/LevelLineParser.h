@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 
 namespace game {
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <memory>
-#include <string>
 
 #include "engine/core/SeamImpl.h"
-#include "game/coreplay/level/LevelTextUtil.h"
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/LevelTextUtil.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 #include "game/coreplay/model/PourRule.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/util/ObjectPool.h"
@@ -16,15 +15,11 @@ namespace game {
 struct ContainerData::State {
     ObjectPool<std::unique_ptr<ContainerData>> pool{
         ContainerData::POOL_CAPACITY_I, [] { return std::unique_ptr<ContainerData>(new ContainerData()); }};
-    ContainerData::PourRecorder recorder;
 };
 
 struct ContainerDataPool {
     static ObjectPool<std::unique_ptr<ContainerData>>* Instance() {
         return &engine::Seam<ContainerData::State>::Get().pool;
-    }
-    static ContainerData::PourRecorder& Recorder() {
-        return engine::Seam<ContainerData::State>::Get().recorder;
     }
 };
 
@@ -79,7 +74,6 @@ int32_t ContainerData::PourIn(ContainerData* InContainer) {
     const int32_t moved = PourRule::Pour(*InContainer, *this);
     if (moved == PourRule::kRefused) return 0;
     InContainer->IsComplete = false;
-    if (const auto& recorder = ContainerDataPool::Recorder()) recorder(InContainer, this, moved);
     CheckIsSingle();
     InContainer->CheckIsSingle();
     CheckIsComplete();
@@ -145,10 +139,6 @@ void ContainerData::Release() {
     OnCapacityChanged.Clear();
     OnDataDirty.Clear();
     ContainerDataPool::Instance()->Release(std::unique_ptr<ContainerData>(this));
-}
-
-void ContainerData::SetPourRecorder(PourRecorder recorder) {
-    ContainerDataPool::Recorder() = std::move(recorder);
 }
 
 int32_t ContainerData::PoolCountActive() {

@@ -1,15 +1,14 @@
 // One container (bolt) of the board: its nuts bottom first, its capacities and locked bottom nuts,
 // the pour rule between two containers, the undo of a pour, and the single-colour and complete
-// flags. Instances come from a pool and go back to it with Release. Main thread only.
+// flags. The board (Board.h) records its pours. Instances come from a pool and go back to it with
+// Release. Main thread only.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "engine/core/Seam.h"
 #include "game/framework/util/ReadOnlyList.h"
 
 namespace game {
@@ -30,9 +29,6 @@ public:
     const ReadOnlyList<int32_t> RoFillers{fillers};
     engine::Event<int32_t> OnCapacityChanged;
     engine::Event<ContainerData*> OnDataDirty;
-
-    // Who records a pour (source, target, count): the level flow's undo list.
-    using PourRecorder = std::function<void(ContainerData*, ContainerData*, int32_t)>;
 
     static ContainerData* Get(int32_t InMaxCapacity, int32_t InCapacity,
                               const std::vector<int32_t>* InFillers = nullptr);
@@ -58,7 +54,6 @@ public:
     ContainerData* Clone() const;
     void Release();
 
-    static void SetPourRecorder(PourRecorder recorder);
     static int32_t PoolCountActive();
     // Everything the class keeps between calls, in one object; a test starts it afresh with
     // engine::Seam<game::ContainerData::State>::Reset().

@@ -6,7 +6,8 @@
 
 #include "engine/core/Seam.h"
 #include "engine/log/testing/LogCapture.h"
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/PlayingLevelData.h"
+#include "game/coreplay/model/Board.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/UndoInfo.h"
 
@@ -21,8 +22,6 @@ protected:
         PlayingLevelData::Shared().Clear();
         PlayingLevelData::Shared().MaxCapacity = 4;
         engine::Seam<ContainerData::State>::Reset();
-        ContainerData::SetPourRecorder(
-            [this](ContainerData* s, ContainerData* t, int32_t n) { records.emplace_back(s, t, n); });
     }
     void TearDown() override {
         for (ContainerData* c : made)
@@ -36,6 +35,17 @@ protected:
         c->SetLock(lock);
         made.push_back(c);
         return c;
+    }
+    // Pours on a board of the two containers, as a tap does, and keeps the board's undo records.
+    int32_t PourOnBoard(ContainerData* source, ContainerData* target) {
+        Board board(PlayingLevelData::Shared());
+        board.containers = {source, target};
+        const int32_t moved = board.Pour(0, 1).Moved;
+        records.clear();
+        for (const UndoInfo* u : board.undoInfos)
+            records.emplace_back(u->Source, u->Target, u->Count);
+        board.containers.clear(); // the fixture releases them
+        return moved;
     }
     std::vector<ContainerData*> made;
     std::vector<std::tuple<ContainerData*, ContainerData*, int32_t>> records;
@@ -70,7 +80,7 @@ TEST_F(ContainerDataTest, PourTable) {
         records.clear();
         ContainerData* s = Make(c.sourceCapacity, c.source, c.sourceLock);
         ContainerData* t = Make(c.targetCapacity, c.target);
-        EXPECT_EQ(t->PourIn(s), c.moved) << c.name;
+        EXPECT_EQ(PourOnBoard(s, t), c.moved) << c.name;
         EXPECT_EQ(s->fillers, c.sourceAfter) << c.name;
         EXPECT_EQ(t->fillers, c.targetAfter) << c.name;
         EXPECT_EQ(s->LockLayerCount, c.lockAfter) << c.name;

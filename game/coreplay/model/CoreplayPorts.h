@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Seam.h"
 #include "game/coreplay/model/AssetType.h"
 
 namespace game {

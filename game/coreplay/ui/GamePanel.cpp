@@ -5,24 +5,27 @@
 
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/tween/Tweens.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"
 #include "game/coreplay/level/CoreplayEventHub.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/model/BoosterConst.h"
+#include "game/coreplay/model/DeadLockTest.h"
 #include "game/coreplay/ui/BannerLayerCtrl.h"
 #include "game/coreplay/ui/BoosterBtnCtrl.h"
 #include "game/coreplay/ui/CoreplaySetting.h"
+#include "game/coreplay/ui/DeadLockHints.h"
+#include "game/coreplay/ui/LevelBanner.h"
+#include "game/coreplay/ui/NewcomerGuide.h"
 #include "game/coreplay/view/ContainerHandler.h"
 #include "game/coreplay/view/GameView.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/shell/ads/ADPlacement.h"
-#include "game/shell/ads/AdDealHook.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"
@@ -57,7 +60,7 @@ void GamePanel::UIAwake(const UIParam& InParam) {
     if (m_SettingBtn) m_SettingBtn->SetClickEvent(engine::Action<>::Bind<&GamePanel::OnClickSetting>(this));
     if (m_ThemeBtn) m_ThemeBtn->SetClickEvent(engine::Action<>::Bind<&GamePanel::OnClickTheme>(this));
     if (m_SettingPanel) m_SettingPanel->Init(this);
-    if (m_BannerLayerCtrl) m_BannerLayerCtrl->Init();
+    Banner().Init();
 }
 
 void GamePanel::UIWillShow(const UIParam& InParam) {
@@ -74,7 +77,7 @@ void GamePanel::UIWillShow(const UIParam& InParam) {
     UpdateUI();
     CheckShowNewcomer();
     TryShowBanner();
-    if (m_BannerLayerCtrl) m_BannerLayerCtrl->RegisterAction();
+    Banner().RegisterAction();
     RegisterHandlers();
 }
 
@@ -112,7 +115,7 @@ void GamePanel::UnRegisterHandlers() {
                         engine::Action<>::Bind<&UndoBtnCtrl::RefreshUI>(m_UndoBtnCtrl.Get()));
     game.UnRegister(GameEvent::ExtraContainerADRewarded,
                     engine::Action<int32_t>::Bind<&GamePanel::OnExtraContainerADRewarded>(this));
-    if (m_BannerLayerCtrl) m_BannerLayerCtrl->UnRegisterAction();
+    Banner().UnRegisterAction();
 }
 
 void GamePanel::UpdateUI() {
@@ -174,7 +177,7 @@ void GamePanel::RefreshUI() {
 
 void GamePanel::RefreshUIComponent() {
     // The strip first: the board is laid out in the room the banner leaves.
-    if (m_BannerLayerCtrl) m_BannerLayerCtrl->CheckShowBannerLayer();
+    Banner().Refresh();
     if (m_GameView) m_GameView->UpdateUI(Mgr());
     if (m_UndoBtnCtrl) m_UndoBtnCtrl->RefreshUI();
     if (m_AddConstainerBtnCtrl) m_AddConstainerBtnCtrl->RefreshUI();
@@ -200,92 +203,38 @@ void GamePanel::CheckShowNewcomer() {
     CoreplayMgr& mgr = Mgr();
     if (m_BottomObj) m_BottomObj->SetActive(mgr.IsPlayGuideFinished());
     if (m_TopBtnsObj) m_TopBtnsObj->SetActive(mgr.IsHomeGuideFinished());
-    if (m_HandRectTransform) m_HandRectTransform->gameObject()->SetActive(false);
-    for (const auto& tip : {m_LevelTipObj1, m_LevelTipObj2, m_LevelTwoTipObj})
-        if (tip) tip->SetActive(false);
-    EndGuideAction();
-    StartGuideAction();
+    Guide().Restart(mgr.CurLevelIndex());
 }
 
 void GamePanel::StartGuideAction() {
-    const int32_t level = Mgr().CurLevelIndex();
-    if (level == 1) {
-        FirstLevelCncelSelectContainer();
-        MoveHand();
-        RegisterOn(CoreplayEvent::ContainerSelect, engine::Action<>::Bind<&GamePanel::FirstLevelSelectContainer>(this));
-        RegisterOn(CoreplayEvent::ContainerCancelSelect,
-                   engine::Action<>::Bind<&GamePanel::FirstLevelCncelSelectContainer>(this));
-        RegisterOn(CoreplayEvent::ContainerPour, engine::Action<>::Bind<&GamePanel::FirstLevelContainerPour>(this));
-        levelOneRegistered = true;
-    } else if (level == 2) {
-        if (m_LevelTwoTipObj) m_LevelTwoTipObj->SetActive(true);
-        for (const CoreplayEvent e :
-             {CoreplayEvent::ContainerSelect, CoreplayEvent::ContainerCancelSelect, CoreplayEvent::ContainerPour})
-            RegisterOn(e, engine::Action<>::Bind<&GamePanel::SecondLevelClickContainer>(this));
-        levelTwoRegistered = true;
-    }
+    Guide().StartGuideAction(Mgr().CurLevelIndex());
 }
 
 void GamePanel::EndGuideAction() {
-    if (levelOneRegistered) {
-        UnRegisterOn(CoreplayEvent::ContainerSelect,
-                     engine::Action<>::Bind<&GamePanel::FirstLevelSelectContainer>(this));
-        UnRegisterOn(CoreplayEvent::ContainerCancelSelect,
-                     engine::Action<>::Bind<&GamePanel::FirstLevelCncelSelectContainer>(this));
-        UnRegisterOn(CoreplayEvent::ContainerPour, engine::Action<>::Bind<&GamePanel::FirstLevelContainerPour>(this));
-        levelOneRegistered = false;
-    }
-    if (levelTwoRegistered) {
-        for (const CoreplayEvent e :
-             {CoreplayEvent::ContainerSelect, CoreplayEvent::ContainerCancelSelect, CoreplayEvent::ContainerPour})
-            UnRegisterOn(e, engine::Action<>::Bind<&GamePanel::SecondLevelClickContainer>(this));
-        levelTwoRegistered = false;
-    }
-}
-
-void GamePanel::FirstLevelSelectContainer() {
-    if (m_LevelTipObj1) m_LevelTipObj1->SetActive(false);
-    if (m_LevelTipObj2) m_LevelTipObj2->SetActive(true);
-    MoveHand();
-}
-
-void GamePanel::FirstLevelCncelSelectContainer() {
-    if (m_LevelTipObj1) m_LevelTipObj1->SetActive(true);
-    if (m_LevelTipObj2) m_LevelTipObj2->SetActive(false);
-}
-
-void GamePanel::FirstLevelContainerPour() {
-    // Nothing is lifted after a pour: the tip about the second tap goes with it.
-    FirstLevelCncelSelectContainer();
-    CheckShowHand(!Mgr().CheckWin());
-}
-
-void GamePanel::SecondLevelClickContainer() {
-    if (m_GameView) m_GameView->RefreshLevelTwoSelectState();
+    Guide().EndGuideAction();
 }
 
 void GamePanel::MoveHand() {
-    if (!m_HandRectTransform || !m_GameView) return;
-    // With nuts lifted the hand shows where they can go, never a bolt that would refuse them.
-    const glm::vec3 target =
-        m_GameView->GetFirstPourTargetPosition().value_or(m_GameView->GetFirstUnselectedContainerPosition());
-    const glm::vec3 now = m_HandRectTransform->position();
-    m_HandRectTransform->SetPosition(glm::vec3(target.x, target.y, now.z));
+    Guide().MoveHand();
 }
 
 void GamePanel::CheckShowHand(bool InShow) {
-    if (!m_HandRectTransform) return;
-    engine::GameObject* hand = m_HandRectTransform->gameObject();
-    if (!InShow) {
-        hand->SetActive(false);
-        return;
-    }
-    if (m_HandGanvasGroup) {
-        engine::Tweens::Kill(m_HandGanvasGroup.Get());
-        m_HandGanvasGroup->SetAlpha(0.0f);
-    }
-    hand->SetActive(true);
-    if (m_HandGanvasGroup) engine::Tweens::Fade(m_HandGanvasGroup.Get(), 1.0f, HAND_FADE_TIME_F);
+    Guide().CheckShowHand(InShow);
+}
+
+NewcomerGuide& GamePanel::Guide() {
+    guide_.Bind({m_GameView, m_LevelTipObj1, m_LevelTipObj2, m_LevelTwoTipObj, m_HandRectTransform, m_HandGanvasGroup});
+    return guide_;
+}
+
+DeadLockHints& GamePanel::Hints() {
+    deadLockHints_.Bind(m_UndoBtnCtrl, m_AddConstainerBtnCtrl);
+    return deadLockHints_;
+}
+
+LevelBanner& GamePanel::Banner() {
+    banner_.Bind(m_BannerLayerCtrl);
+    return banner_;
 }
 
 void GamePanel::StartGame() {
@@ -310,8 +259,7 @@ void GamePanel::RestartGame() {
 }
 
 void GamePanel::TryShowBanner() {
-    AdDealHook::BeginDeal.Invoke();
-    engine::Seam<AdPolicyPort>::Get().TryShowBanner();
+    Banner().TryShowBanner();
 }
 
 void GamePanel::OnClickRestart() {
@@ -403,58 +351,19 @@ void GamePanel::OnAppPause() {
 }
 
 void GamePanel::CheckShowDeadTip() {
-    const bool dead = IsDeadLock();
-    if (m_UndoBtnCtrl) m_UndoBtnCtrl->CheckPlayEffect(dead);
-    if (m_AddConstainerBtnCtrl) m_AddConstainerBtnCtrl->CheckPlayEffect(dead);
+    Hints().CheckShowDeadTip();
 }
 
 void GamePanel::StopDeadTip() {
-    if (m_UndoBtnCtrl) m_UndoBtnCtrl->CheckPlayEffect(false);
-    if (m_AddConstainerBtnCtrl) m_AddConstainerBtnCtrl->CheckPlayEffect(false);
+    Hints().StopDeadTip();
 }
 
 bool GamePanel::IsDeadLock() {
-    restTotalDic.clear();
-    checkContainerList.clear();
-    emptyContainerList.clear();
-    CoreplayMgr& mgr = Mgr();
-    if (mgr.CheckWin()) return false;
-    const ReadOnlyList<ContainerData*>& containers = mgr.Containers();
-    const bool hasExtra = mgr.ExistExtraContainer();
-    int32_t emptyRoom = 0;
-    for (int32_t i = 0; i < containers.Count(); ++i) {
-        ContainerData* c = containers[i];
-        if (c->IsComplete) continue;
-        if (hasExtra && i == containers.Count() - 1 && c->Capacity == 0) continue;
-        if (c->IsEmpty()) {
-            emptyContainerList.push_back(c);
-            emptyRoom += c->Capacity;
-            continue;
-        }
-        checkContainerList.push_back(c);
-        restTotalDic[c->RoFillers.LastItem()] += c->Capacity - c->RoFillers.Count();
-    }
-    for (auto& [color, room] : restTotalDic)
-        room += emptyRoom;
-    for (const ContainerData* c : checkContainerList) {
-        const int32_t top = c->RoFillers.LastItem();
-        const int32_t run = GetTopSameColorNutNum(top, c->RoFillers);
-        const int32_t nuts = c->RoFillers.Count();
-        int32_t room = restTotalDic[top];
-        // A one-colour stack gains nothing by moving into an empty bolt of its own size.
-        if (c->IsSingleColor)
-            for (const ContainerData* e : emptyContainerList)
-                if (e->Capacity == c->Capacity) room -= e->Capacity;
-        if (nuts - c->Capacity + room >= run) return false;
-    }
-    return true;
+    return Mgr().IsDeadLock();
 }
 
 int32_t GamePanel::GetTopSameColorNutNum(int32_t InNutId, const ReadOnlyList<int32_t>& InRoFillers) {
-    int32_t run = 0;
-    for (int32_t i = InRoFillers.Count() - 1; i >= 0 && InRoFillers[i] == InNutId; --i)
-        ++run;
-    return run;
+    return DeadLockTest::GetTopSameColorNutNum(InNutId, InRoFillers);
 }
 
 void GamePanel::FlyNutEndLogic() {
@@ -605,7 +514,7 @@ void GamePanel::UIDisabled() {
         hasAddTouchMask = false;
     }
     if (m_GameView) m_GameView->ReleaseContainers();
-    engine::Seam<AdPolicyPort>::Get().HideBanner();
+    Banner().HideBanner();
     UnRegisterHandlers();
     EndGuideAction();
 }

@@ -1,6 +1,7 @@
 // The level screen: the board on the background of the theme in use, the nut counter, the restart,
 // undo, add-container, settings and theme buttons, the banner strip and the newcomer guide of the
-// first two levels. It watches the board after every pour for a dead lock, runs the level clock
+// first two levels (NewcomerGuide, DeadLockHints and LevelBanner do those parts on its layout's
+// objects). It asks the board after every pour whether it is dead-locked, runs the level clock
 // while it is shown, and hands a won level on to the rate prompt and the win popup. It keeps no
 // game state: that is the level controller's.
 #pragma once
@@ -8,7 +9,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/anim/Animation.h"
@@ -20,6 +20,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/coreplay/model/ContainerData.h"
+#include "game/coreplay/ui/DeadLockHints.h"
+#include "game/coreplay/ui/LevelBanner.h"
+#include "game/coreplay/ui/NewcomerGuide.h"
 #include "game/framework/util/ReadOnlyList.h"
 #include "game/shell/ui/ButtonCustomized.h"
 #include "game/shell/ui/UIBase.h"
@@ -41,7 +44,7 @@ public:
     // The nut counter's wait and count-up time.
     static constexpr float COUNT_DELAY_F = 0.1f;
     static constexpr float COUNT_TIME_F = 0.1f;
-    static constexpr float HAND_FADE_TIME_F = 0.5f;
+    static constexpr float HAND_FADE_TIME_F = NewcomerGuide::HAND_FADE_TIME_F;
     // The two layers of a theme's background bundle, back to front.
     static constexpr const char* GAME_BG_1_S = "game_bg_1.png";
     static constexpr const char* GAME_BG_2_S = "game_bg_2.png";
@@ -74,8 +77,6 @@ public:
     int32_t currentNutNum = 0;
     std::string curThemeBgKey;
     bool hasAddTouchMask = false;
-    bool levelOneRegistered = false;
-    bool levelTwoRegistered = false;
 
     void UpdateUI();
     void RefreshUI();
@@ -102,6 +103,7 @@ public:
     void OnGamePanelPause();
     void CheckShowDeadTip();
     void StopDeadTip();
+    // The board's own test (the level controller answers it).
     bool IsDeadLock();
     static int32_t GetTopSameColorNutNum(int32_t InNutId, const ReadOnlyList<int32_t>& InRoFillers);
     void FlyNutEndLogic();
@@ -136,16 +138,16 @@ private:
     void StopRoutines();
     void PlayClip(engine::Animation* InAni, const char* InClip);
 
-    void FirstLevelSelectContainer();
-    void FirstLevelCncelSelectContainer();
-    void FirstLevelContainerPour();
-    void SecondLevelClickContainer();
+    // The guide, the dead-lock hints and the banner, bound to this screen's parts as they stand.
+    NewcomerGuide& Guide();
+    DeadLockHints& Hints();
+    LevelBanner& Banner();
     void OnAppResume();
     void OnAppPause();
 
-    std::unordered_map<int32_t, int32_t> restTotalDic;
-    std::vector<ContainerData*> checkContainerList;
-    std::vector<ContainerData*> emptyContainerList;
+    NewcomerGuide guide_;
+    DeadLockHints deadLockHints_;
+    LevelBanner banner_;
     std::optional<engine::RoutineId> countUp_;
     std::vector<engine::RoutineId> delays_;
     int32_t rewardLevelIndex_ = 0;

@@ -92,12 +92,7 @@ protected:
     }
     // A pour on the model, recorded for undo as a tap would.
     static int32_t Pour(size_t from, size_t to) {
-        const auto& c = CoreplayMgr::Instance().Containers();
-        ContainerData* source = c[static_cast<int32_t>(from)];
-        ContainerData* target = c[static_cast<int32_t>(to)];
-        const int32_t moved = target->PourIn(source);
-        if (moved > 0) CoreplayMgr::Instance().AddUndoInfo(source, target, moved);
-        return moved;
+        return CoreplayMgr::Instance().Pour(static_cast<int32_t>(from), static_cast<int32_t>(to)).Moved;
     }
 
     engine::PrefsTestFolder folder_;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Seam.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/shell/events/GameEventHub.h"

@@ -115,10 +115,10 @@ void ContainerHandler::OnClickDown() {
         return;
     }
     ContainerData* source = selected->containerData;
-    const int32_t count = containerData->PourIn(source);
-    if (count > 0) {
-        OnPourStart();
-        selected->m_ContainerView->PourTo(source, containerData, m_ContainerView.Get(), count,
+    const PourAnswer answer = CoreplayMgr::Instance().Pour(source->Index, containerData->Index);
+    if (answer.Moved > 0) {
+        OnPourStart(answer);
+        selected->m_ContainerView->PourTo(source, containerData, m_ContainerView.Get(), answer.Moved,
                                           engine::Action<>::Bind<&ContainerHandler::OnPourEnd>(this));
         curContainerHander = nullptr;
         Raise(CoreplayEvent::ContainerPour);
@@ -132,10 +132,9 @@ void ContainerHandler::OnClickDown() {
     Raise(CoreplayEvent::ContainerSelect);
 }
 
-void ContainerHandler::OnPourStart() {
-    CoreplayMgr& mgr = CoreplayMgr::Instance();
-    if (!mgr.CheckWin()) return;
-    mgr.OnDataWin();
+void ContainerHandler::OnPourStart(const PourAnswer& InAnswer) {
+    if (!InAnswer.Won) return;
+    CoreplayMgr::Instance().OnDataWin();
     BoardFeedback::AddTouchMask();
 }
 

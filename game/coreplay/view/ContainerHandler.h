@@ -1,17 +1,17 @@
 // The component of one bolt on the board: binds a container view to its container data, turns
-// taps into the puzzle's moves (select, deselect, pour, move the selection), runs the win check
-// around every pour, and shows the shared advert slot on the extra bolt while it has no place.
-// At most one bolt of the board is selected at a time.
+// taps into selections and hands a pour to the level controller, animates the board's answer
+// (recording a win it reports), and shows the shared advert slot on the extra bolt while it has
+// no place. At most one bolt of the board is selected at a time.
 #pragma once
 
 #include <cstdint>
-#include <memory>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
+#include "game/coreplay/model/Board.h"
 
 namespace engine {
 class Prefab;
@@ -37,7 +37,8 @@ public:
     void Initialize(ContainerData* InContainerData, engine::Transform* InNutTransform);
     void OnCapacityChanged(int32_t InCapacity);
     void OnClickDown();
-    void OnPourStart();
+    // Right after the model pour, before its flight: a winning pour records the win and blocks input.
+    void OnPourStart(const PourAnswer& InAnswer);
     void OnPourEnd();
     void PlayFadeInAni(bool InPlaySound, engine::Action<> InOnEndAction);
 

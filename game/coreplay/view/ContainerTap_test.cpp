@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "game/coreplay/level/CoreplayEventHub.h"
+#include "game/coreplay/level/CoreplayMgr.h"
 #include "game/coreplay/testing/BoardTestScene.h"
 #include "game/coreplay/view/ContainerHandler.h"
 #include "game/coreplay/view/ContainerView.h"
@@ -100,6 +101,28 @@ TEST_F(ContainerTap, TheTapTable) {
             }
         }
     }
+}
+
+// A tapped pour goes through the level's board: it is a move of the attempt with its undo record,
+// and undo puts it back.
+TEST_F(ContainerTap, ATappedPourIsRecordedByTheBoardAndUndoes) {
+    PlaySettled(kTapBoard);
+    scene.TapBolt(0);
+    scene.TapBolt(1);
+    GameDataCtrl& data = *CoreplayMgr::Instance().gameData;
+    EXPECT_EQ(data.curLevelStep, 1);
+    EXPECT_EQ(data.actRecord, (std::vector<std::string>{"1_2"}));
+    ASSERT_EQ(data.undoInfos.size(), 1u);
+    EXPECT_EQ(data.undoInfos.back()->Count, 1);
+    // A refused pour (onto another top colour) records nothing.
+    scene.Settle();
+    scene.TapBolt(1);
+    scene.TapBolt(4);
+    EXPECT_EQ(data.curLevelStep, 1);
+    scene.Settle();
+    ASSERT_TRUE(CoreplayMgr::Instance().ExcuteUndo());
+    EXPECT_EQ(Nuts(0), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(Nuts(1), (std::vector<int32_t>{3, 2}));
 }
 
 TEST_F(ContainerTap, AFullBoltTakesTheSelectionAndItsTopNutLifts) {

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIObjects.h"
 #include "game/coreplay/level/CoreplayMgr.h"
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/CoreplayConst.h"
 #include "game/coreplay/model/PourRule.h"

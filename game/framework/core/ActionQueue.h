@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/core/Action.h"
-#include "engine/core/Seam.h"
 #include "game/framework/core/ActionQueueRouter.h"
 
 namespace game {

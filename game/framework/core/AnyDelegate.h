@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <new>
-#include <utility>
 
 #include "engine/core/Action.h"
 

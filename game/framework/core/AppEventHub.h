@@ -2,7 +2,6 @@
 // remote-resource updates. One instance for the whole run.
 #pragma once
 
-#include "engine/core/Seam.h"
 #include "game/framework/core/AppEvent.h"
 #include "game/framework/core/AppEventBridge.h"
 #include "game/framework/core/EventManager.h"

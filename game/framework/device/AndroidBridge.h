@@ -7,8 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class AndroidBridge {

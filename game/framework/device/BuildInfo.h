@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class BuildInfo {

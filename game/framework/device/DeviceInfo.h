@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Seam.h"
 #include "game/framework/localization/SystemLanguage.h"
 
 namespace game {

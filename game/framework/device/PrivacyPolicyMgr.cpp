@@ -6,6 +6,7 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/AndroidBridge.h"
 #include "game/framework/device/DeviceInfo.h"
+#include "game/framework/device/PrivacyPolicyData.h"
 #include "game/framework/device/UserIdInfo.h"
 #include "game/framework/save/PrefsUtil.h"
 

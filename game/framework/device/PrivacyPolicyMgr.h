@@ -3,12 +3,9 @@
 // the consent allows. Main thread.
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "engine/core/Seam.h"
 #include "game/framework/device/BasicInfo.h"
-#include "game/framework/device/PrivacyPolicyData.h"
 
 namespace game {
 

@@ -4,10 +4,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <unordered_map>
 
-#include "engine/core/Seam.h"
 #include "engine/shaping/Font.h"
 #include "game/framework/localization/LocalizationType.h"
 

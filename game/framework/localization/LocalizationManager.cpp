@@ -8,8 +8,10 @@
 #include "game/framework/localization/ILocalizationHandle.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationFormat.h"
+#include "game/framework/localization/LocalizationTextList.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/PrefsUtil.h"
+#include "game/framework/util/JsonUtil.h"
 
 namespace game {
 

@@ -12,7 +12,6 @@
 
 #include "engine/core/Object.h"
 #include "game/framework/core/Singleton.h"
-#include "game/framework/localization/LocalizationTextList.h"
 #include "game/framework/localization/LocalizationTextSource.h"
 #include "game/framework/localization/LocalizationType.h"
 #include "game/framework/localization/SystemLanguage.h"

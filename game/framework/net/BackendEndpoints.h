@@ -3,11 +3,8 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
-
-#include "engine/core/Seam.h"
 
 namespace game {
 

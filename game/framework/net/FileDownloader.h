@@ -10,7 +10,6 @@
 #include <mutex>
 #include <string>
 
-#include "engine/core/Seam.h"
 #include "engine/net/FileTransferClient.h"
 
 namespace game {

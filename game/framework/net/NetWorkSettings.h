@@ -3,10 +3,7 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
-
-#include "engine/core/Seam.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/Routine.h"
-#include "engine/core/Seam.h"
 #include "engine/system/DateTime.h"
 
 namespace game {

@@ -2,7 +2,6 @@
 // word, travelling as Base64), plus the small AES and XOR text helpers of the same family.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>

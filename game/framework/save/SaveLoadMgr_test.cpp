@@ -16,6 +16,7 @@
 #include "game/framework/save/SaveKeys.h"
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/util/JsonRecord.h"
+#include "game/framework/util/JsonUtil.h"
 
 namespace game {
 

@@ -1,7 +1,6 @@
 #include "game/framework/save/SecuritySettings.h"
 
 #include <memory>
-#include <optional>
 
 #include <nlohmann/json.hpp>
 

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/core/Action.h"
-#include "engine/core/Seam.h"
 #include "game/framework/core/MonoSingleton.h"
 #include "game/framework/time/TimerData.h"
 #include "game/framework/util/ObjectPool.h"

@@ -12,7 +12,7 @@
 #include "engine/core/Seam.h"
 #include "engine/render/EffectTypes.h"
 #include "engine/render/ParticleSystemRenderer.h"
-#include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/framework/FrameworkComponentTypes.h"
 
 namespace game {
 namespace {

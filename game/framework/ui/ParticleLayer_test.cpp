@@ -16,7 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIObjects.h"
 #include "engine/ui/UITypes.h"
-#include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/framework/FrameworkComponentTypes.h"
 
 namespace game {
 namespace {

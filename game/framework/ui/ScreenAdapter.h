@@ -9,8 +9,6 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class ScreenAdapter {

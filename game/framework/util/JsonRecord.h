@@ -14,8 +14,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/framework/util/JsonUtil.h"
-
 namespace game {
 
 template <class T> struct JsonRecordList {

@@ -2,6 +2,7 @@
 
 #include "game/framework/util/JsonRecord.h"
 #include "engine/log/testing/LogCapture.h"
+#include "game/framework/util/JsonUtil.h"
 
 namespace {
 

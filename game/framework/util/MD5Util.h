@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class MD5Util {

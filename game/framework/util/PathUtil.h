@@ -5,8 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class PathUtil {

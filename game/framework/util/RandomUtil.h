@@ -5,9 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
-#include "engine/core/Seam.h"
 #include "engine/random/SystemRandom.h"
 #include "game/framework/util/ReadOnlyList.h"
 

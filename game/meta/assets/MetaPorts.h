@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class MetaAnalyticsPort {

@@ -6,7 +6,6 @@
 #include "engine/core/Action.h"
 #include "engine/core/Component.h"
 #include "engine/ui/EventHandlers.h"
-#include "glm/vec2.hpp"
 
 namespace game {
 

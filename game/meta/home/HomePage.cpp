@@ -7,7 +7,6 @@
 #include "engine/render/RenderSettings.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/ui/ScreenAdapter.h"
-#include "game/meta/island/IslandCtrl.h"
 #include "game/meta/island/IslandMgr.h"
 #include "game/shell/events/GameEventHub.h"
 #include "game/shell/launch/LoadingMasks.h"

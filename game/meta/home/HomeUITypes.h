@@ -1,4 +1,4 @@
-// Registers the home page's and the island view's component types with the prefab reader.
+// Registers the home page's component types with the prefab reader.
 #pragma once
 
 namespace game {

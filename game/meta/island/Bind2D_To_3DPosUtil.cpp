@@ -1,7 +1,5 @@
 #include "game/meta/island/Bind2D_To_3DPosUtil.h"
 
-#include <algorithm>
-
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "game/framework/core/FrameHandler.h"

@@ -2,7 +2,6 @@
 
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {

@@ -10,7 +10,6 @@
 #include "game/assetbundles/settings/RemoteConfigKeys.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/util/CommonMathUtil.h"
-#include "game/meta/island/IslandConst.h"
 #include "game/meta/island/IslandMgr.h"
 
 namespace game {

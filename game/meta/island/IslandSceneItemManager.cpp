@@ -1,6 +1,5 @@
 #include "game/meta/island/IslandSceneItemManager.h"
 
-#include "engine/text/Format.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/meta/island/IslandAniModelHelper.h"

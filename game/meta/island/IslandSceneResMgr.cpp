@@ -1,6 +1,5 @@
 #include "game/meta/island/IslandSceneResMgr.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/assets/Prefab.h"

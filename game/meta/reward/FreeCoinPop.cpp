@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Seam.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/shell/ads/ADPlacement.h"
 #include "game/shell/events/ShellPorts.h"

@@ -1,9 +1,8 @@
 #include "game/meta/reward/GoldBoxPop.h"
 
-#include <algorithm>
-
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Seam.h"
 #include "game/coreplay/level/CoreplayMgr.h"
 #include "game/framework/time/TimerManager.h"
 #include "game/framework/time/WaitCache.h"

@@ -205,5 +205,20 @@ TEST_F(RateFlowTest, ScreenshotOfTheRatePopupWithThreeStarsLit) {
     ExpectScreenshot("rate_three_stars");
 }
 
+// In English, Arabic (the tick and the word mirrored) and Japanese.
+TEST_F(RateFlowTest, ScreenshotOfTheThanksPopupWithItsTickedOk) {
+    for (const LocalizationType language : {LocalizationType::en, LocalizationType::ar, LocalizationType::ja}) {
+        const std::string name(LocalizationTypeUtil::Name(language));
+        SCOPED_TRACE(name);
+        LocalizationManager::Instance().ChangeLocalization(language);
+        RateThanksPop* thanks = OpenAndSettle<RateThanksPop>(UIView::RateThanksPop);
+        ASSERT_NE(thanks, nullptr);
+        Seconds(0.3);
+        ExpectScreenshot("rate_thanks_" + name);
+        ui_->Close(UIView::RateThanksPop);
+        Seconds(0.5);
+    }
+}
+
 } // namespace
 } // namespace game

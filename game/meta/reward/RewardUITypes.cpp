@@ -3,7 +3,6 @@
 #include "game/meta/assets/AssetLabCtr.h"
 #include "game/meta/reward/FreeCoinPop.h"
 #include "game/meta/reward/GoldBoxPop.h"
-#include "game/meta/theme/ThemeUITypes.h"
 
 namespace game {
 
@@ -11,7 +10,6 @@ void RewardUITypes::Register() {
     AssetLabCtr::RegisterType();
     GoldBoxPop::RegisterType();
     FreeCoinPop::RegisterType();
-    ThemeUITypes::Register();
 }
 
 } // namespace game

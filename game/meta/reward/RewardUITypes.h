@@ -1,5 +1,5 @@
-// The meta game's screen parts after a win that templates name: the asset labels, the gold box
-// and free-coin popups, and the theme screens.
+// The meta game's screen parts after a win that templates name: the asset labels and the gold box
+// and free-coin popups.
 #pragma once
 
 namespace game {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/framework/testing/BindFake.h"
-#include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/level/GameDataCtrl.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/coreplay/ui/SpecialExitPop.h"
 #include "game/coreplay/ui/SpecialRecommondPop.h"
@@ -95,6 +95,22 @@ TEST_F(SpecialPopupsTest, NoLeavesTheSpecialLevelRunningAndYesGivesItUpForTheHom
     EXPECT_FALSE(ui_->CheckUIExist(UIView::SpecialExitPop));
     EXPECT_TRUE(ui_->CheckUIExist(UIView::HomePage));
     EXPECT_EQ(ui_->GetCached(UIView::HomePage)->OpenFrom, UIView::GamePanel);
+}
+
+// In English, Arabic (the pair of the mark and the word mirrored) and Japanese.
+TEST_F(SpecialPopupsTest, ScreenshotOfTheExitPopupsYesWithItsTickAndNoWithItsCross) {
+    Play(kLevel, 8, LevelKind::SpecialLevel);
+    for (const LocalizationType language : {LocalizationType::en, LocalizationType::ar, LocalizationType::ja}) {
+        const std::string name(LocalizationTypeUtil::Name(language));
+        SCOPED_TRACE(name);
+        LocalizationManager::Instance().ChangeLocalization(language);
+        SpecialExitPop* exit = OpenAndSettle<SpecialExitPop>(UIView::SpecialExitPop);
+        ASSERT_NE(exit, nullptr);
+        Seconds(0.3);
+        ExpectScreenshot("special_exit_" + name);
+        exit->CloseWindow();
+        Seconds(0.5);
+    }
 }
 
 } // namespace

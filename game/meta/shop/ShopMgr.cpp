@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Seam.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/shop/ShopRewardPopUIData.h"
 #include "game/shell/events/ShellPorts.h"

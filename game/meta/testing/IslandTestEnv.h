@@ -121,20 +121,17 @@ public:
                            bool withSceneParent = false)
         : loopback_([&scenes, &aniConfig, withSceneParent](const std::string& base) {
               return WriteIslandContent(UniqueTempFolder("hexisle-islands"), base, scenes, aniConfig, withSceneParent);
-          }) {
-        ResetIslands();
-    }
+          }) {}
     // The shipped islands, the scenes that are not packed served by the loopback server.
     explicit IslandTestEnv(Shipped)
         : loopback_([](const std::string& base) {
               return CopyShippedContent(UniqueTempFolder("hexisle-islands"), base);
-          }) {
-        ResetIslands();
-    }
-    ~IslandTestEnv() { ResetIslands(); }
+          }) {}
     IslandTestEnv(const IslandTestEnv&) = delete;
     IslandTestEnv& operator=(const IslandTestEnv&) = delete;
 
+    // The island managers forgotten within the run, as a new process would start them; the bundles
+    // and the server stay. The bundle environment's run ends everything at the end.
     static void ResetIslands() {
         testsupport::Forget<game::IslandMgr>();
         testsupport::Forget<game::IslandConfigMgr>();

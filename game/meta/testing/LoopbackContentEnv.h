@@ -18,8 +18,11 @@ public:
     // `write` lays the content folder for the server at the given base address and returns it.
     explicit LoopbackContentEnv(const std::function<std::string(const std::string&)>& write)
         : content_(write(server_.Base())) {
-        RemoteTestEnv::UseLoopbackBackend(server_.Base());
+        // Nothing loaded from another resources folder may stand in for this content's settings.
+        engine::Seam<engine::Resources::State>::Reset();
+        // The bundle environment begins a run of its own; the backend is pointed at the server in it.
         env_ = std::make_unique<BundleTestEnv>(content_);
+        RemoteTestEnv::UseLoopbackBackend(server_.Base());
         engine::Seam<game::ABDownloadMgr::State>::Get().allowPlainHttp = true;
         server_.SetFolder(env_->ServerFolder());
         inited_ = env_->InitLists();

@@ -69,13 +69,12 @@ public:
     explicit ThemeTestEnv(const ThemeTestContent& content = {})
         : loopback_([&content](const std::string& base) {
               return WriteThemeContent(UniqueTempFolder("hexisle-themes"), base, content);
-          }) {
-        Reset();
-    }
-    ~ThemeTestEnv() { Reset(); }
+          }) {}
     ThemeTestEnv(const ThemeTestEnv&) = delete;
     ThemeTestEnv& operator=(const ThemeTestEnv&) = delete;
 
+    // The theme and level managers forgotten within the run, so the next start makes them afresh;
+    // the bundles and the server stay. The bundle environment's run ends everything at the end.
     static void Reset() {
         testsupport::Forget<game::ThemeMgr>();
         testsupport::Forget<game::CoreplayMgr>();

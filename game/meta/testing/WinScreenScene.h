@@ -13,6 +13,7 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunRegistry.h"
 #include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
@@ -20,6 +21,7 @@
 #include "engine/render/testing/RenderTest.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
+#include "game/framework/FrameworkComponentTypes.h"
 #include "game/framework/testing/BindFake.h"
 #include "game/assetbundles/remote/RemoteAssetsListConfigMgr.h"
 #include "game/assetbundles/testing/BundleTestEnv.h"
@@ -36,7 +38,6 @@
 #include "game/framework/save/SaveLoadMgr.h"
 #include "game/framework/testing/Forget.h"
 #include "game/framework/time/TimerManager.h"
-#include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/meta/assets/PlayerAssetMgr.h"
 #include "game/meta/link/PlayerAssetCoreplayLink.h"
@@ -46,6 +47,7 @@
 #include "game/meta/shop/ShopUITypes.h"
 #include "game/meta/theme/ThemeBagCtrl.h"
 #include "game/meta/theme/ThemeMgr.h"
+#include "game/meta/theme/ThemeUITypes.h"
 #include "game/shell/audio/AudioConfigMgr.h"
 #include "game/shell/audio/AudioManager.h"
 #include "game/shell/events/GameEventHub.h"
@@ -56,6 +58,7 @@
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/tween/TweenManager.h"
 #include "game/shell/ShellComponentTypes.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace testsupport {
@@ -65,15 +68,10 @@ protected:
     WinScreenScene() { UseScreenSize(360, 640); }
 
     void SetUp() override {
+        // The run before ends before the scene builds, so everything below is this run's own.
+        engine::RunRegistry::EndRun();
         RenderTest::SetUp();
-        engine::Seam<game::ScreenAdapter::State>::Reset();
-        engine::Seam<game::AppEventHub::State>::Reset();
-        engine::Seam<game::GameEventHub::State>::Reset();
-        engine::Seam<game::CoreplayEventHub::State>::Reset();
-        engine::Seam<game::TimerManager::State>::Reset();
-        BundleTestEnv::ResetTables();
         LocalizationTestBundles::Use(engine::Resources::BuiltPackedDataFolder());
-        ForgetManagers();
         game::FontAssetsSetting::Initilize();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
@@ -82,6 +80,7 @@ protected:
         game::ShellComponentTypes::Register();
         game::CoreplayViewTypes::Register();
         game::CoreplayUITypes::Register();
+        game::ThemeUITypes::Register();
         game::RewardUITypes::Register();
         game::ShopUITypes::Register();
         game::TweenManager::Instance().Initialize();
@@ -116,22 +115,17 @@ protected:
     void TearDown() override {
         // The downloads hold frame hooks of this player.
         game::ABDownloadMgr::StopAll();
-        ForgetManagers();
-        engine::Seam<game::CoreplayMetaPort>::Reset();
-        engine::Seam<game::LevelProgressPort>::Reset();
-        if (game::TweenManager::HasInstance()) game::TweenManager::DestroySelf();
-        testsupport::Forget<game::LocalizationManager>();
-        engine::Seam<game::AppEventHub::State>::Reset();
-        engine::Seam<game::GameEventHub::State>::Reset();
-        engine::Seam<game::CoreplayEventHub::State>::Reset();
-        engine::Seam<game::FontAssetsSetting::State>::Reset();
-        engine::Seam<game::ScreenAdapter::State>::Reset();
-        game::AudioManager::DestroySelf();
-        engine::Seam<game::AudioConfigMgr::State>::Reset();
-        BundleTestEnv::ResetTables();
+        // As at the game's end: the screens first, while the managers they report to still stand,
+        // then the rest of the run newest first while the player stands, and after the player has
+        // gone what its teardown touched afresh.
+        if (game::UIManager::HasInstance()) engine::DestroyImmediate(game::UIManager::Instance()->gameObject());
+        engine::RunRegistry::EndRun();
         RenderTest::TearDown();
+        engine::RunRegistry::EndRun();
     }
 
+    // The meta game's managers forgotten within the run, so a test can start them over a store
+    // written as a previous run left it.
     static void ForgetManagers() {
         testsupport::Forget<game::ShopMgr>();
         testsupport::Forget<game::ThemeBagCtrl>();

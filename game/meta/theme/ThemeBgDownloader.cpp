@@ -1,7 +1,5 @@
 #include "game/meta/theme/ThemeBgDownloader.h"
 
-#include <vector>
-
 #include "engine/text/Format.h"
 #include "game/assetbundles/remote/ABDownloadMgr.h"
 #include "game/meta/theme/ThemeMgr.h"

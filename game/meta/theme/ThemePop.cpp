@@ -2,6 +2,7 @@
 
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
+#include "engine/core/Seam.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "game/assetbundles/load/RemoteAssetBundleMgr.h"

@@ -1,6 +1,5 @@
 #include "game/services/ads/ADConfig.h"
 
-#include <memory>
 #include <optional>
 
 #include <nlohmann/json.hpp>

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <exception>
 
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "game/framework/device/AdRevenueInfo.h"
 #include "game/services/ads/ADConfig.h"

@@ -12,8 +12,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/system/DateTime.h"
-#include "game/coreplay/level/PlayingLevelData.h"
-#include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/model/PlayingLevelData.h"
+#include "game/coreplay/level/GameDataCtrl.h"
 #include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/framework/device/DeviceInfo.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"

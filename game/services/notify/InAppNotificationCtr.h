@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/core/Action.h"
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "game/framework/core/BindGameObjAttribute.h"
 #include "game/framework/core/MonoSingleton.h"

@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 
-#include "engine/core/Seam.h"
 #include "game/shell/audio/ClipInfo.h"
 #include "game/shell/audio/SoundId.h"
 

@@ -2,7 +2,6 @@
 // flights, rewarded adverts, adverts removed). One instance for the whole run.
 #pragma once
 
-#include "engine/core/Seam.h"
 #include "game/framework/core/EventBridge.h"
 #include "game/framework/core/EventManager.h"
 #include "game/shell/events/GameEvent.h"

@@ -5,12 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/core/Action.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Seam.h"
 
 namespace engine {
 class Camera;

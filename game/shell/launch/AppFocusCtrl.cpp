@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Action.h"
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/shell/events/ShellPorts.h"

@@ -1,5 +1,6 @@
 #include "game/shell/launch/ComplexLaunchStep.h"
 
+#include "engine/core/Seam.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/tween/TweenManager.h"

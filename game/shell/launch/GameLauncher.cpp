@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
-#include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/Application.h"
 #include "engine/core/SeamImpl.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/render/RenderSystem.h"
@@ -22,10 +21,10 @@
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/time/DateMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
-#include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/ads/ADPlacement.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/ComplexLaunchStep.h"
+#include "game/shell/launch/FirstScreenWarmUp.h"
 #include "game/shell/launch/LaunchPreloader.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/UIInitializer.h"
@@ -95,6 +94,8 @@ engine::Routine GameLauncher::Initialize() {
 
     SetLaunchState(LaunchState::UILaunch);
     co_await UIInitializer::Initialize(m_UICamera.Get());
+    // Beside the remaining steps, under the cover: the first screen's pictures and glyphs.
+    StartCoroutine(FirstScreenWarmUp::Run(FirstScreen()));
     co_await engine::Seam<ShellPort>::Get().InitIslandView(islandTotalView.Get());
 
     SetLaunchState(LaunchState::GameStart);
@@ -132,11 +133,14 @@ void GameLauncher::ShowLaunchTexts() {
     }
 }
 
+UIView GameLauncher::FirstScreen() {
+    return engine::Seam<LevelProgressPort>::Get().PlayedLevelCount() < FIRST_SCREEN_LEVEL_COUNT_I ? UIView::GamePanel
+                                                                                                : UIView::HomePage;
+}
+
 void GameLauncher::GameUIStart() {
     engine::Seam<AdPolicyPort>::Get().ShowInterstitial(ADPlacement::IAD_COLD_BOOT, {});
-    const UIView first =
-        engine::Seam<LevelProgressPort>::Get().PlayedLevelCount() < FIRST_SCREEN_LEVEL_COUNT_I ? UIView::GamePanel : UIView::HomePage;
-    UIManager::Instance()->Open(first, UIView::None, {}, true);
+    UIManager::Instance()->Open(FirstScreen(), UIView::None, {}, true);
 }
 
 struct GameLauncher::State {

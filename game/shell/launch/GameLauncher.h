@@ -4,15 +4,13 @@
 // first. The puzzle draws straight to the screen, so the launcher makes no render texture.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Camera.h"
 #include "game/shell/launch/LaunchState.h"
+#include "game/shell/ui/UIView.h"
 
 namespace game {
 
@@ -39,6 +37,8 @@ public:
     // The start interstitial and the first screen: the level screen while fewer than 3 levels
     // were played, else the home page.
     static void GameUIStart();
+    // The screen GameUIStart opens, by the played levels.
+    static UIView FirstScreen();
 
     static LaunchState LaunchStep();
     static void SetLaunchState(LaunchState InState);

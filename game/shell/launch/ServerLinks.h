@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Seam.h"
-
 namespace game {
 
 class ServerLinks {

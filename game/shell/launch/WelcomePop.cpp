@@ -8,6 +8,7 @@
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Seam.h"
 #include "engine/ui/Canvas.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
 #include "game/assetbundles/settings/LocalAssetKeys.h"

@@ -9,7 +9,6 @@
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Object.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderTexture.h"
 #include "game/shell/render/CoreplayChangeDetector.h"
 

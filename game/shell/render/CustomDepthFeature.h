@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"

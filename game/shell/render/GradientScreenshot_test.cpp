@@ -108,7 +108,8 @@ TEST_P(GradientScreenshot, AThemeCardWithGradientPanels) {
     ExpectScreenshot("gradient_card_" + std::string(LocalizationTypeUtil::Name(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, GradientScreenshot, ::testing::Values(LocalizationType::en, LocalizationType::ar),
+INSTANTIATE_TEST_SUITE_P(Languages, GradientScreenshot,
+                         ::testing::Values(LocalizationType::en, LocalizationType::ar, LocalizationType::ja),
                          [](const ::testing::TestParamInfo<LocalizationType>& info) {
                              return std::string(LocalizationTypeUtil::Name(info.param));
                          });

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/core/Application.h"
+#include "engine/core/Seam.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/launch/AppFocusCtrl.h"

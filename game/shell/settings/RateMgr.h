@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 #include "engine/core/Action.h"
 #include "game/framework/core/Singleton.h"

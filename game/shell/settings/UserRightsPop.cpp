@@ -1,6 +1,7 @@
 #include "game/shell/settings/UserRightsPop.h"
 
 #include "engine/assets/TypeRegistration.h"
+#include "engine/core/Seam.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/shell/events/ShellPorts.h"
 #include "game/shell/settings/FeedbackRequest.h"

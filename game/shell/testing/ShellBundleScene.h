@@ -16,6 +16,7 @@
 #include "engine/assets/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Player.h"
+#include "engine/core/RunRegistry.h"
 #include "engine/core/Seam.h"
 #include "engine/core/WorkerPool.h"
 #include "engine/input/Input.h"
@@ -41,20 +42,21 @@ protected:
         fs::copy_file(fs::path(HEXISLE_SOURCE_DIR) / "content/_resources/AssetBundleSettings.asset",
                       root_ / "content" / "_resources" / "AssetBundleSettings.asset");
         std::ofstream(root_ / "content" / "bundles.json") << R"({"headUrl": "http://127.0.0.1:9/x", "bundles": {}})";
+        // The run before ends before the scene builds; the screen and the input are the host's,
+        // which a run's end keeps, so they start afresh here and are put back at the end.
+        engine::RunRegistry::EndRun();
         engine::Screen::SetSize(540, 960);
         engine::Seam<engine::Input::State>::Reset();
-        engine::Seam<game::ScreenAdapter::State>::Reset();
-        testsupport::Forget<game::LocalizationManager>();
-        engine::Seam<game::TimerManager::State>::Reset();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
         player_ = std::make_unique<engine::Player>();
     }
     void TearDown() override {
+        // The run ends while its player stands, then once more for what the player's teardown touched.
+        engine::RunRegistry::EndRun();
         player_.reset();
         bundles_.reset();
-        testsupport::Forget<game::LocalizationManager>();
-        engine::Seam<game::ScreenAdapter::State>::Reset();
+        engine::RunRegistry::EndRun();
         engine::Seam<engine::Input::State>::Reset();
         engine::Seam<engine::Screen::State>::Reset();
         std::filesystem::remove_all(root_);

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include <glm/glm.hpp>
-
 namespace game {
 
 inline float Clamp01(float p) {

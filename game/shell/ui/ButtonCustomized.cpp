@@ -2,7 +2,6 @@
 
 #include "engine/assets/TypeRegistration.h"
 #include "engine/assets/TypeRegistry.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/shell/audio/AudioManager.h"
 

@@ -1,6 +1,6 @@
-// The shell's screens drawn on the real GL path from the shipped bundles, in English and Arabic: the
-// demo screen as a Bottom screen with a Middle popup and its shadow, the global tip half-way up,
-// and each cover.
+// The shell's screens drawn on the real GL path from the shipped bundles, in English, Arabic and
+// Japanese: the demo screen as a Bottom screen with a Middle popup and its shadow, the global tip
+// half-way up, and each cover.
 #include <memory>
 #include <string>
 
@@ -16,16 +16,17 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UITypes.h"
 #include "game/assetbundles/testing/LocalizationTestBundles.h"
+#include "game/framework/FrameworkComponentTypes.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/localization/FontAssetsSetting.h"
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/LocalizationManager.h"
 #include "game/framework/testing/Forget.h"
-#include "game/framework/ui/FrameworkComponentTypes.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/ui/GlobalTip.h"
 #include "game/shell/ShellComponentTypes.h"
+#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIManager.h"
 
 namespace game {
@@ -124,7 +125,8 @@ TEST_P(ShellScreenshot, EachCover) {
     ExpectScreenshot(Name("shell_hot_cover"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ShellScreenshot, ::testing::Values(LocalizationType::en, LocalizationType::ar),
+INSTANTIATE_TEST_SUITE_P(Languages, ShellScreenshot,
+                         ::testing::Values(LocalizationType::en, LocalizationType::ar, LocalizationType::ja),
                          [](const auto& info) { return std::string(LocalizationTypeUtil::Name(info.param)); });
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "game/framework/time/WaitCache.h"
 #include "game/framework/ui/ScreenAdapter.h"
 #include "game/framework/util/CloneObjectPool.h"
+#include "game/shell/ui/UIConfigMgr.h"
 
 namespace game {
 namespace {

@@ -19,7 +19,6 @@
 #include "game/framework/core/BindGameObjAttribute.h"
 #include "game/framework/core/MonoSingleton.h"
 #include "game/shell/ui/UIBase.h"
-#include "game/shell/ui/UIConfigMgr.h"
 #include "game/shell/ui/UIMask.h"
 
 namespace game {

@@ -7,7 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/log/testing/LogCapture.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
-#include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/level/GameDataCtrl.h"
 #include "game/coreplay/testing/ShippedLevelText.h"
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/save/PrefsUtil.h"
@@ -62,7 +62,9 @@ protected:
         ASSERT_NE(data->levelModel.GetLevelDataByString(line), nullptr);
         data->InitGame(0);
     }
-    int32_t Pour(size_t from, size_t to) { return data->containers[to]->PourIn(data->containers[from]); }
+    int32_t Pour(size_t from, size_t to) {
+        return data->Pour(static_cast<int32_t>(from), static_cast<int32_t>(to)).Moved;
+    }
     Nuts NutsOf(size_t i) const { return data->containers[i]->fillers; }
 
     engine::PrefsTestFolder folder_;

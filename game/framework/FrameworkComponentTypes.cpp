@@ -1,4 +1,4 @@
-#include "game/framework/ui/FrameworkComponentTypes.h"
+#include "game/framework/FrameworkComponentTypes.h"
 
 #include "game/framework/localization/LocalizationBind.h"
 #include "game/framework/localization/RtlMirror.h"

@@ -1,13 +1,14 @@
-#include "game/coreplay/model/GameDataCtrl.h"
+#include "game/coreplay/level/GameDataCtrl.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/Seam.h"
 #include "engine/core/Time.h"
 #include "game/coreplay/level/LevelConst.h"
-#include "game/coreplay/level/LevelTextUtil.h"
+#include "game/coreplay/model/LevelTextUtil.h"
 #include "game/coreplay/model/CoreplayPorts.h"
 #include "game/framework/log/LogUtil.h"
 #include "game/framework/save/SaveKeys.h"
@@ -54,15 +55,10 @@ std::optional<StoredUndo> ParseUndo(std::string_view text) {
 
 } // namespace
 
-GameDataCtrl::GameDataCtrl() : playingLevelData(&PlayingLevelData::Shared()) {
-    ContainerData::SetPourRecorder([this](ContainerData* source, ContainerData* target, int32_t count) {
-        AddUndoInfo(source, target, count);
-    });
-}
+GameDataCtrl::GameDataCtrl() : playingLevelData(&PlayingLevelData::Shared()) {}
 
 GameDataCtrl::~GameDataCtrl() {
     ReleaseBoard();
-    ContainerData::SetPourRecorder(nullptr);
 }
 
 std::string GameDataCtrl::SaveContentKey() const {
@@ -109,7 +105,7 @@ std::string GameDataCtrl::GetSaveProfile() {
 }
 
 ContainerData* GameDataCtrl::ExtraContainer() const {
-    return containers.size() > playingLevelData->Containers.size() ? containers.back() : nullptr;
+    return board.ExtraContainer();
 }
 
 void GameDataCtrl::Initialize() {
@@ -210,8 +206,8 @@ bool GameDataCtrl::LoadLevelInProgress() {
         containers.push_back(extra);
     }
     for (const StoredUndo& u : undos)
-        undoInfos.push_back(UndoInfo::Get(containers[static_cast<size_t>(u.source)],
-                                          containers[static_cast<size_t>(u.target)], u.count));
+        board.AddUndoInfo(containers[static_cast<size_t>(u.source)], containers[static_cast<size_t>(u.target)],
+                          u.count);
     return true;
 }
 
@@ -290,27 +286,30 @@ void GameDataCtrl::InitGame(int32_t extraCapacity) {
     IsNeedSave = true;
 }
 
+PourAnswer GameDataCtrl::Pour(int32_t InSource, int32_t InTarget) {
+    const PourAnswer answer = board.Pour(InSource, InTarget);
+    if (answer.Moved > 0)
+        RecordPour(*containers[static_cast<size_t>(InSource)], *containers[static_cast<size_t>(InTarget)]);
+    return answer;
+}
+
 void GameDataCtrl::AddUndoInfo(ContainerData* InSource, ContainerData* InTarget, int32_t InCount) {
+    RecordPour(*InSource, *InTarget);
+    board.AddUndoInfo(InSource, InTarget, InCount);
+}
+
+void GameDataCtrl::RecordPour(const ContainerData& InSource, const ContainerData& InTarget) {
     curLevelStep = SaturatingAdd(curLevelStep, 1);
-    actRecord.push_back(std::to_string(InSource->Index + 1) + "_" + std::to_string(InTarget->Index + 1));
-    if (static_cast<int32_t>(undoInfos.size()) >= UndoInfo::MAX_CACHE_COUNT_I) {
-        undoInfos.front()->Release();
-        undoInfos.erase(undoInfos.begin());
-    }
-    undoInfos.push_back(UndoInfo::Get(InSource, InTarget, InCount));
+    actRecord.push_back(std::to_string(InSource.Index + 1) + "_" + std::to_string(InTarget.Index + 1));
     IsNeedSave = true;
 }
 
 bool GameDataCtrl::ExcuteUndo() {
-    if (undoInfos.empty()) return false;
-    UndoInfo* newest = undoInfos.back();
-    const bool reverted = newest->Source->Revert(newest->Target, newest->Count);
-    // A record the board refuses is dropped, so the next undo can still work; the player is not
-    // charged for it.
-    newest->Release();
-    undoInfos.pop_back();
+    const UndoAnswer answer = board.Undo();
+    if (answer == UndoAnswer::NoRecord) return false;
     IsNeedSave = true;
-    if (!reverted) return false;
+    // A record the board refuses is dropped; the player is not charged for it.
+    if (answer == UndoAnswer::Refused) return false;
     RecordToolUsed(AssetType::Undo);
     return true;
 }
@@ -375,10 +374,7 @@ void GameDataCtrl::ResetGameLogData() {
 
 bool GameDataCtrl::CheckWin() const {
     // A board that failed to load has nothing to sort and is not a win.
-    if (containers.empty()) return false;
-    for (const ContainerData* c : containers)
-        if (!c->IsComplete && !c->IsEmpty()) return false;
-    return true;
+    return board.IsWon();
 }
 
 void GameDataCtrl::OnGameWin() {
@@ -396,12 +392,7 @@ const std::vector<int32_t>& GameDataCtrl::ConvertToIntList(std::string_view text
 }
 
 void GameDataCtrl::ReleaseBoard() {
-    for (ContainerData* c : containers)
-        c->Release();
-    containers.clear();
-    for (UndoInfo* u : undoInfos)
-        u->Release();
-    undoInfos.clear();
+    board.Release();
 }
 
 } // namespace game

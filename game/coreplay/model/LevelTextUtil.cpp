@@ -1,4 +1,4 @@
-#include "game/coreplay/level/LevelTextUtil.h"
+#include "game/coreplay/model/LevelTextUtil.h"
 
 #include <cctype>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "game/coreplay/level/PlayingLevelData.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 
 namespace game {
 

@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "game/coreplay/level/LevelConfigMgr.h"
-#include "game/coreplay/level/PlayingLevelData.h"
 #include "game/coreplay/model/AssetType.h"
+#include "game/coreplay/model/Board.h"
 #include "game/coreplay/model/ContainerData.h"
 #include "game/coreplay/model/GameSaveData.h"
 #include "game/coreplay/model/LevelKind.h"
+#include "game/coreplay/model/PlayingLevelData.h"
 #include "game/coreplay/model/UndoInfo.h"
 #include "game/framework/save/BaseSaveCtrl.h"
 #include "game/framework/util/ReadOnlyList.h"
@@ -33,15 +34,16 @@ public:
     LevelKind curLevelKind = LevelKind::MainLevel;
     std::string playingLevelInfo;
     PlayingLevelData* playingLevelData = nullptr;
-    std::vector<ContainerData*> containers;
+    // The board of the level in progress; containers and undoInfos are its lists.
+    Board board{PlayingLevelData::Shared()};
+    std::vector<ContainerData*>& containers = board.containers;
     const ReadOnlyList<ContainerData*> RoContainers{containers};
-    std::vector<UndoInfo*> undoInfos;
+    std::vector<UndoInfo*>& undoInfos = board.undoInfos;
     // Start of the running time slice (seconds of real time since start-up); none while no time runs.
     std::optional<double> gameStartTime;
     GameSaveData saveData;
     std::vector<int32_t> intList;
 
-    // Registers itself as the recorder of every pour on the board.
     GameDataCtrl();
     ~GameDataCtrl() override;
 
@@ -59,6 +61,8 @@ public:
     void RestartGame();
     void CheatStartNewGame(LevelKind InLevelKind, int32_t InLevelIndex);
     void InitGame(int32_t extraCapacity);
+    // A pour on the board, counted as a move of the attempt when nuts moved.
+    PourAnswer Pour(int32_t InSource, int32_t InTarget);
     void AddUndoInfo(ContainerData* InSource, ContainerData* InTarget, int32_t InCount);
     bool ExcuteUndo();
     bool CanAddContainer() const;
@@ -81,6 +85,7 @@ private:
     bool LoadLevelInProgress();
     bool LoadLevel(LevelKind kind);
     void AppendBothRecords(const std::string& entry);
+    void RecordPour(const ContainerData& InSource, const ContainerData& InTarget);
 };
 
 } // namespace game
