@@ -18,6 +18,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Player.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/RunRegistry.h"
 #include "engine/core/Seam.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/testing/PrefsTestFolder.h"
@@ -63,7 +64,10 @@ public:
         if (external == nullptr) engine::Screen::SetSize(screen.x, screen.y);
         engine::Seam<engine::Input::State>::Reset();
         engine::Seam<game::ScreenAdapter::State>::Reset();
-        ResetTables();
+        // The scene builds on nothing of an earlier run; the parsed level is the process's own,
+        // outside the run, and each level's parse writes it whole.
+        engine::RunRegistry::EndRun();
+        game::PlayingLevelData::Shared().Clear();
         engine::Seam<engine::TypeRegistry::State>::Reset();
         engine::UITypes::Register();
         engine::AnimationTypes::Register();
@@ -86,13 +90,12 @@ public:
     ~BoardTestScene() {
         game::GameView::Dispose();
         StopAudio();
-        Forget<game::CoreplayMgr>();
+        // The run ends as the game's does, while the player stands, and again once it has gone.
+        engine::RunRegistry::EndRun();
         const bool ownedScreen = owned_ != nullptr;
         owned_.reset();
-        engine::Seam<game::LocalizationManager::State>::Reset();
-        engine::Seam<game::FontAssetsSetting::State>::Reset();
         bundles.reset();
-        ResetTables();
+        engine::RunRegistry::EndRun();
         engine::Seam<engine::TypeRegistry::State>::Reset();
         engine::Seam<engine::Input::State>::Reset();
         if (ownedScreen) engine::Seam<engine::Screen::State>::Reset();
@@ -162,16 +165,6 @@ public:
     game::GameView* view = nullptr;
 
 private:
-    static void ResetTables() {
-        engine::Seam<game::AppEventHub::State>::Reset();
-        engine::Seam<game::GameEventHub::State>::Reset();
-        engine::Seam<game::CoreplayEventHub::State>::Reset();
-        game::PlayingLevelData::Shared().Clear();
-        engine::Seam<game::ContainerData::State>::Reset();
-        engine::Seam<game::UndoInfo::State>::Reset();
-        engine::Seam<game::TimerManager::State>::Reset();
-    }
-
     void BuildScene() {
         engine::GameObject* eye = engine::GameObject::Create("LevelCamera");
         eye->transform()->SetPosition({0, 0, -20});
