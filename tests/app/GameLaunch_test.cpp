@@ -23,6 +23,8 @@
 #include "game/framework/core/AppEventHub.h"
 #include "game/framework/device/PrivacyPolicyMgr.h"
 #include "game/assetbundles/load/LocalAssetBundleMgr.h"
+#include "game/framework/save/PrefsUtil.h"
+#include "game/framework/time/DateMgr.h"
 #include "game/framework/time/DateTimeUtil.h"
 #include "game/services/ads/ADManager.h"
 #include "game/meta/island/IslandMgr.h"
@@ -32,6 +34,7 @@
 #include "game/shell/launch/GameLauncher.h"
 #include "game/shell/launch/LoadingMasks.h"
 #include "game/shell/launch/WelcomePop.h"
+#include "game/shell/render/CameraRenderMgr.h"
 #include "game/shell/settings/RateMgr.h"
 #include "game/shell/ui/UIManager.h"
 
@@ -39,6 +42,29 @@ namespace {
 
 using game::LaunchState;
 using GameLaunchTest = testsupport::GameTest;
+
+// The game managers' step passes inside the launch's first frame, so no frame sees it: what it
+// brings up (the cameras, the install date of a fresh store) is in place when the next step makes
+// its first service call.
+TEST_F(GameLaunchTest, TheGameManagersStepIsDoneBeforeTheFirstServiceCall) {
+    Start();
+    ASSERT_FALSE(game::PrefsUtil::HasKey(game::DateMgr::KEY_FIRST_START_TIME_S)) << "a fresh store";
+    bool seen = false, dated = false, cameras = false;
+    LaunchState at = LaunchState::None;
+    services_->onCall = [&](const std::string&) {
+        if (seen) return;
+        seen = true;
+        at = game::GameLauncher::LaunchStep();
+        dated = game::PrefsUtil::HasKey(game::DateMgr::KEY_FIRST_START_TIME_S);
+        cameras = game::CameraRenderMgr::Instance().MainCamera() != nullptr;
+    };
+    ASSERT_TRUE(FramesUntil([] { return game::WelcomePop::Instance() != nullptr; }));
+    services_->onCall = nullptr;
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(at, LaunchState::ComplexLaunch);
+    EXPECT_TRUE(dated);
+    EXPECT_TRUE(cameras);
+}
 
 TEST_F(GameLaunchTest, AFirstStartShowsTheWelcomeScreenAndPlayOpensTheLevelScreenASecondStartSkipsIt) {
     Start();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
     std::vector<std::string> calls;
     // The launcher's step at each call, in the order of `calls`.
     std::vector<game::LaunchState> steps;
+    // Called with each call's name as it comes, to look at the game at that moment.
+    std::function<void(const std::string&)> onCall;
 
     // The launcher's step at the first call of that name; None when it never came.
     game::LaunchState StepOf(const std::string& name) const {
@@ -44,8 +47,9 @@ public:
 
 private:
     void Note(std::string name) {
-        calls.push_back(std::move(name));
+        calls.push_back(name);
         steps.push_back(game::GameLauncher::LaunchStep());
+        if (onCall) onCall(name);
     }
 };
 
